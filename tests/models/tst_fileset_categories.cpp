@@ -157,7 +157,7 @@ private Q_SLOTS:
     {
         const auto global = makeGlobalCategory(QStringLiteral("All Categories"));
         QCOMPARE(global->id, 0);
-        QCOMPARE(global->iconData, QStringLiteral("assets/icons/grid.svg"));
+        QCOMPARE(global->iconData, QByteArray("assets/icons/grid.svg"));
         QVERIFY(!global->parentId);
 
         const FilesetCategories empty = trimCategories({}, {});
