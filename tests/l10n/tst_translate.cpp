@@ -1,11 +1,13 @@
 #include <QtTest>
 
+#include <QLibraryInfo>
 #include <QMetaMethod>
 #include <QQmlComponent>
 #include <QQmlEngine>
 
 #include "l10n/translate.h"
 #include "l10n/translate_delegate.h"
+#include "l10n/translate_filter_labels.h"
 
 using kiosk::Locale;
 using kiosk::Translate;
@@ -213,6 +215,30 @@ private Q_SLOTS:
         t->applyPreferredLocale(std::nullopt);
         QCOMPARE(spy.count(), 3);
         QCOMPARE(t->localeName(), QStringLiteral("en"));
+    }
+
+    // Qt's own texts (standard buttons) switch with ours when Qt's catalogues are installed.
+    void toolkitTextsFollowLanguage()
+    {
+        const QString qtCatalogue = QLibraryInfo::path(QLibraryInfo::TranslationsPath) + "/qt_de.qm";
+        if (!QFile::exists(qtCatalogue))
+            QSKIP("Qt's own catalogues are not installed");
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
+        useLanguage(QStringLiteral("de"));
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Abbrechen"));
+        useLanguage(QStringLiteral("en"));
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
+    }
+
+    // The type drop-down asks for its labels each time, so one adapter serves every language.
+    void filterLabelsFollowLanguage()
+    {
+        const kiosk::TranslateFilterLabels labels(*Translate::instance());
+        QCOMPARE(kiosk::getTypeFilterValueTranslation(kiosk::FilesetType::book, labels), QStringLiteral("Books"));
+        useLanguage(QStringLiteral("de"));
+        QCOMPARE(kiosk::getTypeFilterValueTranslation(kiosk::FilesetType::book, labels), QStringLiteral("Bücher"));
+        useLanguage(QStringLiteral("fr"));
+        QCOMPARE(kiosk::getTypeFilterOption(kiosk::FilesetType::all, labels).label, QStringLiteral("Tous les types"));
     }
 
     // What screens rely on: a binding to a fixed text and one to a text with parameters
