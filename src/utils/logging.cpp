@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 namespace kiosk {
@@ -20,6 +21,7 @@ struct LoggingState {
     LogLevel threshold = LogLevel::Info;
     std::vector<std::shared_ptr<LogOutput>> outputs;
     std::function<std::chrono::system_clock::time_point()> clock;
+    LogRecordObserver observer;
 };
 
 LoggingState &state()
@@ -32,7 +34,11 @@ LoggingState &state()
 void kioskLog(LogLevel level, const QString &message, const std::exception *error, const QString &stackTrace)
 {
     LoggingState &s = state();
-    if (!LogWriter::isLoggable(level) || s.outputs.empty())
+    if (!LogWriter::isLoggable(level))
+        return;
+    if (s.observer)
+        s.observer(level, message, error);
+    if (s.outputs.empty())
         return;
     LogRecord record;
     record.level = level;
@@ -189,6 +195,11 @@ void detachLogOutput(const std::shared_ptr<LogOutput> &output)
 void detachLogOutputs()
 {
     state().outputs.clear();
+}
+
+LogRecordObserver setLogRecordObserver(LogRecordObserver observer)
+{
+    return std::exchange(state().observer, std::move(observer));
 }
 
 void setLogClock(std::function<std::chrono::system_clock::time_point()> clock)

@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <functional>
 #include <exception>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -110,5 +111,10 @@ void detachLogOutputs();
 
 // The time stamp of records; tests fix it. An empty function restores the system clock.
 void setLogClock(std::function<std::chrono::system_clock::time_point()> clock);
+
+// Seam for tests: sees every record that passes the threshold (message with its prefix),
+// beside the outputs. Returns the observer it replaces; an empty function removes it.
+using LogRecordObserver = std::function<void(LogLevel level, const QString &message, const std::exception *error)>;
+LogRecordObserver setLogRecordObserver(LogRecordObserver observer);
 
 } // namespace kiosk

@@ -1,11 +1,36 @@
 #include <QtTest>
 
-#include "support/log_capture.h"
 #include "utils/logging.h"
 
 #include <QDateTime>
 
 using kiosk::LogLevel;
+
+namespace {
+
+// Collects the formatted entries, as the log file would get them.
+class EntryCapture {
+public:
+    EntryCapture() { kiosk::attachLogOutput(m_output); }
+    ~EntryCapture() { kiosk::detachLogOutput(m_output); }
+    const QStringList &texts() const { return m_output->texts; }
+    QStringList messages() const
+    {
+        QStringList list;
+        for (const QString &text : m_output->texts)
+            list << text.section(QStringLiteral(" - "), 1);
+        return list;
+    }
+
+private:
+    struct Output : kiosk::LogOutput {
+        QStringList texts;
+        void write(LogLevel, const QString &entry) override { texts << entry; }
+    };
+    std::shared_ptr<Output> m_output = std::make_shared<Output>();
+};
+
+} // namespace
 
 class TestLogThreshold : public QObject {
     Q_OBJECT
@@ -54,7 +79,7 @@ private Q_SLOTS:
     {
         QFETCH(int, debugLevel);
         QFETCH(QStringList, written);
-        kiosk::test::LogCapture capture;
+        EntryCapture capture;
         kiosk::setLogLevel(debugLevel);
         auto &log = kiosk::logger();
         log.v(QStringLiteral("m"));
@@ -70,7 +95,7 @@ private Q_SLOTS:
 
     void droppedRecordsAreNeverBuilt()
     {
-        kiosk::test::LogCapture capture;
+        EntryCapture capture;
         kiosk::setLogLevel(10);
         int built = 0;
         kiosk::logger().v([&] {
@@ -82,7 +107,7 @@ private Q_SLOTS:
             return QStringLiteral("details");
         });
         QCOMPARE(built, 0);
-        QVERIFY(capture.entries().empty());
+        QVERIFY(capture.texts().isEmpty());
         kiosk::setLogLevel(101);
         kiosk::logger().v([&] {
             ++built;
@@ -94,7 +119,7 @@ private Q_SLOTS:
 
     void prefixGoesDirectlyBeforeTheMessage()
     {
-        kiosk::test::LogCapture capture;
+        EntryCapture capture;
         kiosk::setLogLevel(11);
         const QDateTime fixed(QDate(2024, 3, 5), QTime(14, 7, 9, 42), Qt::LocalTime);
         kiosk::setLogClock([&] { return std::chrono::system_clock::time_point(std::chrono::milliseconds(fixed.toMSecsSinceEpoch())); });
