@@ -9,7 +9,6 @@
 #include <chrono>
 #include <concepts>
 #include <cstdio>
-#include <functional>
 #include <exception>
 #include <functional>
 #include <memory>
