@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <typeinfo>
+#include <utility>
 
 // Minimal first version: threshold, entry format and console output.
 // The rotating file output is added on top of this.
@@ -17,6 +18,7 @@ namespace {
 
 LogLevel g_threshold = LogLevel::Info;
 bool g_consoleAttached = false;
+LogRecordObserver g_observer;
 
 QString formatEntry(LogLevel level, const QString &message, const std::exception *error,
                     const QString &stackTrace)
@@ -60,6 +62,8 @@ void LoggingAdapter::log(LogLevel level, const QString &message, const std::exce
 {
     if (!isLoggable(level))
         return;
+    if (g_observer)
+        g_observer(level, message, error);
     if (g_consoleAttached) {
         const QByteArray bytes = formatEntry(level, message, error, stackTrace).toUtf8();
         std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
@@ -120,6 +124,11 @@ void setupLoggingToFile(int debugLevel, bool silent)
     setLogLevel(debugLevel);
     QDir().mkpath(getLogPath());
     g_consoleAttached = !silent;
+}
+
+LogRecordObserver setLogRecordObserver(LogRecordObserver observer)
+{
+    return std::exchange(g_observer, std::move(observer));
 }
 
 } // namespace kiosk

@@ -4,6 +4,7 @@
 
 #include <concepts>
 #include <exception>
+#include <functional>
 #include <memory>
 
 namespace kiosk {
@@ -91,5 +92,10 @@ QString getLogPath();
 
 // Attaches the rotating file output and, unless silent, the console output.
 void setupLoggingToFile(int debugLevel, bool silent);
+
+// Seam for tests: sees every record that passes the threshold (message with its prefix),
+// beside the outputs. Returns the observer it replaces; an empty function removes it.
+using LogRecordObserver = std::function<void(LogLevel level, const QString &message, const std::exception *error)>;
+LogRecordObserver setLogRecordObserver(LogRecordObserver observer);
 
 } // namespace kiosk

@@ -1,0 +1,17 @@
+#include "models/fileset_model.h"
+
+namespace kiosk {
+
+bool FilesetModel::operator==(const FilesetModel &other) const
+{
+    return filesetRevisionId == other.filesetRevisionId && title == other.title && status() == other.status()
+        && type == other.type && icon == other.icon && categoryName == other.categoryName;
+}
+
+bool FilesetDetailsModel::operator==(const FilesetDetailsModel &other) const
+{
+    return filesetRevisionId == other.filesetRevisionId && title == other.title && status() == other.status()
+        && description == other.description && icon == other.icon;
+}
+
+} // namespace kiosk
