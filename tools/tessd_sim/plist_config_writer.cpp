@@ -44,7 +44,7 @@ QByteArray tessdConfigXml(const SimDaemonConfig &config)
     for (int i = 0; i < config.boosters.size() && i < 5; ++i) {
         const QByteArray key = "booster" + QByteArray::number(i + 1);
         setString(dict.get(), key.constData(), config.boosters[i].address);
-        setInteger(dict.get(), (key + "Port").constData(), config.boosters[i].port);
+        setInteger(dict.get(), QByteArray(key + "Port").constData(), config.boosters[i].port);
     }
 
     char *xml = nullptr;

@@ -131,7 +131,7 @@ QCoro::Task<QString> Simulator::start()
         co_return QStringLiteral("cannot read the server certificate in ") + m_workDir;
     QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
     tls.setLocalCertificate(QSslCertificate(certFile.readAll(), QSsl::Pem));
-    tls.setPrivateKey(QSslKey(keyFile.readAll(), QSsl::Rsa, QSsl::Pem));
+    tls.setPrivateKey(QSslKey(keyFile.readAll(), QSsl::Ec, QSsl::Pem));
     tls.setCaCertificates(QSslCertificate::fromData(m_pki.caCertPem, QSsl::Pem));
     tls.setPeerVerifyMode(QSslSocket::VerifyPeer);
     if (tls.localCertificate().isNull() || tls.privateKey().isNull())
@@ -182,10 +182,10 @@ QCoro::Task<QString> Simulator::start()
     if (!writeError.isEmpty())
         co_return QStringLiteral("cannot write %1: %2").arg(m_configPath, writeError);
 
-    m_jobs->startAutoJobs();
     for (const QString &line : statusLines())
         simLog(line);
     simLog(QStringLiteral("ready"));
+    m_jobs->startAutoJobs();
     co_return QString();
 }
 

@@ -48,6 +48,7 @@ public:
     InstallJobs *jobs() const { return m_jobs; }
     NotificationStore *notifications() const { return m_notifications.get(); }
     int forcedHttpStatus() const { return m_forcedStatus; }
+    HttpServer *httpsServer() const { return m_https; }
 
 Q_SIGNALS:
     void quitRequested();

@@ -13,8 +13,14 @@ namespace {
 
 constexpr int kOpensslTimeoutMs = 60'000;
 
+// The CA and the server keep elliptic-curve keys (made at once); the client key that the
+// kiosk receives is RSA, the kind every TLS client reads.
+const QStringList kEcKey{QStringLiteral("-newkey"), QStringLiteral("ec"), QStringLiteral("-pkeyopt"),
+                         QStringLiteral("ec_paramgen_curve:P-256")};
+const QStringList kRsaKey{QStringLiteral("-newkey"), QStringLiteral("rsa:2048")};
+
 // Runs openssl with the arguments in `directory`; returns an error text, empty on success.
-QCoro::Task<QString> runOpenssl(const QString &directory, const QStringList &arguments)
+QCoro::Task<QString> runOpenssl(QString directory, QStringList arguments)
 {
     QProcess process;
     process.setWorkingDirectory(directory);
@@ -48,27 +54,39 @@ QByteArray readAll(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+QCoro::Task<QString> createCa(QString dir)
+{
+    QStringList args{QStringLiteral("req"), QStringLiteral("-x509")};
+    args << kEcKey
+         << QStringList{QStringLiteral("-nodes"), QStringLiteral("-keyout"), QStringLiteral("ca.key"),
+                        QStringLiteral("-out"), QStringLiteral("ca.pem"), QStringLiteral("-days"), QStringLiteral("30"),
+                        QStringLiteral("-sha256"), QStringLiteral("-subj"),
+                        QStringLiteral("/O=tessd-sim/CN=tessd-sim test CA"), QStringLiteral("-addext"),
+                        QStringLiteral("basicConstraints=critical,CA:TRUE"), QStringLiteral("-addext"),
+                        QStringLiteral("keyUsage=critical,keyCertSign,cRLSign")};
+    co_return co_await runOpenssl(dir, args);
+}
+
 // Issues a leaf certificate signed by the CA in `dir`; `extensions` is the openssl extension
 // file text. Returns an error text, empty on success.
-QCoro::Task<QString> issueLeaf(QString dir, QString name, QString subject, QByteArray extensions)
+QCoro::Task<QString> issueLeaf(QString dir, QString name, QStringList keyArgs, QString subject, QByteArray extensions)
 {
     const QString extFile = name + QStringLiteral(".ext");
     if (!writeText(QDir(dir).filePath(extFile), extensions))
         co_return QStringLiteral("cannot write ") + extFile;
-    QString error = co_await runOpenssl(dir, {QStringLiteral("req"), QStringLiteral("-new"), QStringLiteral("-newkey"),
-                                              QStringLiteral("rsa:2048"), QStringLiteral("-nodes"),
-                                              QStringLiteral("-keyout"), name + QStringLiteral(".key"),
-                                              QStringLiteral("-out"), name + QStringLiteral(".csr"),
-                                              QStringLiteral("-subj"), subject});
+    QStringList request{QStringLiteral("req"), QStringLiteral("-new")};
+    request << keyArgs
+            << QStringList{QStringLiteral("-nodes"), QStringLiteral("-keyout"), name + QStringLiteral(".key"),
+                           QStringLiteral("-out"), name + QStringLiteral(".csr"), QStringLiteral("-subj"), subject};
+    QString error = co_await runOpenssl(dir, request);
     if (!error.isEmpty())
         co_return error;
-    error = co_await runOpenssl(dir, {QStringLiteral("x509"), QStringLiteral("-req"), QStringLiteral("-in"),
-                                      name + QStringLiteral(".csr"), QStringLiteral("-CA"), QStringLiteral("ca.pem"),
-                                      QStringLiteral("-CAkey"), QStringLiteral("ca.key"), QStringLiteral("-set_serial"),
-                                      randomSerial(), QStringLiteral("-days"), QStringLiteral("30"),
-                                      QStringLiteral("-sha256"), QStringLiteral("-extfile"), extFile,
-                                      QStringLiteral("-out"), name + QStringLiteral(".pem")});
-    co_return error;
+    const QStringList sign{QStringLiteral("x509"), QStringLiteral("-req"), QStringLiteral("-in"), name + QStringLiteral(".csr"),
+                           QStringLiteral("-CA"), QStringLiteral("ca.pem"), QStringLiteral("-CAkey"), QStringLiteral("ca.key"),
+                           QStringLiteral("-set_serial"), randomSerial(), QStringLiteral("-days"), QStringLiteral("30"),
+                           QStringLiteral("-sha256"), QStringLiteral("-extfile"), extFile, QStringLiteral("-out"),
+                           name + QStringLiteral(".pem")};
+    co_return co_await runOpenssl(dir, sign);
 }
 
 } // namespace
@@ -79,26 +97,19 @@ QCoro::Task<TestPki> createTestPki(QString directory, QString deviceId)
     pki.directory = directory;
     const QDir dir(directory);
 
-    QString error = co_await runOpenssl(
-        directory, {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"), QStringLiteral("rsa:2048"),
-                    QStringLiteral("-nodes"), QStringLiteral("-keyout"), QStringLiteral("ca.key"),
-                    QStringLiteral("-out"), QStringLiteral("ca.pem"), QStringLiteral("-days"), QStringLiteral("30"),
-                    QStringLiteral("-sha256"), QStringLiteral("-subj"), QStringLiteral("/O=tessd-sim/CN=tessd-sim test CA"),
-                    QStringLiteral("-addext"), QStringLiteral("basicConstraints=critical,CA:TRUE"),
-                    QStringLiteral("-addext"), QStringLiteral("keyUsage=critical,keyCertSign,cRLSign")});
+    QString error = co_await createCa(directory);
     if (error.isEmpty()) {
-        error = co_await issueLeaf(directory, QStringLiteral("server"), QStringLiteral("/O=tessd-sim/CN=127.0.0.1"),
-                                   "basicConstraints=CA:FALSE\n"
-                                   "keyUsage=critical,digitalSignature,keyEncipherment\n"
-                                   "extendedKeyUsage=serverAuth\n"
-                                   "subjectAltName=IP:127.0.0.1,DNS:localhost\n");
+        error = co_await issueLeaf(directory, QStringLiteral("server"), kEcKey, QStringLiteral("/O=tessd-sim/CN=127.0.0.1"),
+                                   QByteArray("basicConstraints=CA:FALSE\n"
+                                              "keyUsage=critical,digitalSignature\n"
+                                              "extendedKeyUsage=serverAuth\n"
+                                              "subjectAltName=IP:127.0.0.1,DNS:localhost\n"));
     }
     if (error.isEmpty()) {
-        error = co_await issueLeaf(directory, QStringLiteral("client"),
-                                   QStringLiteral("/O=tessd-sim/CN=") + deviceId,
-                                   "basicConstraints=CA:FALSE\n"
-                                   "keyUsage=critical,digitalSignature,keyEncipherment\n"
-                                   "extendedKeyUsage=clientAuth\n");
+        error = co_await issueLeaf(directory, QStringLiteral("client"), kRsaKey, QStringLiteral("/O=tessd-sim/CN=") + deviceId,
+                                   QByteArray("basicConstraints=CA:FALSE\n"
+                                              "keyUsage=critical,digitalSignature,keyEncipherment\n"
+                                              "extendedKeyUsage=clientAuth\n"));
     }
     if (!error.isEmpty()) {
         pki.error = error;
