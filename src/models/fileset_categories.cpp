@@ -11,7 +11,7 @@ FilesetCategoryModel globalCategory(const QString &allCategoriesName)
     FilesetCategoryModel global;
     global.id = globalCategoryId;
     global.name = allCategoriesName;
-    global.iconData = QString::fromLatin1(globalCategoryIcon);
+    global.iconData = QByteArray(globalCategoryIcon);
     return global;
 }
 

@@ -2,6 +2,7 @@
 
 #include "utils/insertion_ordered_map.h"
 
+#include <QByteArray>
 #include <QString>
 
 #include <memory>
@@ -19,8 +20,8 @@ using FilesetCategoryMap = InsertionOrderedMap<qint64, FilesetCategoryPtr>;
 struct FilesetCategoryModel {
     qint64 id = -1;
     QString name;
-    // As the daemon sends it (or an asset path for the global category).
-    QString iconData;
+    // The daemon's UTF-8 text as received (an asset path for the global category).
+    QByteArray iconData;
     // None for a root category.
     std::optional<qint64> parentId;
     // Filled by trimCategories; empty when made.

@@ -2,6 +2,18 @@
 
 namespace kiosk {
 
+bool isWebAddress(const QByteArray &icon)
+{
+    return icon.startsWith("http://") || icon.startsWith("https://");
+}
+
+std::optional<QString> FilesetModelBase::iconUrl() const
+{
+    if (!icon || !isWebAddress(*icon))
+        return std::nullopt;
+    return QString::fromUtf8(*icon);
+}
+
 bool FilesetModel::operator==(const FilesetModel &other) const
 {
     return filesetRevisionId == other.filesetRevisionId && title == other.title && status() == other.status()

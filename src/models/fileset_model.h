@@ -19,8 +19,9 @@ struct FilesetModelBase {
     QString title;
     std::shared_ptr<FilesetInstallationStatusModel> statusModel;
     FilesetType type = FilesetType::app;
-    // A web address or Base64 image bytes, as the daemon sent it.
-    std::optional<QString> icon;
+    // A web address or Base64 image bytes: the daemon's UTF-8 text as received (icons are
+    // large and ASCII, so they are not widened to UTF-16).
+    std::optional<QByteArray> icon;
     // The decoded image bytes; none when `icon` is none or a web address.
     std::optional<QByteArray> iconData;
     std::optional<QString> publisher;
@@ -31,12 +32,18 @@ struct FilesetModelBase {
     QString description;
     bool isVpp = false;
 
+    // The icon's web address, when `icon` is one.
+    std::optional<QString> iconUrl() const;
+
     // The current status of the tracker (uninitialized when there is none).
     FilesetStatus status() const
     {
         return statusModel ? statusModel->status() : FilesetStatus::uninitialized;
     }
 };
+
+// True for a text that starts with "http://" or "https://" (in lower case).
+bool isWebAddress(const QByteArray &icon);
 
 // One entry of the catalog list.
 struct FilesetModel : FilesetModelBase {

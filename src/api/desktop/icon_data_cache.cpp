@@ -3,8 +3,6 @@
 #include "utils/format_error.h"
 #include "utils/strict_base64.h"
 
-#include <QLatin1StringView>
-
 namespace kiosk {
 
 IconDataCache::IconDataCache(qsizetype maxEntries, qsizetype maxBytes)
@@ -12,30 +10,42 @@ IconDataCache::IconDataCache(qsizetype maxEntries, qsizetype maxBytes)
 {
 }
 
-size_t IconDataCache::keyOf(const QString &text)
+size_t IconDataCache::keyOf(const QByteArray &text)
 {
-    return qHash(text) ^ (size_t(text.size()) * 0x9e3779b97f4a7c15ULL);
+    // The key hashes the length and a sample of the text (its ends and sixteen blocks spread
+    // over it), not every byte: a hit compares the whole text anyway, so the key only has to
+    // keep different icons apart most of the time, and hashing all of every icon on every
+    // state would cost about as much as decoding it.
+    constexpr qsizetype block = 32;
+    constexpr qsizetype blocks = 16;
+    const qsizetype size = text.size();
+    if (size <= block * (blocks + 2))
+        return qHash(QByteArrayView(text), size_t(size));
+    size_t hash = qHash(QByteArrayView(text.constData(), block), size_t(size));
+    const qsizetype step = (size - block) / (blocks + 1);
+    for (qsizetype i = 1; i <= blocks; ++i)
+        hash = qHash(QByteArrayView(text.constData() + i * step, block), hash);
+    return qHash(QByteArrayView(text.constData() + size - block, block), hash);
 }
 
-QByteArray IconDataCache::decode(const QString &base64)
+QByteArray IconDataCache::decode(const QByteArray &base64)
 {
     const size_t key = keyOf(base64);
     for (auto it = m_index.constFind(key); it != m_index.constEnd() && it.key() == key; ++it) {
         const Entries::iterator entry = it.value();
-        if (entry->text.size() == base64.size() && QLatin1StringView(entry->text) == base64) {
+        if (entry->text == base64) {
             ++m_hitCount;
             m_entries.splice(m_entries.begin(), m_entries, entry);
             return entry->data;
         }
     }
 
-    QByteArray latin1 = base64.toLatin1();
-    std::optional<QByteArray> data = decodeBase64Strict(QByteArrayView(latin1));
+    std::optional<QByteArray> data = decodeBase64Strict(QByteArrayView(base64));
     ++m_decodeCount;
     if (!data)
         throw FormatError(QStringLiteral("Invalid Base64 icon data"));
 
-    m_entries.push_front(Entry{key, std::move(latin1), *data});
+    m_entries.push_front(Entry{key, base64, *data});
     m_index.insert(key, m_entries.begin());
     m_bytes += m_entries.front().cost();
     evict();

@@ -2,7 +2,6 @@
 
 #include <QByteArray>
 #include <QMultiHash>
-#include <QString>
 
 #include <list>
 
@@ -10,8 +9,8 @@ namespace kiosk {
 
 // Decoded Base64 icons by the content of their text. Each controller state repeats every
 // icon as a fresh text, so without this every fileset's icon would be decoded again on
-// every conversion. Entries are found by a hash of the text and its length and confirmed by
-// comparing the whole text; the least recently used are dropped beyond the bounds, so the
+// every conversion. Entries are found by a hash of the text's length and of a sample of its
+// bytes, and confirmed by comparing the whole text; the least recently used are dropped beyond the bounds, so the
 // cache does not grow as icons change.
 class IconDataCache {
 public:
@@ -21,9 +20,9 @@ public:
 
     explicit IconDataCache(qsizetype maxEntries = defaultMaxEntries, qsizetype maxBytes = defaultMaxBytes);
 
-    // The decoded bytes of a Base64 text. Throws FormatError when the text is not valid
-    // Base64 (invalid texts are not kept).
-    QByteArray decode(const QString &base64);
+    // The decoded bytes of a Base64 text (ASCII, as received). Throws FormatError when the
+    // text is not valid Base64; invalid texts are not kept.
+    QByteArray decode(const QByteArray &base64);
 
     qsizetype size() const { return qsizetype(m_entries.size()); }
     qsizetype bytes() const { return m_bytes; }
@@ -37,13 +36,13 @@ public:
 private:
     struct Entry {
         size_t hash;
-        QByteArray text; // Latin-1, as decoded
+        QByteArray text; // shares its bytes with the record it came from
         QByteArray data;
         qsizetype cost() const { return text.size() + data.size(); }
     };
     using Entries = std::list<Entry>;
 
-    static size_t keyOf(const QString &text);
+    static size_t keyOf(const QByteArray &text);
     void evict();
 
     qsizetype m_maxEntries;
