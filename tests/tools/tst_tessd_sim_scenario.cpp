@@ -114,6 +114,28 @@ private Q_SLOTS:
         QCOMPARE(scenario->usersToInviteJson, QByteArray(R"({"welcome_name":"","users":[]})"));
     }
 
+    void catalogFileIsReadLikeTheSample()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("catalog.json"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(R"({"device":{"deviceId":"lab-7","lockedStatus":true},
+                      "filesets":[{"filesetRevisionId":7,"status":"INSTALLED","kioskInfo":{"title":"Tool"},
+                                   "sim":{"outcome":"INSTALL_FAILED","errorMessage":"broken"}}]})");
+        file.close();
+        QString error;
+        const std::optional<Scenario> scenario = loadScenarioFile(path, &error);
+        QVERIFY2(scenario, qPrintable(error));
+        QCOMPARE(scenario->device.deviceId, QStringLiteral("lab-7"));
+        QVERIFY(scenario->device.lockedStatus);
+        QCOMPARE(scenario->filesets[0].record.status, KioskFilesetStatus::installed);
+        QCOMPARE(scenario->filesets[0].sim.outcome, KioskFilesetStatus::installFailed);
+
+        QVERIFY(!loadScenarioFile(dir.filePath(QStringLiteral("absent.json")), &error));
+        QVERIFY2(error.contains(QStringLiteral("absent.json")), qPrintable(error));
+    }
+
     void configurationIsAnXmlPropertyListOfTypedKeys()
     {
         QTemporaryDir dir;
