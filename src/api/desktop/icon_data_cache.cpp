@@ -1,0 +1,68 @@
+#include "api/desktop/icon_data_cache.h"
+
+#include "utils/format_error.h"
+#include "utils/strict_base64.h"
+
+namespace kiosk {
+
+IconDataCache::IconDataCache(qsizetype maxEntries, qsizetype maxBytes)
+    : m_maxEntries(qMax<qsizetype>(1, maxEntries)), m_maxBytes(maxBytes)
+{
+}
+
+size_t IconDataCache::keyOf(const QByteArray &text)
+{
+    return qHash(text) ^ (size_t(text.size()) * 0x9e3779b97f4a7c15ULL);
+}
+
+QByteArray IconDataCache::decode(const QByteArray &base64)
+{
+    const size_t key = keyOf(base64);
+    for (auto it = m_index.constFind(key); it != m_index.constEnd() && it.key() == key; ++it) {
+        const Entries::iterator entry = it.value();
+        if (entry->text == base64) {
+            ++m_hitCount;
+            m_entries.splice(m_entries.begin(), m_entries, entry);
+            return entry->data;
+        }
+    }
+
+    std::optional<QByteArray> data = decodeBase64Strict(QByteArrayView(base64));
+    ++m_decodeCount;
+    if (!data)
+        throw FormatError(QStringLiteral("Invalid Base64 icon data"));
+
+    m_entries.push_front(Entry{key, base64, *data});
+    m_index.insert(key, m_entries.begin());
+    m_bytes += m_entries.front().cost();
+    evict();
+    return *data;
+}
+
+void IconDataCache::evict()
+{
+    // An icon larger than the whole bound is returned but not kept.
+    while (!m_entries.empty() && (qsizetype(m_entries.size()) > m_maxEntries || m_bytes > m_maxBytes)) {
+        const Entries::iterator last = std::prev(m_entries.end());
+        m_index.remove(last->hash, last);
+        m_bytes -= last->cost();
+        m_entries.erase(last);
+    }
+}
+
+void IconDataCache::clear()
+{
+    m_entries.clear();
+    m_index.clear();
+    m_bytes = 0;
+    m_decodeCount = 0;
+    m_hitCount = 0;
+}
+
+IconDataCache &IconDataCache::shared()
+{
+    static IconDataCache cache;
+    return cache;
+}
+
+} // namespace kiosk

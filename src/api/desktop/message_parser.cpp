@@ -1,0 +1,37 @@
+#include "api/desktop/message_parser.h"
+
+#include <QtEndian>
+
+namespace kiosk {
+
+TessdKioskMessageParser::TessdKioskMessageParser() : m_logger(getPrefixLogger(QStringLiteral("[TESSD] "))) {}
+
+qint32 TessdKioskMessageParser::parseHeader(const char *bytes)
+{
+    const qint32 size = qFromBigEndian<qint32>(bytes);
+    m_logger->v([size]() -> QString { return u"payload size: " + QString::number(size); });
+    return size;
+}
+
+simdjson::dom::object TessdKioskMessageParser::parseMessage(qint32 payloadSize, PaddedBytes payload)
+{
+    Q_ASSERT(payload.size == payloadSize);
+    Q_UNUSED(payloadSize);
+    // One pass checks the UTF-8 and the JSON together, on the bytes where they lie.
+    simdjson::dom::element root;
+    if (const auto error = m_json.parse(payload.data, size_t(payload.size), false).get(root))
+        fail(QString::fromUtf8(simdjson::error_message(error)));
+    simdjson::dom::object object;
+    if (root.get(object) != simdjson::SUCCESS)
+        fail(QStringLiteral("the top-level JSON value is not an object"));
+    return object;
+}
+
+void TessdKioskMessageParser::fail(const QString &reason)
+{
+    const QString text = u"Failed to parse message body: " + reason;
+    m_logger->e(text);
+    throw InvalidMessage(text);
+}
+
+} // namespace kiosk

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "api/desktop/frame_buffer.h"
+#include "utils/error.h"
+#include "utils/logging.h"
+
+#include <QString>
+
+#include <simdjson.h>
+
+#include <memory>
+
+namespace kiosk {
+
+// The failures of the frame parser; each carries one message text.
+class ParserException : public Error {
+public:
+    explicit ParserException(QString message) : m_message(std::move(message)) {}
+
+    const QString &message() const { return m_message; }
+    QString typeName() const override { return QStringLiteral("ParserException"); }
+    QString toString() const override { return typeName() + u": " + m_message; }
+
+private:
+    QString m_message;
+};
+
+// The buffered bytes end before the current frame does. Used inside the sink only.
+class NotEnoughData final : public ParserException {
+public:
+    using ParserException::ParserException;
+    QString typeName() const override { return QStringLiteral("NotEnoughData"); }
+};
+
+// A complete frame whose payload is not a JSON object (or whose length prefix is negative).
+// Printable form: "InvalidMessage: " + message.
+class InvalidMessage final : public ParserException {
+public:
+    using ParserException::ParserException;
+    QString typeName() const override { return QStringLiteral("InvalidMessage"); }
+};
+
+// The format-specific half of a frame reader: the value of a frame's fixed-size header and
+// the message of a complete payload.
+template<typename Header, typename Message>
+class MessageParser {
+public:
+    virtual ~MessageParser() = default;
+
+    // `bytes` holds exactly the header (four bytes for this protocol).
+    virtual Header parseHeader(const char *bytes) = 0;
+    // Raises InvalidMessage when the payload is not a message.
+    virtual Message parseMessage(Header payloadSize, PaddedBytes payload) = 0;
+};
+
+// Frames of this protocol: a signed 32-bit big-endian payload length, then UTF-8 JSON whose
+// top-level value is an object.
+//
+// The returned object lives in this parser's document: it stays valid until the next
+// parseMessage call or the parser's destruction, so consumers read it at once.
+class TessdKioskMessageParser final : public MessageParser<qint32, simdjson::dom::object> {
+public:
+    TessdKioskMessageParser();
+
+    qint32 parseHeader(const char *bytes) override;
+    simdjson::dom::object parseMessage(qint32 payloadSize, PaddedBytes payload) override;
+
+private:
+    [[noreturn]] void fail(const QString &reason);
+
+    std::unique_ptr<PrefixLogger> m_logger;
+    // Kept from frame to frame: its tape and string buffers grow to the largest state once.
+    simdjson::dom::parser m_json;
+};
+
+} // namespace kiosk

@@ -1,0 +1,101 @@
+#include "api/desktop/message_transformer.h"
+
+#include "api/desktop/socket_error.h"
+
+#include <QIODevice>
+
+namespace kiosk {
+
+TessdKioskMessageTransformer::TessdKioskMessageTransformer(QObject *parent)
+    : QObject(parent), m_output(*this), m_sink(m_output)
+{
+}
+
+TessdKioskMessageTransformer::~TessdKioskMessageTransformer() = default;
+
+void TessdKioskMessageTransformer::bind(QIODevice *device)
+{
+    if (m_device)
+        m_device->disconnect(this);
+    m_device = device;
+    if (!device)
+        return;
+    connect(device, &QIODevice::readyRead, this, &TessdKioskMessageTransformer::readAvailable);
+    connect(device, &QIODevice::readChannelFinished, this, &TessdKioskMessageTransformer::onEnd);
+    connect(device, &QIODevice::aboutToClose, this, &TessdKioskMessageTransformer::onEnd);
+    if (auto *socket = qobject_cast<QAbstractSocket *>(device)) {
+        connect(socket, &QAbstractSocket::errorOccurred, this, &TessdKioskMessageTransformer::onSocketError);
+        connect(socket, &QAbstractSocket::disconnected, this, &TessdKioskMessageTransformer::onEnd);
+    }
+    readAvailable();
+}
+
+void TessdKioskMessageTransformer::add(QByteArrayView chunk)
+{
+    m_sink.add(chunk);
+}
+
+void TessdKioskMessageTransformer::addError(const std::exception_ptr &error, const QString &stackTrace)
+{
+    m_sink.addError(error, stackTrace);
+}
+
+void TessdKioskMessageTransformer::close()
+{
+    m_sink.close();
+}
+
+void TessdKioskMessageTransformer::readAvailable()
+{
+    const QPointer<TessdKioskMessageTransformer> self(this);
+    while (self && m_device && !m_sink.isClosed()) {
+        const qint64 available = m_device->bytesAvailable();
+        if (available <= 0)
+            return;
+        // Read straight into the frame buffer: no chunk object in between.
+        char *space = m_sink.prepareAdd(qsizetype(available));
+        const qint64 read = m_device->read(space, available);
+        if (read <= 0)
+            return;
+        m_sink.commitAdd(qsizetype(read));
+    }
+}
+
+void TessdKioskMessageTransformer::onSocketError(QAbstractSocket::SocketError error)
+{
+    const QPointer<TessdKioskMessageTransformer> self(this);
+    // What arrived before the error is delivered before it.
+    readAvailable();
+    if (!self || !m_device || m_sink.isClosed())
+        return;
+    if (error == QAbstractSocket::RemoteHostClosedError) {
+        close();
+        return;
+    }
+    addError(std::make_exception_ptr(SocketError(m_device->errorString(), error)));
+}
+
+void TessdKioskMessageTransformer::onEnd()
+{
+    const QPointer<TessdKioskMessageTransformer> self(this);
+    readAvailable();
+    if (self)
+        close();
+}
+
+void TessdKioskMessageTransformer::Output::addMessage(const simdjson::dom::object &message)
+{
+    Q_EMIT m_owner.messageReceived(message);
+}
+
+void TessdKioskMessageTransformer::Output::addError(const std::exception_ptr &error, const QString &stackTrace)
+{
+    Q_EMIT m_owner.errorReceived(error, stackTrace);
+}
+
+void TessdKioskMessageTransformer::Output::close()
+{
+    Q_EMIT m_owner.closed();
+}
+
+} // namespace kiosk

@@ -1,0 +1,123 @@
+#pragma once
+
+#include "api/desktop/tessd_fileset_records.h"
+#include "utils/json_document.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+#include <cstdint>
+
+namespace simdjson::dom {
+class object;
+} // namespace simdjson::dom
+
+namespace kiosk {
+
+class JsonWriter;
+
+// The small records carried by the envelope. Each has both conversions, so that the
+// daemon side (the simulator) can speak with the same records: `fromJson` takes the
+// defaults below for absent or null keys and throws JsonTypeError on a wrong kind.
+
+// The three fileset requests share one shape: the kiosk sends exactly one fileset, the
+// daemon's own record as last received.
+struct InstallRequest {
+    QList<KioskFileset> filesets;
+
+    static InstallRequest fromJson(const simdjson::dom::object &obj);
+    void writeJson(JsonWriter &writer) const;
+    bool operator==(const InstallRequest &) const = default;
+};
+
+struct UninstallRequest {
+    QList<KioskFileset> filesets;
+
+    static UninstallRequest fromJson(const simdjson::dom::object &obj);
+    void writeJson(JsonWriter &writer) const;
+    bool operator==(const UninstallRequest &) const = default;
+};
+
+struct ReinstallRequest {
+    QList<KioskFileset> filesets;
+
+    static ReinstallRequest fromJson(const simdjson::dom::object &obj);
+    void writeJson(JsonWriter &writer) const;
+    bool operator==(const ReinstallRequest &) const = default;
+};
+
+// The client credential for the management server, as PEM texts. Never logged.
+struct Security {
+    QString certificate;
+    QString privateKey;
+
+    static Security fromJson(const simdjson::dom::object &obj);
+    void writeJson(JsonWriter &writer) const;
+    bool operator==(const Security &) const = default;
+};
+
+struct GetUserNotificationsRequest {
+    std::int64_t requestId = 0;
+    QString username;
+
+    static GetUserNotificationsRequest fromJson(const simdjson::dom::object &obj);
+    void writeJson(JsonWriter &writer) const;
+    bool operator==(const GetUserNotificationsRequest &) const = default;
+};
+
+struct UserNotificationMessage {
+    std::int64_t messageId = 0;
+    // The notification itself, a JSON document carried as text; the screens read it.
+    QString jsonMessage;
+
+    static UserNotificationMessage fromJson(const simdjson::dom::object &obj);
+    void writeJson(JsonWriter &writer) const;
+    bool operator==(const UserNotificationMessage &) const = default;
+};
+
+struct GetUserNotificationsResponse {
+    std::int64_t requestId = 0;
+    QList<UserNotificationMessage> notifications;
+
+    static GetUserNotificationsResponse fromJson(const simdjson::dom::object &obj);
+    void writeJson(JsonWriter &writer) const;
+    bool operator==(const GetUserNotificationsResponse &) const = default;
+};
+
+struct AckUserNotificationRequest {
+    QString username;
+    std::int64_t messageId = 0;
+
+    static AckUserNotificationRequest fromJson(const simdjson::dom::object &obj);
+    void writeJson(JsonWriter &writer) const;
+    bool operator==(const AckUserNotificationRequest &) const = default;
+};
+
+struct ClientStatusRequest {
+    std::int64_t requestId = 0;
+
+    static ClientStatusRequest fromJson(const simdjson::dom::object &obj);
+    void writeJson(JsonWriter &writer) const;
+    bool operator==(const ClientStatusRequest &) const = default;
+};
+
+// Both keys are required. The client status travels as a text holding a JSON object
+// ("clientStatusJson"); it is parsed on reading and kept both parsed and as that text.
+struct ClientStatusResponse {
+    std::int64_t requestId = 0;
+    JsonDocument clientStatus;
+
+    static ClientStatusResponse fromJson(const simdjson::dom::object &obj);
+    void writeJson(JsonWriter &writer) const;
+    bool operator==(const ClientStatusResponse &) const = default;
+};
+
+// Tells the kiosk that the user notifications have changed; it has no fields.
+struct NewUserNotifications {
+    static NewUserNotifications fromJson(const simdjson::dom::object &obj);
+    void writeJson(JsonWriter &writer) const;
+    bool operator==(const NewUserNotifications &) const = default;
+};
+
+} // namespace kiosk

@@ -1,0 +1,146 @@
+#include "api/desktop/tessd_protocol.h"
+
+#include "api/desktop/record_json.h"
+#include "utils/json_reader.h"
+#include "utils/json_writer.h"
+
+namespace kiosk {
+
+using record::put;
+
+namespace {
+
+namespace daemon_keys {
+enum : size_t {
+    msgType, controllerState, uninstallReq, installReq, reinstallReq, security,
+    getUserNotificationsResp, newUserNotifications, clientStatusResp, count
+};
+constexpr json::Fields<count>::Keys names{
+    "msgType", "controllerState", "uninstallReq", "installReq", "reinstallReq", "security",
+    "getUserNotificationsResp", "newUserNotifications", "clientStatusResp",
+};
+} // namespace daemon_keys
+
+namespace kiosk_keys {
+enum : size_t {
+    msgType, installReq, uninstallReq, reinstallReq, getUserNotificationsReq,
+    ackUserNotificationReq, clientStatusReq, count
+};
+constexpr json::Fields<count>::Keys names{
+    "msgType", "installReq", "uninstallReq", "reinstallReq", "getUserNotificationsReq",
+    "ackUserNotificationReq", "clientStatusReq",
+};
+} // namespace kiosk_keys
+
+template<size_t N>
+MsgType readMsgType(const json::Fields<N> &f)
+{
+    if (!f.has(0)) {
+        throw JsonTypeError(QStringLiteral("msgType"), QStringLiteral("a text"),
+                            f.seen(0) ? QStringLiteral("null") : QStringLiteral("nothing"));
+    }
+    return msgTypeFromString(json::toUtf8(*f.get(0), f.key(0)));
+}
+
+qsizetype filesetsSize(const QList<KioskFileset> &filesets)
+{
+    qsizetype size = 0;
+    for (const KioskFileset &item : filesets) {
+        size += 1024 + (item.kioskInfo.iconData ? item.kioskInfo.iconData->size() : 0)
+            + (item.kioskInfo.description ? 3 * item.kioskInfo.description->size() : 0);
+    }
+    return size;
+}
+
+} // namespace
+
+MsgWrapper MsgWrapper::fromJson(const simdjson::dom::object &obj)
+{
+    namespace k = daemon_keys;
+    const json::Fields<k::count> f(obj, k::names);
+    MsgWrapper result;
+    result.msgType = readMsgType(f);
+    result.controllerState = f.optionalRecord<ControllerState>(k::controllerState);
+    result.uninstallReq = f.optionalRecord<UninstallRequest>(k::uninstallReq);
+    result.installReq = f.optionalRecord<InstallRequest>(k::installReq);
+    result.reinstallReq = f.optionalRecord<ReinstallRequest>(k::reinstallReq);
+    result.security = f.optionalRecord<Security>(k::security);
+    result.getUserNotificationsResp = f.optionalRecord<GetUserNotificationsResponse>(k::getUserNotificationsResp);
+    (void)f.optionalRecord<NewUserNotifications>(k::newUserNotifications);
+    result.clientStatusResp = f.optionalRecord<ClientStatusResponse>(k::clientStatusResp);
+    return result;
+}
+
+void MsgWrapper::writeJson(JsonWriter &writer) const
+{
+    writer.beginObject();
+    put(writer, "msgType", msgType);
+    put(writer, "controllerState", controllerState);
+    put(writer, "installReq", installReq);
+    put(writer, "uninstallReq", uninstallReq);
+    put(writer, "reinstallReq", reinstallReq);
+    put(writer, "security", security);
+    put(writer, "getUserNotificationsReq", getUserNotificationsReq);
+    put(writer, "ackUserNotificationReq", ackUserNotificationReq);
+    put(writer, "clientStatusReq", clientStatusReq);
+    writer.endObject();
+}
+
+QByteArray MsgWrapper::toJson() const
+{
+    qsizetype estimate = 512;
+    if (installReq)
+        estimate += filesetsSize(installReq->filesets);
+    if (uninstallReq)
+        estimate += filesetsSize(uninstallReq->filesets);
+    if (reinstallReq)
+        estimate += filesetsSize(reinstallReq->filesets);
+    if (controllerState)
+        estimate += 4096 + filesetsSize(controllerState->fileset);
+    JsonWriter writer(estimate);
+    writeJson(writer);
+    return writer.take();
+}
+
+MsgWrapper MsgWrapper::fromKioskJson(const simdjson::dom::object &obj)
+{
+    namespace k = kiosk_keys;
+    const json::Fields<k::count> f(obj, k::names);
+    MsgWrapper result;
+    result.msgType = readMsgType(f);
+    result.installReq = f.optionalRecord<InstallRequest>(k::installReq);
+    result.uninstallReq = f.optionalRecord<UninstallRequest>(k::uninstallReq);
+    result.reinstallReq = f.optionalRecord<ReinstallRequest>(k::reinstallReq);
+    result.getUserNotificationsReq = f.optionalRecord<GetUserNotificationsRequest>(k::getUserNotificationsReq);
+    result.ackUserNotificationReq = f.optionalRecord<AckUserNotificationRequest>(k::ackUserNotificationReq);
+    result.clientStatusReq = f.optionalRecord<ClientStatusRequest>(k::clientStatusReq);
+    return result;
+}
+
+void MsgWrapper::writeDaemonJson(JsonWriter &writer) const
+{
+    writer.beginObject();
+    put(writer, "msgType", msgType);
+    put(writer, "controllerState", controllerState);
+    put(writer, "security", security);
+    put(writer, "getUserNotificationsResp", getUserNotificationsResp);
+    writer.key("newUserNotifications");
+    if (msgType == MsgType::newUserNotifications)
+        NewUserNotifications().writeJson(writer);
+    else
+        writer.nullValue();
+    put(writer, "clientStatusResp", clientStatusResp);
+    writer.endObject();
+}
+
+QByteArray MsgWrapper::toDaemonJson() const
+{
+    qsizetype estimate = 512;
+    if (controllerState)
+        estimate += 4096 + filesetsSize(controllerState->fileset);
+    JsonWriter writer(estimate);
+    writeDaemonJson(writer);
+    return writer.take();
+}
+
+} // namespace kiosk

@@ -1,0 +1,12 @@
+#include "api/server_api_exception.h"
+
+namespace kiosk {
+
+QString ServerApiException::toString() const
+{
+    if (!m_detail)
+        return QStringLiteral("ServerApiException");
+    return QStringLiteral("ServerApiException: ") + *m_detail;
+}
+
+} // namespace kiosk

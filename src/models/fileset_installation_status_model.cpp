@@ -1,0 +1,176 @@
+#include "models/fileset_installation_status_model.h"
+
+namespace kiosk {
+
+QDateTime systemUtcNow()
+{
+    return QDateTime::currentDateTimeUtc();
+}
+
+const QList<FilesetStatus> &installErrorStatuses()
+{
+    static const QList<FilesetStatus> statuses{
+        FilesetStatus::invalid,
+        FilesetStatus::mdmEnrollmentMissing,
+        FilesetStatus::appStoreAssetNotDeviceAssignable,
+        FilesetStatus::appStoreNoVppToken,
+        FilesetStatus::appStoreNotEnoughLicenses,
+        FilesetStatus::appStoreFatalError,
+        FilesetStatus::appStoreNoVppUser,
+        FilesetStatus::appStoreVppUserNotAssociated,
+        FilesetStatus::appStoreVppUserIsRetired,
+        FilesetStatus::installationError,
+    };
+    return statuses;
+}
+
+const QList<FilesetStatus> &allErrorStatuses()
+{
+    static const QList<FilesetStatus> statuses = [] {
+        QList<FilesetStatus> all = installErrorStatuses();
+        all << FilesetStatus::uninstallationError << FilesetStatus::timeout;
+        return all;
+    }();
+    return statuses;
+}
+
+struct FilesetInstallationStatusModel::Snapshot {
+    std::optional<QDateTime> requestTime;
+    std::optional<FilesetStatus> statusBeforeRequest;
+    std::optional<QString> errorMessage;
+    FilesetStatus status;
+    bool reportStatus;
+
+    bool operator==(const Snapshot &) const = default;
+};
+
+FilesetInstallationStatusModel::FilesetInstallationStatusModel(UtcClock clock, QObject *parent)
+    : QObject(parent), m_clock(clock ? std::move(clock) : UtcClock(&systemUtcNow))
+{
+}
+
+FilesetInstallationStatusModel::Snapshot FilesetInstallationStatusModel::snapshot() const
+{
+    return {m_requestTime, m_statusBeforeRequest, m_errorMessage, m_status, m_reportStatus};
+}
+
+void FilesetInstallationStatusModel::emitIfChanged(const Snapshot &before)
+{
+    if (!(snapshot() == before))
+        Q_EMIT changed();
+}
+
+void FilesetInstallationStatusModel::requestInstallation()
+{
+    const Snapshot before = snapshot();
+    m_requestTime = m_clock().toUTC();
+    m_statusBeforeRequest = FilesetStatus::notInstalled;
+    m_status = FilesetStatus::pendingInstallation;
+    m_errorMessage.reset();
+    emitIfChanged(before);
+}
+
+void FilesetInstallationStatusModel::requestUninstallation()
+{
+    const Snapshot before = snapshot();
+    m_requestTime = m_clock().toUTC();
+    m_statusBeforeRequest = FilesetStatus::installed;
+    m_status = FilesetStatus::pendingUninstallation;
+    m_errorMessage.reset();
+    emitIfChanged(before);
+}
+
+void FilesetInstallationStatusModel::updateStatus(FilesetStatus newStatus,
+                                                  const std::optional<QString> &errorMessage)
+{
+    const Snapshot before = snapshot();
+
+    // The first report only tells where the fileset stands; it finishes no request.
+    if (m_status == FilesetStatus::uninitialized) {
+        m_status = newStatus;
+        m_errorMessage = errorMessage;
+        emitIfChanged(before);
+        return;
+    }
+
+    const bool requestPending = m_requestTime.has_value();
+
+    // While a request is pending the daemon may still report the state from before it;
+    // that still means "not started yet", not "finished".
+    FilesetStatus effective = newStatus;
+    if (newStatus == FilesetStatus::pendingInstallation
+        || (m_statusBeforeRequest != FilesetStatus::installed && newStatus == FilesetStatus::notInstalled
+            && requestPending)) {
+        effective = FilesetStatus::pendingInstallation;
+    } else if (newStatus == FilesetStatus::pendingUninstallation
+               || (m_statusBeforeRequest == FilesetStatus::installed && newStatus == FilesetStatus::installed
+                   && requestPending)) {
+        effective = FilesetStatus::pendingUninstallation;
+    }
+
+    if (effective == m_status)
+        return;
+    // Progress that no request of ours caused (an administrator's install, say) is not shown.
+    if ((effective == FilesetStatus::pendingInstallation || effective == FilesetStatus::pendingUninstallation)
+        && !requestPending)
+        return;
+    if (m_status == FilesetStatus::timeout && !requestPending)
+        return;
+
+    switch (effective) {
+    case FilesetStatus::uninitialized:
+    case FilesetStatus::installationRequestSent:
+    case FilesetStatus::uninstallationRequestSent:
+    case FilesetStatus::pendingInstallation:
+    case FilesetStatus::pendingUninstallation:
+        break;
+    case FilesetStatus::installed:
+        m_errorMessage.reset();
+        m_reportStatus = m_status == FilesetStatus::pendingInstallation;
+        m_requestTime.reset();
+        break;
+    case FilesetStatus::notInstalled:
+        m_errorMessage.reset();
+        m_reportStatus = m_status == FilesetStatus::pendingUninstallation;
+        m_requestTime.reset();
+        break;
+    default:
+        m_errorMessage = errorMessage;
+        m_reportStatus = m_status == FilesetStatus::pendingInstallation
+            || m_status == FilesetStatus::pendingUninstallation;
+        m_requestTime.reset();
+        break;
+    }
+    m_status = effective;
+    emitIfChanged(before);
+}
+
+void FilesetInstallationStatusModel::resetPendingOperation()
+{
+    if ((m_status != FilesetStatus::pendingInstallation && m_status != FilesetStatus::pendingUninstallation)
+        || !m_statusBeforeRequest)
+        return;
+    const Snapshot before = snapshot();
+    m_status = *m_statusBeforeRequest;
+    m_requestTime.reset();
+    emitIfChanged(before);
+}
+
+void FilesetInstallationStatusModel::clearReportStatus()
+{
+    const Snapshot before = snapshot();
+    m_reportStatus = false;
+    emitIfChanged(before);
+}
+
+bool FilesetInstallationStatusModel::isError() const
+{
+    return allErrorStatuses().contains(m_status);
+}
+
+bool FilesetInstallationStatusModel::isInstallError() const
+{
+    return installErrorStatuses().contains(m_status);
+}
+
+} // namespace kiosk

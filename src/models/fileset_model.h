@@ -1,0 +1,69 @@
+#pragma once
+
+#include "models/fileset_enums.h"
+#include "models/fileset_installation_status_model.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+namespace kiosk {
+
+// What both fileset view models share. The status is never copied in: it is read live from
+// the revision's shared tracker, so a model shows status changes without being rebuilt.
+struct FilesetModelBase {
+    qint64 filesetRevisionId = -1;
+    QString title;
+    std::shared_ptr<FilesetInstallationStatusModel> statusModel;
+    FilesetType type = FilesetType::app;
+    // A web address or Base64 image bytes: the daemon's UTF-8 text as received (icons are
+    // large and ASCII, so they are not widened to UTF-16).
+    std::optional<QByteArray> icon;
+    // The decoded image bytes; none when `icon` is none or a web address.
+    std::optional<QByteArray> iconData;
+    std::optional<QString> publisher;
+    std::optional<QString> itunesStoreUrl;
+    std::optional<FilesetInstallability> installability;
+    std::optional<FilesetInstallability> uninstallability;
+    std::optional<FilesetRebootMode> rebootMode;
+    QString description;
+    bool isVpp = false;
+
+    // The icon's web address, when `icon` is one.
+    std::optional<QString> iconUrl() const;
+
+    // The current status of the tracker (uninitialized when there is none).
+    FilesetStatus status() const
+    {
+        return statusModel ? statusModel->status() : FilesetStatus::uninitialized;
+    }
+};
+
+// True for a text that starts with "http://" or "https://" (in lower case).
+bool isWebAddress(const QByteArray &icon);
+
+// One entry of the catalog list.
+struct FilesetModel : FilesetModelBase {
+    std::optional<QString> categoryName;
+    // None when the daemon names no category for the fileset.
+    std::optional<qint64> categoryId;
+
+    // Compared by revision id, title, current status, type, icon and category name only.
+    bool operator==(const FilesetModel &other) const;
+};
+
+// The fileset as the details screen shows it.
+struct FilesetDetailsModel : FilesetModelBase {
+    std::optional<QString> version;
+    std::optional<QString> size;
+    // Local time.
+    std::optional<QDateTime> releaseDate;
+
+    // Compared by revision id, title, current status, description and icon only.
+    bool operator==(const FilesetDetailsModel &other) const;
+};
+
+} // namespace kiosk

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+
+#include <optional>
+
+namespace kiosk {
+
+// Decodes Base64 in its strict form: the standard alphabet only (no white space, no URL
+// alphabet), padded to a multiple of four, padding only at the end, and zero pad bits, so
+// that every accepted text is the one canonical encoding of its bytes. None when invalid.
+std::optional<QByteArray> decodeBase64Strict(QByteArrayView text);
+std::optional<QByteArray> decodeBase64Strict(const QString &text);
+
+} // namespace kiosk

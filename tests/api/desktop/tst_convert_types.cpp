@@ -1,0 +1,398 @@
+#include <QtTest>
+
+#include "api/desktop/convert_types.h"
+#include "api/desktop/icon_data_cache.h"
+#include "utils/format_error.h"
+
+using namespace kiosk;
+
+namespace {
+
+using OptType = std::optional<KioskInfoFilesetType>;
+using OptBool = std::optional<bool>;
+
+KioskFileset makeFileset(qint64 revisionId = 42)
+{
+    KioskFileset fileset;
+    fileset.filesetRevisionId = revisionId;
+    fileset.kioskInfo.title = QStringLiteral("Editor");
+    return fileset;
+}
+
+std::shared_ptr<FilesetInstallationStatusModel> statusWith(FilesetStatus status)
+{
+    auto model = std::make_shared<FilesetInstallationStatusModel>();
+    model->updateStatus(status, std::nullopt);
+    return model;
+}
+
+} // namespace
+
+class TestConvertTypes : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void statusTranslation_data()
+    {
+        QTest::addColumn<QString>("wire");
+        QTest::addColumn<FilesetStatus>("shown");
+        using F = FilesetStatus;
+        const std::pair<const char *, F> rows[] = {
+            {"NOT_INSTALLED", F::notInstalled},
+            {"WAITING_FOR_INSTALLATION", F::pendingInstallation},
+            {"DOWNLOADING", F::pendingInstallation},
+            {"INSTALLING", F::pendingInstallation},
+            {"INSTALLED", F::installed},
+            {"UNINSTALLING", F::pendingUninstallation},
+            {"REINSTALL", F::pendingInstallation},
+            {"INSTALL_FAILED", F::installationError},
+            {"APP_STORE_VPP_USER_NOT_ASSOCIATED", F::appStoreVppUserNotAssociated},
+            {"APP_STORE_FATAL_ERROR", F::appStoreFatalError},
+            {"APP_STORE_LICENSE_ASSOCIATED", F::notInstalled},
+            {"APP_STORE_NOT_ENOUGH_LICENSES", F::appStoreNotEnoughLicenses},
+            {"APP_STORE_NO_LICENSE_NEEDED", F::pendingInstallation},
+            {"APP_STORE_NO_VPP_USER", F::appStoreNoVppUser},
+            {"APP_STORE_VPP_USER_RETIRED", F::appStoreVppUserIsRetired},
+            {"APP_STORE_NO_VPP_TOKEN", F::appStoreNoVppToken},
+            {"APP_STORE_INSTALLED", F::installed},
+            {"APP_STORE_INSTALLING", F::pendingInstallation},
+            {"APP_STORE_ASSET_NOT_DEVICE_ASSIGNABLE", F::appStoreAssetNotDeviceAssignable},
+            {"WAITING_FOR_DOWNLOAD", F::pendingInstallation},
+            {"MDM_ENROLLMENT_MISSING", F::mdmEnrollmentMissing},
+            {"MDM_OS_UPDATE_PREPARING", F::pendingInstallation},
+            {"INVALID", F::invalid},
+            {"SOMETHING_NEW", F::invalid}, // unknown wire text reads as invalid
+        };
+        for (const auto &[wire, shown] : rows)
+            QTest::newRow(wire) << QString::fromLatin1(wire) << shown;
+    }
+    void statusTranslation()
+    {
+        QFETCH(QString, wire);
+        QFETCH(FilesetStatus, shown);
+        QCOMPARE(toFilesetStatus(filesetStatusFromString(QStringView(wire))), shown);
+    }
+
+    void everyDaemonStatusHasAnEntry()
+    {
+        for (const auto &row : filesetStatusTable)
+            QVERIFY2(filesetStatusMap().contains(row.value), row.text.data());
+        // Installability and reboot mode map member to member of the same name.
+        for (const auto &row : filesetInstallabilityTable) {
+            QVERIFY2(filesetInstallabilityMap().contains(row.value), row.text.data());
+            QCOMPARE(filesetInstallabilityName(filesetInstallabilityMap().value(row.value)),
+                     QString::fromLatin1(row.name.data(), qsizetype(row.name.size())));
+        }
+        for (const auto &row : rebootModeTable) {
+            QVERIFY2(filesetRebootModeMap().contains(row.value), row.text.data());
+            QCOMPARE(filesetRebootModeName(filesetRebootModeMap().value(row.value)),
+                     QString::fromLatin1(row.name.data(), qsizetype(row.name.size())));
+        }
+    }
+
+    void typeRule_data()
+    {
+        QTest::addColumn<OptType>("infoType");
+        QTest::addColumn<OptBool>("update");
+        QTest::addColumn<bool>("inProfiles");
+        QTest::addColumn<FilesetType>("listType");
+        QTest::addColumn<FilesetType>("detailsType");
+        using K = KioskInfoFilesetType;
+        using F = FilesetType;
+        QTest::newRow("book") << OptType(K::appStoreBook) << OptBool() << false << F::book << F::book;
+        QTest::newRow("mac app") << OptType(K::appStoreMacApp) << OptBool() << false << F::app << F::app;
+        QTest::newRow("winget") << OptType(K::winget) << OptBool() << false << F::app << F::app;
+        QTest::newRow("autopkg") << OptType(K::autoPkg) << OptBool() << false << F::app << F::app;
+        QTest::newRow("os update, flag false") << OptType(K::osUpdate) << OptBool(false) << false << F::update
+                                                << F::update;
+        QTest::newRow("profile type wins over update flag")
+            << OptType(K::profile) << OptBool(true) << false << F::profile << F::profile;
+        QTest::newRow("typed app in profiles stays app")
+            << OptType(K::appStoreiOSApp) << OptBool() << true << F::app << F::app;
+        QTest::newRow("normal with update flag") << OptType(K::normalFileset) << OptBool(true) << true << F::update
+                                                 << F::update;
+        // The details screen knows no profiles.
+        QTest::newRow("normal in profiles") << OptType(K::normalFileset) << OptBool() << true << F::profile
+                                            << F::app;
+        QTest::newRow("no type in profiles") << OptType() << OptBool(false) << true << F::profile << F::app;
+        QTest::newRow("normal, nothing else") << OptType(K::normalFileset) << OptBool() << false << F::app << F::app;
+    }
+    void typeRule()
+    {
+        QFETCH(OptType, infoType);
+        QFETCH(OptBool, update);
+        QFETCH(bool, inProfiles);
+        QFETCH(FilesetType, listType);
+        QFETCH(FilesetType, detailsType);
+        KioskFileset fileset = makeFileset(7);
+        fileset.kioskInfo.filesetType = infoType;
+        fileset.update = update;
+        const QSet<qint64> profiles = inProfiles ? QSet<qint64>{7} : QSet<qint64>{8};
+        const auto status = statusWith(FilesetStatus::notInstalled);
+        QCOMPARE(getFilesetType(fileset, profiles), listType);
+        QCOMPARE(kioskFilesetAndStatusToFilesetModel(fileset, status, profiles, {}).type, listType);
+        QCOMPARE(kioskFilesetAndStatusToDetailsModel(fileset, status).type, detailsType);
+    }
+
+    void isVpp_data()
+    {
+        QTest::addColumn<OptType>("infoType");
+        QTest::addColumn<OptBool>("isVpp");
+        QTest::addColumn<bool>("expected");
+        using K = KioskInfoFilesetType;
+        QTest::newRow("absent, book") << OptType(K::appStoreBook) << OptBool() << true;
+        QTest::newRow("absent, app") << OptType(K::appStoreMacApp) << OptBool() << true;
+        QTest::newRow("absent, update") << OptType(K::osUpdate) << OptBool() << false;
+        QTest::newRow("absent, profile") << OptType(K::profile) << OptBool() << false;
+        QTest::newRow("false, book") << OptType(K::appStoreBook) << OptBool(false) << false;
+        QTest::newRow("true, update") << OptType(K::osUpdate) << OptBool(true) << true;
+    }
+    void isVpp()
+    {
+        QFETCH(OptType, infoType);
+        QFETCH(OptBool, isVpp);
+        QFETCH(bool, expected);
+        KioskFileset fileset = makeFileset();
+        fileset.kioskInfo.filesetType = infoType;
+        fileset.isVpp = isVpp;
+        QCOMPARE(kioskFilesetAndStatusToFilesetModel(fileset, statusWith(FilesetStatus::installed), {}, {}).isVpp,
+                 expected);
+    }
+
+    void icon_data()
+    {
+        QTest::addColumn<std::optional<QByteArray>>("icon");
+        QTest::addColumn<bool>("fails");
+        QTest::addColumn<std::optional<QByteArray>>("iconData");
+        QTest::addColumn<std::optional<QString>>("url");
+        using B = std::optional<QByteArray>;
+        using U = std::optional<QString>;
+        QTest::newRow("none") << B() << false << B() << U();
+        QTest::newRow("https address") << B("https://cdn.example/icon.png") << false << B()
+                                       << U(u"https://cdn.example/icon.png"_qs);
+        QTest::newRow("http address") << B("http://cdn.example/i.png") << false << B()
+                                      << U(u"http://cdn.example/i.png"_qs);
+        QTest::newRow("Base64 bytes") << B("iVBORw==") << false << B(QByteArray::fromHex("89504e47")) << U();
+        QTest::newRow("empty text") << B("") << false << B("") << U();
+        // The scheme test is case-sensitive: this is taken as Base64, and fails.
+        QTest::newRow("scheme in capitals") << B("HTTPS://cdn.example/icon.png") << true << B() << U();
+        QTest::newRow("other scheme") << B("ftp://cdn.example/icon.png") << true << B() << U();
+        QTest::newRow("broken Base64") << B("iVBORw=") << true << B() << U();
+        QTest::newRow("Base64 with line breaks") << B("iVBO\nRw==") << true << B() << U();
+    }
+    void icon()
+    {
+        QFETCH(std::optional<QByteArray>, icon);
+        QFETCH(bool, fails);
+        QFETCH(std::optional<QByteArray>, iconData);
+        QFETCH(std::optional<QString>, url);
+        KioskFileset fileset = makeFileset();
+        fileset.kioskInfo.iconData = icon;
+        IconDataCache cache;
+        const auto status = statusWith(FilesetStatus::installed);
+        if (fails) {
+            QVERIFY_THROWS_EXCEPTION(FormatError, kioskFilesetAndStatusToFilesetModel(fileset, status, {}, {}, cache));
+            QVERIFY_THROWS_EXCEPTION(FormatError, kioskFilesetAndStatusToDetailsModel(fileset, status, cache));
+            return;
+        }
+        const FilesetModel model = kioskFilesetAndStatusToFilesetModel(fileset, status, {}, {}, cache);
+        QCOMPARE(model.icon, icon);
+        QCOMPARE(model.iconData, iconData);
+        QCOMPARE(model.iconUrl(), url);
+        QCOMPARE(kioskFilesetAndStatusToDetailsModel(fileset, status, cache).iconData, iconData);
+    }
+
+    void fieldsOfTheListModel()
+    {
+        KioskFileset fileset = makeFileset(11);
+        fileset.kioskInfo.categoryId = 5;
+        fileset.kioskInfo.publisher = QStringLiteral("Maker");
+        fileset.kioskInfo.itunesStoreUrl = QStringLiteral("https://store.example/app");
+        fileset.installability = KioskFilesetInstallability::vppIsNotReinstallable;
+        fileset.uninstallability = KioskFilesetInstallability::notUninstallable;
+        fileset.rebootMode = KioskFilesetRebootMode::soft;
+        const auto status = statusWith(FilesetStatus::installed);
+
+        const FilesetModel model = kioskFilesetAndStatusToFilesetModel(fileset, status, {}, {{5, u"Office"_qs}});
+        QCOMPARE(model.filesetRevisionId, 11);
+        QCOMPARE(model.title, QStringLiteral("Editor"));
+        QCOMPARE(model.statusModel, status);
+        QCOMPARE(model.status(), FilesetStatus::installed);
+        QCOMPARE(model.categoryId, 5);
+        QCOMPARE(model.categoryName, QStringLiteral("Office"));
+        QCOMPARE(model.publisher, QStringLiteral("Maker"));
+        QCOMPARE(model.itunesStoreUrl, QStringLiteral("https://store.example/app"));
+        QCOMPARE(model.installability, FilesetInstallability::vppIsNotReinstallable);
+        QCOMPARE(model.uninstallability, FilesetInstallability::notUninstallable);
+        QCOMPARE(model.rebootMode, FilesetRebootMode::soft);
+        QCOMPARE(model.description, QString());
+
+        // A category the names do not know, and no category at all.
+        QVERIFY(!kioskFilesetAndStatusToFilesetModel(fileset, status, {}, {{6, u"Other"_qs}}).categoryName);
+        fileset.kioskInfo.categoryId.reset();
+        const FilesetModel uncategorized = kioskFilesetAndStatusToFilesetModel(fileset, status, {}, {{5, u"Office"_qs}});
+        QVERIFY(!uncategorized.categoryId);
+        QVERIFY(!uncategorized.categoryName);
+
+        // Absent texts.
+        KioskFileset bare;
+        const FilesetModel empty = kioskFilesetAndStatusToFilesetModel(bare, status, {}, {});
+        QCOMPARE(empty.filesetRevisionId, -1);
+        QVERIFY(empty.title.isEmpty());
+        QVERIFY(!empty.installability && !empty.rebootMode && !empty.publisher && !empty.icon);
+    }
+
+    void fieldsOfTheDetailsModel()
+    {
+        KioskFileset fileset = makeFileset();
+        fileset.kioskInfo.version = QStringLiteral("2.1");
+        fileset.kioskInfo.description = QStringLiteral("<p>Edits</p>");
+        fileset.kioskInfo.size = KioskInfoSize{1048576, QStringLiteral("1 MB")};
+        fileset.kioskInfo.releaseDate = QStringLiteral("2024-03-01T12:00:00Z");
+        const FilesetDetailsModel model =
+            kioskFilesetAndStatusToDetailsModel(fileset, statusWith(FilesetStatus::notInstalled));
+        QCOMPARE(model.version, QStringLiteral("2.1"));
+        QCOMPARE(model.size, QStringLiteral("1 MB"));
+        QCOMPARE(model.description, QStringLiteral("<p>Edits</p>"));
+        QVERIFY(model.releaseDate);
+        QCOMPARE(model.releaseDate->timeSpec(), Qt::LocalTime);
+        QCOMPARE(model.releaseDate->toUTC(), QDateTime(QDate(2024, 3, 1), QTime(12, 0), Qt::UTC));
+
+        fileset.kioskInfo.size = KioskInfoSize{};
+        fileset.kioskInfo.releaseDate.reset();
+        const FilesetDetailsModel bare = kioskFilesetAndStatusToDetailsModel(fileset, statusWith(FilesetStatus::installed));
+        QCOMPARE(bare.size, QString());
+        QVERIFY(!bare.releaseDate);
+    }
+
+    void releaseDate_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QDateTime>("utc");
+        QTest::newRow("UTC") << "2024-03-01T12:00:00Z" << QDateTime(QDate(2024, 3, 1), QTime(12, 0), Qt::UTC);
+        QTest::newRow("offset") << "2024-03-01T12:00:00+02:00" << QDateTime(QDate(2024, 3, 1), QTime(10, 0), Qt::UTC);
+        QTest::newRow("milliseconds") << "2024-03-01T12:00:00.250Z"
+                                      << QDateTime(QDate(2024, 3, 1), QTime(12, 0, 0, 250), Qt::UTC);
+        QTest::newRow("not a date") << "yesterday" << QDateTime();
+        QTest::newRow("month 13") << "2024-13-01T12:00:00Z" << QDateTime();
+        QTest::newRow("empty") << "" << QDateTime();
+    }
+    void releaseDate()
+    {
+        QFETCH(QString, text);
+        QFETCH(QDateTime, utc);
+        KioskFileset fileset = makeFileset();
+        fileset.kioskInfo.releaseDate = text;
+        const auto status = statusWith(FilesetStatus::installed);
+        if (!utc.isValid()) {
+            QVERIFY_THROWS_EXCEPTION(FormatError, kioskFilesetAndStatusToDetailsModel(fileset, status));
+            // The list model does not read the date.
+            QCOMPARE(kioskFilesetAndStatusToFilesetModel(fileset, status, {}, {}).title, QStringLiteral("Editor"));
+            return;
+        }
+        const auto date = kioskFilesetAndStatusToDetailsModel(fileset, status).releaseDate;
+        QVERIFY(date);
+        QCOMPARE(date->toUTC(), utc);
+    }
+
+    void equalityUsesItsFieldsAndLiveStatus()
+    {
+        KioskFileset fileset = makeFileset();
+        fileset.kioskInfo.categoryId = 1;
+        const auto status = statusWith(FilesetStatus::notInstalled);
+        const QHash<qint64, QString> names{{1, u"A"_qs}, {2, u"B"_qs}};
+        const FilesetModel base = kioskFilesetAndStatusToFilesetModel(fileset, status, {}, names);
+
+        FilesetModel other = base;
+        other.publisher = QStringLiteral("Someone else");
+        other.description = QStringLiteral("changed");
+        other.categoryId = 2;
+        QVERIFY(other == base);
+        other.categoryName = QStringLiteral("B");
+        QVERIFY(!(other == base));
+        other = base;
+        other.icon = QByteArray("https://x/y.png");
+        QVERIFY(!(other == base));
+        other = base;
+        other.type = FilesetType::book;
+        QVERIFY(!(other == base));
+
+        // The same tracker: both follow it. A different tracker with another status differs.
+        const FilesetModel rebuilt = kioskFilesetAndStatusToFilesetModel(fileset, status, {}, names);
+        status->requestInstallation();
+        QCOMPARE(base.status(), FilesetStatus::pendingInstallation);
+        QVERIFY(rebuilt == base);
+        const FilesetModel elsewhere =
+            kioskFilesetAndStatusToFilesetModel(fileset, statusWith(FilesetStatus::notInstalled), {}, names);
+        QVERIFY(!(elsewhere == base));
+
+        const FilesetDetailsModel details = kioskFilesetAndStatusToDetailsModel(fileset, status);
+        FilesetDetailsModel detailsOther = details;
+        detailsOther.version = QStringLiteral("9");
+        detailsOther.type = FilesetType::book;
+        QVERIFY(detailsOther == details);
+        detailsOther.description = QStringLiteral("other");
+        QVERIFY(!(detailsOther == details));
+    }
+
+    void iconCacheDecodesEachContentOnce()
+    {
+        IconDataCache cache;
+        const QByteArray png = QByteArray(20000, '\x5a').toBase64();
+        KioskFileset fileset = makeFileset();
+        fileset.kioskInfo.iconData = png;
+        const auto status = statusWith(FilesetStatus::installed);
+        const FilesetModel first = kioskFilesetAndStatusToFilesetModel(fileset, status, {}, {}, cache);
+
+        // The next controller state brings the same icon as a new text with the same bytes.
+        fileset.kioskInfo.iconData = QByteArray(png.constData(), png.size());
+        const FilesetModel second = kioskFilesetAndStatusToFilesetModel(fileset, status, {}, {}, cache);
+        QCOMPARE(cache.decodeCount(), 1);
+        QCOMPARE(cache.hitCount(), 1);
+        QCOMPARE(second.iconData, first.iconData);
+        QCOMPARE(second.iconData->size(), 20000);
+
+        // One byte different is another icon.
+        QByteArray changed = png;
+        changed[0] = 'b';
+        cache.decode(changed);
+        QCOMPARE(cache.decodeCount(), 2);
+    }
+
+    void iconCacheIsBounded()
+    {
+        IconDataCache cache(2, 1 << 20);
+        const QByteArray a = QByteArray("a").toBase64(), b = QByteArray("b").toBase64(), c = QByteArray("c").toBase64();
+        cache.decode(a);
+        cache.decode(b);
+        cache.decode(a); // a is now the most recent
+        cache.decode(c); // drops b
+        QCOMPARE(cache.size(), 2);
+        QCOMPARE(cache.decodeCount(), 3);
+        cache.decode(a);
+        QCOMPARE(cache.decodeCount(), 3);
+        cache.decode(b);
+        QCOMPARE(cache.decodeCount(), 4);
+
+        IconDataCache small(100, 1000);
+        const QByteArray big = QByteArray(600, 'x').toBase64(); // 800 + 600 bytes kept: over the bound
+        QCOMPARE(small.decode(big).size(), 600);
+        QCOMPARE(small.size(), 0);
+        QCOMPARE(small.bytes(), 0);
+        for (int i = 0; i < 50; ++i)
+            small.decode(QByteArray(30, char('a' + i % 26)).append(char(i)).toBase64());
+        QVERIFY(small.bytes() <= 1000);
+        QVERIFY(small.size() < 50);
+    }
+
+    void invalidIconsAreNotKept()
+    {
+        IconDataCache cache;
+        QVERIFY_THROWS_EXCEPTION(FormatError, cache.decode("QUJ="));
+        QVERIFY_THROWS_EXCEPTION(FormatError, cache.decode("QUJ="));
+        QCOMPARE(cache.size(), 0);
+        QCOMPARE(cache.decodeCount(), 2);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestConvertTypes)
+#include "tst_convert_types.moc"

@@ -1,0 +1,123 @@
+#include <QtTest>
+
+#include "api/desktop/frame_writer.h"
+#include "api/desktop/socket_error.h"
+
+#include <QBuffer>
+#include <QTcpServer>
+#include <QTcpSocket>
+
+#include <memory>
+
+namespace {
+
+enum class Outcome { Running, Done, Failed };
+
+// Runs one write to its end, recording how it ended.
+QCoro::Task<void> write(QIODevice *device, QByteArray body, Outcome &outcome, QString &error)
+{
+    try {
+        co_await kiosk::writeFrame(device, std::move(body));
+        outcome = Outcome::Done;
+    } catch (const kiosk::SocketError &failure) {
+        error = failure.toString();
+        outcome = Outcome::Failed;
+    }
+}
+
+struct Loopback {
+    QTcpServer server;
+    QTcpSocket client;
+    std::unique_ptr<QTcpSocket> peer;
+
+    bool open()
+    {
+        if (!server.listen(QHostAddress::LocalHost))
+            return false;
+        client.connectToHost(QHostAddress::LocalHost, server.serverPort());
+        if (!QTest::qWaitFor([&] { return server.hasPendingConnections(); }))
+            return false;
+        peer.reset(server.nextPendingConnection());
+        return QTest::qWaitFor([&] { return client.state() == QAbstractSocket::ConnectedState; });
+    }
+};
+
+} // namespace
+
+class TestFrameWriter : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void frameBytes_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QByteArray>("expectedPrefix");
+        QTest::newRow("empty object") << QByteArray("{}") << QByteArray::fromHex("00000002");
+        // Ten bytes for nine characters.
+        QTest::newRow("non-ASCII counts bytes") << QByteArray("{\"t\":\"\xC3\xA9\"}") << QByteArray::fromHex("0000000A");
+        QTest::newRow("length above one byte") << QByteArray(0x0102, 'x') << QByteArray::fromHex("00000102");
+        QTest::newRow("empty body") << QByteArray() << QByteArray::fromHex("00000000");
+    }
+    // The frame is the same whether encoded in memory or written to a device.
+    void frameBytes()
+    {
+        QFETCH(QByteArray, body);
+        QFETCH(QByteArray, expectedPrefix);
+        QCOMPARE(kiosk::encodeFrame(body), expectedPrefix + body);
+
+        QBuffer buffer;
+        QVERIFY(buffer.open(QIODevice::WriteOnly));
+        Outcome outcome = Outcome::Running;
+        QString error;
+        auto task = write(&buffer, body, outcome, error);
+        QCOMPARE(outcome, Outcome::Done);
+        QCOMPARE(buffer.data(), expectedPrefix + body);
+    }
+
+    void emptyObjectOnTheWire()
+    {
+        QCOMPARE(kiosk::encodeFrame("{}").toHex(' '), QByteArray("00 00 00 02 7b 7d"));
+    }
+
+    void completesWhenFlushedToSocket()
+    {
+        Loopback link;
+        QVERIFY(link.open());
+        const QByteArray body = "{\"type\":\"verify\",\"note\":\"\xE2\x82\xAC\"}";
+        Outcome outcome = Outcome::Running;
+        QString error;
+        auto task = write(&link.client, body, outcome, error);
+        QTRY_COMPARE(outcome, Outcome::Done);
+        QCOMPARE(link.client.bytesToWrite(), 0);
+        QTRY_COMPARE(link.peer->bytesAvailable(), qint64(4 + body.size()));
+        QCOMPARE(link.peer->readAll(), kiosk::encodeFrame(body));
+    }
+
+    void failsOnUnconnectedSocket()
+    {
+        QTcpSocket socket;
+        QTest::ignoreMessage(QtWarningMsg, "QIODevice::write (QTcpSocket): device not open");
+        Outcome outcome = Outcome::Running;
+        QString error;
+        auto task = write(&socket, "{}", outcome, error);
+        QCOMPARE(outcome, Outcome::Failed);
+        QVERIFY2(error.startsWith(u"SocketError: "), qPrintable(error));
+    }
+
+    // A frame the peer does not read stays partly buffered; closing the socket then must fail
+    // the write instead of reporting it sent.
+    void failsWhenClosedBeforeFlushed()
+    {
+        Loopback link;
+        QVERIFY(link.open());
+        Outcome outcome = Outcome::Running;
+        QString error;
+        auto task = write(&link.client, QByteArray(32 << 20, ' '), outcome, error);
+        QCOMPARE(outcome, Outcome::Running);
+        link.client.abort();
+        QCOMPARE(outcome, Outcome::Failed);
+        QVERIFY2(error.startsWith(u"SocketError: "), qPrintable(error));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestFrameWriter)
+#include "tst_frame_writer.moc"

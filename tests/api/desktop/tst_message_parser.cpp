@@ -1,0 +1,345 @@
+#include <QtTest>
+
+#include "api/desktop/message_transformer.h"
+#include "api/desktop/socket_error.h"
+#include "support/log_capture.h"
+
+#include <QDir>
+#include <QTcpServer>
+#include <QTcpSocket>
+
+#include <memory>
+
+using kiosk::LogLevel;
+using kiosk::TessdKioskMessageTransformer;
+
+namespace {
+
+// A frame built by hand, so that these tests do not depend on the writer.
+QByteArray frame(const QByteArray &payload)
+{
+    const quint32 n = quint32(payload.size());
+    QByteArray out;
+    out.append(char(n >> 24)).append(char(n >> 16)).append(char(n >> 8)).append(char(n));
+    return out + payload;
+}
+
+QByteArray hex(const char *text)
+{
+    return QByteArray::fromHex(text);
+}
+
+QString render(const simdjson::dom::object &object)
+{
+    return QString::fromStdString(simdjson::minify(object));
+}
+
+// Collects what a transformer emits as "<chunk index>:<event>" texts.
+class Recorder {
+public:
+    explicit Recorder(TessdKioskMessageTransformer &transformer)
+    {
+        QObject::connect(&transformer, &TessdKioskMessageTransformer::messageReceived, &transformer,
+                         [this](const simdjson::dom::object &message) { record(render(message)); });
+        QObject::connect(&transformer, &TessdKioskMessageTransformer::errorReceived, &transformer,
+                         [this](const std::exception_ptr &error, const QString &) {
+                             lastError = error;
+                             record(u"error " + kiosk::printableError(error));
+                         });
+        QObject::connect(&transformer, &TessdKioskMessageTransformer::closed, &transformer,
+                         [this] { record(QStringLiteral("closed")); });
+    }
+
+    QStringList events;
+    int chunk = 0;
+    std::exception_ptr lastError;
+
+private:
+    void record(const QString &event) { events.append(QString::number(chunk) + u':' + event); }
+};
+
+// "v " or "e " and the message without the "[TESSD] " prefix, which every line must carry.
+QStringList tessdLines(const kiosk::test::LogCapture &capture)
+{
+    QStringList lines;
+    for (const auto &record : capture.records()) {
+        if (!record.message.startsWith(u"[TESSD] "))
+            lines.append(u"missing prefix: " + record.message);
+        const QString level = record.level == LogLevel::Finest ? QStringLiteral("v ")
+            : record.level == LogLevel::Severe                 ? QStringLiteral("e ")
+                                                               : kiosk::logLevelName(record.level) + u' ';
+        lines.append(level + record.message.mid(8));
+    }
+    return lines;
+}
+
+// Equal lists, where an expected entry ending in '*' matches any text beginning with the rest.
+bool matches(const QStringList &actual, const QStringList &expected)
+{
+    if (actual.size() != expected.size())
+        return false;
+    for (qsizetype i = 0; i < actual.size(); ++i) {
+        const QString &e = expected[i];
+        if (e.endsWith(u'*') ? !actual[i].startsWith(e.chopped(1)) : actual[i] != e)
+            return false;
+    }
+    return true;
+}
+
+#define COMPARE_LINES(actual, expected)                                                                 \
+    do {                                                                                                \
+        const QStringList a_ = (actual);                                                                \
+        if (!matches(a_, (expected)))                                                                   \
+            QFAIL(qPrintable(u"got:\n  " + a_.join(u"\n  ") + u"\nexpected:\n  " + (expected).join(u"\n  "))); \
+    } while (false)
+
+const QStringList invalidBodyLogs = {
+    QStringLiteral("e Failed to parse message body: *"),
+    QStringLiteral("e Failed to parse message: InvalidMessage: Failed to parse message body: *"),
+};
+
+} // namespace
+
+class TestMessageParser : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void chunkings_data();
+    void chunkings();
+    void numbersKeepTheirKinds();
+    void errorsPassThroughAndCloseDropsPartialFrame();
+    void outputMayDestroyTransformerWhileEmitting();
+    void jsonTestSuite_data();
+    void jsonTestSuite();
+    void readsBoundSocketUntilPeerCloses();
+};
+
+void TestMessageParser::chunkings_data()
+{
+    QTest::addColumn<QList<QByteArray>>("chunks");
+    QTest::addColumn<QStringList>("events");
+    // Verbose ("v ") and severe ("e ") lines in order; an empty list is not checked.
+    QTest::addColumn<QStringList>("logs");
+
+    const QByteArray a = frame(R"({"a":1})");
+    const QByteArray b = frame(R"({"b":[2]})");
+
+    QTest::newRow("header split after three bytes")
+        << QList<QByteArray>{hex("000000"), hex("027B7D")} << QStringList{"1:{}"}
+        << QStringList{"v received 3 bytes", "v not enough data for header", "v received 3 bytes", "v received header",
+                       "v payload size: 2", "v received full message"};
+    QTest::newRow("exactly the prefix, then the payload")
+        << QList<QByteArray>{hex("00000002"), "{}"} << QStringList{"1:{}"}
+        << QStringList{"v received 4 bytes", "v received header", "v payload size: 2", "v not enough data for payload",
+                       "v received 2 bytes", "v received full message"};
+    QTest::newRow("split after five bytes reads the header once")
+        << QList<QByteArray>{hex("000000027B"), hex("7D")} << QStringList{"1:{}"}
+        << QStringList{"v received 5 bytes", "v received header", "v payload size: 2", "v not enough data for payload",
+                       "v received 1 bytes", "v received full message"};
+    // 12 of 14 bytes: more than the payload length, still short of the frame.
+    QTest::newRow("short by less than the prefix")
+        << QList<QByteArray>{hex("0000000A") + R"({"a":1)", "23", "4}"} << QStringList{R"(2:{"a":1234})"}
+        << QStringList{"v received 10 bytes", "v received header", "v payload size: 10",
+                       "v not enough data for payload", "v received 2 bytes", "v not enough data for payload",
+                       "v received 2 bytes", "v received full message"};
+    QTest::newRow("two frames in one chunk")
+        << QList<QByteArray>{a + b} << QStringList{R"(0:{"a":1})", R"(0:{"b":[2]})"}
+        << QStringList{"v received 24 bytes", "v received header", "v payload size: 7", "v received full message",
+                       "v received header", "v payload size: 9", "v received full message"};
+    QTest::newRow("one and a half frames")
+        << QList<QByteArray>{a + b.left(6), b.mid(6)} << QStringList{R"(0:{"a":1})", R"(1:{"b":[2]})"}
+        << QStringList{"v received 17 bytes", "v received header", "v payload size: 7", "v received full message",
+                       "v received header", "v payload size: 9", "v not enough data for payload",
+                       "v received 7 bytes", "v received full message"};
+    QTest::newRow("a frame and half a header")
+        << QList<QByteArray>{a + hex("0000"), b.mid(2)} << QStringList{R"(0:{"a":1})", R"(1:{"b":[2]})"}
+        << QStringList{"v received 13 bytes", "v received header", "v payload size: 7", "v received full message",
+                       "v not enough data for header", "v received 11 bytes", "v received header",
+                       "v payload size: 9", "v received full message"};
+    // The length counts bytes: "é" is two of them, and a chunk may end between them.
+    const QByteArray accented = frame("{\"k\":\"\xC3\xA9\"}");
+    QTest::newRow("split inside a two-byte character")
+        << QList<QByteArray>{accented.left(10), accented.mid(10)} << QStringList{QString::fromUtf8("1:{\"k\":\"é\"}")}
+        << QStringList{};
+    QList<QByteArray> bytes;
+    for (const char c : QByteArray(a + b))
+        bytes.append(QByteArray(1, c));
+    QTest::newRow("one byte at a time") << bytes << QStringList{R"(10:{"a":1})", R"(23:{"b":[2]})"} << QStringList{};
+
+    QTest::newRow("empty payload")
+        << QList<QByteArray>{hex("00000000")} << QStringList{"0:error InvalidMessage: Failed to parse message body: *"}
+        << QStringList{"v received 4 bytes", "v received header", "v payload size: 0", "v received full message"}
+               + invalidBodyLogs;
+    QTest::newRow("array payload")
+        << QList<QByteArray>{frame("[1]")} << QStringList{"0:error InvalidMessage: Failed to parse message body: *"}
+        << QStringList{"v received 7 bytes", "v received header", "v payload size: 3", "v received full message"}
+               + invalidBodyLogs;
+    QTest::newRow("not UTF-8")
+        << QList<QByteArray>{frame("{\"a\":\"\xC3\x28\"}")}
+        << QStringList{"0:error InvalidMessage: Failed to parse message body: *"} << QStringList{};
+    // The byte after the payload would close the object: it must not be read as part of it.
+    QTest::newRow("payload ends before the object does")
+        << QList<QByteArray>{frame(R"({"a":1)") + "}"}
+        << QStringList{"0:error InvalidMessage: Failed to parse message body: *"} << QStringList{};
+    QTest::newRow("negative length")
+        << QList<QByteArray>{hex("FFFFFFFE7B7D")} << QStringList{"0:error InvalidMessage: invalid payload size: -2"}
+        << QStringList{"v received 6 bytes", "v received header", "v payload size: -2",
+                       "e Failed to parse message: InvalidMessage: invalid payload size: -2"};
+    // After a bad frame the parser stays on it: the next chunk meets it again, without
+    // reading its header a second time.
+    QTest::newRow("bad frame stays at the head")
+        << QList<QByteArray>{a + frame("[1]"), b}
+        << QStringList{R"(0:{"a":1})", "0:error InvalidMessage: *", "1:error InvalidMessage: *"}
+        << QStringList{"v received 18 bytes", "v received header", "v payload size: 7", "v received full message",
+                       "v received header", "v payload size: 3", "v received full message"}
+               + invalidBodyLogs + QStringList{"v received 13 bytes", "v received full message"} + invalidBodyLogs;
+}
+
+void TestMessageParser::chunkings()
+{
+    QFETCH(QList<QByteArray>, chunks);
+    QFETCH(QStringList, events);
+    QFETCH(QStringList, logs);
+
+    kiosk::test::LogCapture capture;
+    TessdKioskMessageTransformer transformer;
+    Recorder recorder(transformer);
+    for (const QByteArray &chunk : chunks) {
+        transformer.add(chunk);
+        ++recorder.chunk;
+    }
+    COMPARE_LINES(recorder.events, events);
+    if (!logs.isEmpty())
+        COMPARE_LINES(tessdLines(capture), logs);
+    if (recorder.lastError) {
+        try {
+            std::rethrow_exception(recorder.lastError);
+        } catch (const kiosk::InvalidMessage &) {
+        } catch (...) {
+            QFAIL("the error is not an InvalidMessage");
+        }
+    }
+}
+
+void TestMessageParser::numbersKeepTheirKinds()
+{
+    TessdKioskMessageTransformer transformer;
+    bool seen = false;
+    connect(&transformer, &TessdKioskMessageTransformer::messageReceived, this,
+            [&seen](const simdjson::dom::object &message) {
+                seen = true;
+                QVERIFY(message["i"].is_int64());
+                QCOMPARE(int64_t(message["i"]), 3);
+                QVERIFY(!message["r"].is_int64());
+                QVERIFY(message["r"].is_double());
+                QVERIFY(message["e"].is_double());
+            });
+    transformer.add(frame(R"({"i":3,"r":3.0,"e":3e0})"));
+    QVERIFY(seen);
+}
+
+void TestMessageParser::errorsPassThroughAndCloseDropsPartialFrame()
+{
+    kiosk::test::LogCapture capture;
+    TessdKioskMessageTransformer transformer;
+    Recorder recorder(transformer);
+    const QByteArray whole = frame(R"({"a":1})");
+    transformer.add(whole.left(5));
+    const auto error = std::make_exception_ptr(kiosk::SocketError(QStringLiteral("Connection reset by peer")));
+    transformer.addError(error);
+    transformer.close();
+    transformer.add(whole.mid(5)); // after the end: ignored
+    transformer.close();
+
+    COMPARE_LINES(recorder.events, (QStringList{"0:error SocketError: Connection reset by peer", "0:closed"}));
+    QVERIFY(recorder.lastError == error);
+    COMPARE_LINES(tessdLines(capture),
+                  (QStringList{"v received 5 bytes", "v received header", "v payload size: 7",
+                               "v not enough data for payload", "v sink error: SocketError: Connection reset by peer",
+                               "v sink closed"}));
+}
+
+// A consumer that drops the connection on the first message (or error) may delete the
+// transformer from its slot; the rest of the chunk must then not be touched.
+void TestMessageParser::outputMayDestroyTransformerWhileEmitting()
+{
+    for (const bool onError : {false, true}) {
+        QPointer<TessdKioskMessageTransformer> transformer = new TessdKioskMessageTransformer;
+        int calls = 0;
+        auto drop = [&] {
+            ++calls;
+            delete transformer.data();
+        };
+        connect(transformer, &TessdKioskMessageTransformer::messageReceived, this, [&](const auto &) { drop(); });
+        connect(transformer, &TessdKioskMessageTransformer::errorReceived, this, [&](const auto &, const auto &) { drop(); });
+        const QByteArray first = onError ? frame("[1]") : frame("{}");
+        transformer->add(QByteArray(first + frame("{}") + frame("{}")));
+        QCOMPARE(calls, 1);
+        QVERIFY(transformer.isNull());
+    }
+}
+
+void TestMessageParser::jsonTestSuite_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("valid");
+    const QDir dir(QStringLiteral(KIOSK_SHARED_TESTDATA "/json-test-suite/test_parsing"));
+    const QStringList names = dir.entryList({QStringLiteral("n_*.json"), QStringLiteral("y_*.json")}, QDir::Files);
+    QVERIFY2(names.size() > 250, qPrintable(u"corpus missing at " + dir.path()));
+    for (const QString &name : names) {
+        QFile file(dir.filePath(name));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray text = file.readAll();
+        // Only an object is a message; the y_ files holding arrays or scalars are not.
+        const qsizetype start = [&] {
+            qsizetype i = 0;
+            while (i < text.size() && (text[i] == ' ' || text[i] == '\t' || text[i] == '\n' || text[i] == '\r'))
+                ++i;
+            return i;
+        }();
+        const bool valid = name.startsWith(u"y_") && start < text.size() && text[start] == '{';
+        QTest::newRow(qPrintable(name)) << file.fileName() << valid;
+    }
+}
+
+void TestMessageParser::jsonTestSuite()
+{
+    QFETCH(QString, path);
+    QFETCH(bool, valid);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    TessdKioskMessageTransformer transformer;
+    Recorder recorder(transformer);
+    transformer.add(frame(file.readAll()));
+    QCOMPARE(recorder.events.size(), 1);
+    if (valid) {
+        QVERIFY2(!recorder.lastError, qPrintable(recorder.events.join(u' ')));
+    } else {
+        QVERIFY2(recorder.events.first().startsWith(u"0:error InvalidMessage: "), qPrintable(recorder.events.first()));
+    }
+}
+
+void TestMessageParser::readsBoundSocketUntilPeerCloses()
+{
+    QTcpServer server;
+    QVERIFY(server.listen(QHostAddress::LocalHost));
+    QTcpSocket client;
+    client.connectToHost(QHostAddress::LocalHost, server.serverPort());
+    QTRY_VERIFY(server.hasPendingConnections());
+    std::unique_ptr<QTcpSocket> peer(server.nextPendingConnection());
+    QTRY_COMPARE(client.state(), QAbstractSocket::ConnectedState);
+
+    TessdKioskMessageTransformer transformer;
+    Recorder recorder(transformer);
+    transformer.bind(&client);
+
+    const QByteArray second = frame(R"({"b":"second"})");
+    peer->write(frame(R"({"a":"first"})") + second.left(3));
+    QTRY_COMPARE(recorder.events, QStringList{R"(0:{"a":"first"})"});
+    peer->write(second.mid(3));
+    peer->disconnectFromHost();
+    // The peer's close ends the stream; it is not reported as an error.
+    QTRY_COMPARE(recorder.events, (QStringList{R"(0:{"a":"first"})", R"(0:{"b":"second"})", "0:closed"}));
+}
+
+QTEST_GUILESS_MAIN(TestMessageParser)
+#include "tst_message_parser.moc"

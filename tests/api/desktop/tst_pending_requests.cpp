@@ -1,0 +1,134 @@
+#include <QtTest>
+
+#include "api/desktop/pending_requests.h"
+#include "support/task_observer.h"
+
+#include <chrono>
+
+using namespace std::chrono_literals;
+using namespace kiosk;
+using kiosk::test::observe;
+
+namespace {
+
+struct NotificationsAnswer {
+    QString user;
+};
+struct StatusAnswer {
+    int status = 0;
+};
+
+} // namespace
+
+class TestPendingRequests : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void idsComeFromOneCounter()
+    {
+        PendingRequests first;
+        PendingRequests second;
+        const qint64 a = first.newRequest();
+        const qint64 b = second.newRequest();
+        const qint64 c = first.newRequest();
+        QCOMPARE(b, a + 1);
+        QCOMPARE(c, a + 2);
+        QCOMPARE(first.requestIds(), (std::vector<qint64>{a, c}));
+        QCOMPARE(PendingRequests().timeout(), std::chrono::milliseconds(10s));
+    }
+
+    void answersOutOfOrderReachTheirOwnCallers()
+    {
+        PendingRequests requests;
+        const qint64 n = requests.newRequest();
+        const qint64 m = requests.newRequest();
+        auto forN = observe(requests.waitForResponse<NotificationsAnswer>(n));
+        auto forM = observe(requests.waitForResponse<NotificationsAnswer>(m));
+
+        QVERIFY(requests.handleResponse(m, NotificationsAnswer{QStringLiteral("second")}));
+        QTRY_VERIFY(forM->finished);
+        QVERIFY(!forN->finished);
+        QCOMPARE(forM->value->user, QStringLiteral("second"));
+        QCOMPARE(requests.requestIds(), std::vector<qint64>{n});
+
+        QVERIFY(requests.handleResponse(n, NotificationsAnswer{QStringLiteral("first")}));
+        QTRY_VERIFY(forN->finished);
+        QCOMPARE(forN->value->user, QStringLiteral("first"));
+        QVERIFY(requests.requestIds().empty());
+    }
+
+    // The send is awaited before the wait begins, so a quick daemon can answer first.
+    void answerBeforeTheWaitBegins()
+    {
+        PendingRequests requests;
+        const qint64 id = requests.newRequest();
+        QVERIFY(requests.handleResponse(id, StatusAnswer{3}));
+        auto outcome = observe(requests.waitForResponse<StatusAnswer>(id));
+        QTRY_VERIFY(outcome->finished);
+        QCOMPARE(outcome->value->status, 3);
+        QVERIFY(!requests.hasRequest(id));
+    }
+
+    void timeoutThenLateAnswer()
+    {
+        PendingRequests requests(20ms);
+        const qint64 id = requests.newRequest();
+        auto outcome = observe(requests.waitForResponse<StatusAnswer>(id));
+        QCoreApplication::processEvents();
+        QVERIFY(!outcome->finished);
+        QTRY_VERIFY(outcome->finished);
+        QVERIFY(outcome->failedWith<ServerApiTimeoutException>());
+        try {
+            std::rethrow_exception(outcome->error);
+        } catch (const ServerApiException &e) {
+            QCOMPARE(e.toString(), QStringLiteral("ServerApiException: Timeout"));
+        }
+        QVERIFY(!requests.hasRequest(id));
+        QVERIFY_THROWS_EXCEPTION(RequestNotFoundException, requests.handleResponse(id, StatusAnswer{1}));
+    }
+
+    void secondAnswerIsDropped()
+    {
+        PendingRequests requests;
+        const qint64 id = requests.newRequest();
+        auto outcome = observe(requests.waitForResponse<StatusAnswer>(id));
+        QVERIFY(requests.handleResponse(id, StatusAnswer{1}));
+        // Still listed until the waiter runs: a duplicate is dropped, not an error.
+        QVERIFY(!requests.handleResponse(id, StatusAnswer{2}));
+        QTRY_VERIFY(outcome->finished);
+        QCOMPARE(outcome->value->status, 1);
+    }
+
+    void failures_data()
+    {
+        QTest::addColumn<QString>("scenario");
+        QTest::newRow("unknown id") << "unknown";
+        QTest::newRow("answer of another type") << "wrongType";
+        QTest::newRow("owner destroyed while waiting") << "destroyed";
+    }
+    void failures()
+    {
+        QFETCH(QString, scenario);
+        auto requests = std::make_unique<PendingRequests>();
+        const qint64 id = requests->newRequest();
+        auto outcome = observe(requests->waitForResponse<StatusAnswer>(scenario == u"unknown" ? id + 1000 : id));
+
+        if (scenario == u"unknown") {
+            QVERIFY(outcome->failedWith<RequestNotFoundException>());
+            QVERIFY(requests->hasRequest(id)); // the real request is untouched
+            return;
+        }
+        if (scenario == u"wrongType") {
+            requests->handleResponse(id, NotificationsAnswer{QStringLiteral("x")});
+            QTRY_VERIFY(outcome->finished);
+            QVERIFY(outcome->failedWith<ServerApiException>());
+            QVERIFY(!requests->hasRequest(id));
+            return;
+        }
+        requests.reset();
+        QTRY_VERIFY(outcome->finished);
+        QVERIFY(outcome->failedWith<ServerApiCancelledException>());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestPendingRequests)
+#include "tst_pending_requests.moc"

@@ -1,0 +1,275 @@
+#include <QtTest>
+
+#include <QLibraryInfo>
+#include <QMetaMethod>
+#include <QQmlComponent>
+#include <QQmlEngine>
+
+#include "l10n/translate.h"
+#include "l10n/translate_delegate.h"
+#include "l10n/translate_filter_labels.h"
+
+using kiosk::Locale;
+using kiosk::Translate;
+
+namespace {
+
+Locale localeOf(const QString &name)
+{
+    return *Locale::fromString(name);
+}
+
+// Makes `language` current on the singleton, through the same loading path the program uses.
+void useLanguage(const QString &language)
+{
+    Translate::instance()->setLanguage(kiosk::lookupTranslate(localeOf(language)));
+}
+
+// Calls a text with parameters the way QML does, through the meta-object.
+QString invokeText(const QMetaMethod &method, const QStringList &arguments)
+{
+    QString result;
+    Translate *t = Translate::instance();
+    bool ok = false;
+    switch (arguments.size()) {
+    case 1:
+        ok = method.invoke(t, Qt::DirectConnection, Q_RETURN_ARG(QString, result), Q_ARG(QString, arguments[0]));
+        break;
+    case 2:
+        ok = method.invoke(t, Qt::DirectConnection, Q_RETURN_ARG(QString, result), Q_ARG(QString, arguments[0]),
+                           Q_ARG(QString, arguments[1]));
+        break;
+    default:
+        break;
+    }
+    if (!ok)
+        qWarning() << "could not invoke" << method.methodSignature();
+    return result;
+}
+
+QMetaMethod textMethod(const char *name)
+{
+    const QMetaObject &mo = Translate::staticMetaObject;
+    for (int i = mo.methodOffset(); i < mo.methodCount(); ++i) {
+        const QMetaMethod m = mo.method(i);
+        if (m.name() == name && m.returnType() == QMetaType::QString)
+            return m;
+    }
+    return {};
+}
+
+} // namespace
+
+class TestTranslate : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void cleanup() { useLanguage(QStringLiteral("en")); }
+
+    void everyCatalogueLoads_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("en") << "en";
+        QTest::newRow("de") << "de";
+        QTest::newRow("fr") << "fr";
+    }
+    void everyCatalogueLoads()
+    {
+        QFETCH(QString, language);
+        const auto texts = kiosk::lookupTranslate(localeOf(language));
+        QVERIFY(texts->isLoaded());
+        QCOMPARE(texts->localeName(), language);
+    }
+
+    // Every accessor QML can reach has a text of its own in every language: a key missing
+    // from a catalogue comes back as the key itself, an empty translation as "".
+    void everyKeyHasTextInEveryLanguage_data() { everyCatalogueLoads_data(); }
+    void everyKeyHasTextInEveryLanguage()
+    {
+        QFETCH(QString, language);
+        useLanguage(language);
+        Translate *t = Translate::instance();
+        QCOMPARE(t->localeName(), language);
+        const QMetaObject &mo = Translate::staticMetaObject;
+
+        int plainTexts = 0;
+        for (int i = mo.propertyOffset(); i < mo.propertyCount(); ++i) {
+            const QMetaProperty p = mo.property(i);
+            if (p.metaType() != QMetaType::fromType<QString>() || qstrcmp(p.name(), "localeName") == 0)
+                continue;
+            const QString value = p.read(t).toString();
+            QVERIFY2(!value.isEmpty(), p.name());
+            QVERIFY2(value != QLatin1String(p.name()), p.name());
+            // Read from the per-language object too: the singleton only forwards.
+            QCOMPARE(t->current().text(p.name()), value);
+            ++plainTexts;
+        }
+        QVERIFY(plainTexts > 0);
+
+        int parameterTexts = 0;
+        for (int i = mo.methodOffset(); i < mo.methodCount(); ++i) {
+            const QMetaMethod m = mo.method(i);
+            if (m.methodType() != QMetaMethod::Method || m.returnType() != QMetaType::QString)
+                continue;
+            QStringList arguments;
+            for (int a = 0; a < m.parameterCount(); ++a)
+                arguments << QStringLiteral("\u27e8arg%1\u27e9").arg(a + 1);
+            const QString value = invokeText(m, arguments);
+            QVERIFY2(!value.isEmpty(), m.name().constData());
+            QVERIFY2(value != QLatin1String(m.name()), m.name().constData());
+            QVERIFY2(!value.contains(QRegularExpression(QStringLiteral("%\\d"))), m.name().constData());
+            const bool dropsTitle = language == QLatin1String("fr") && m.name() == "appInstallationFailed";
+            for (const QString &argument : std::as_const(arguments)) {
+                if (!dropsTitle)
+                    QVERIFY2(value.contains(argument), qPrintable(m.name() + ": " + value));
+            }
+            ++parameterTexts;
+        }
+        QVERIFY(parameterTexts > 0);
+    }
+
+    // The texts whose exact form is easy to lose: leading and trailing blanks, a parameter
+    // that one language ignores, the same wording in two languages, and arguments that look
+    // like placeholders themselves.
+    void exactTexts_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QByteArray>("key");
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("expected");
+
+        const QString tryLater = QStringLiteral(
+            ". Bitte versuchen Sie es zu einem späteren Zeipunkt oder kontaktieren Sie ihren Administrator");
+        QTest::newRow("de uninstall failed with error starts with a blank")
+            << "de" << QByteArray("appUninstallationFailedWithError") << QStringList{"Firefox", "disk full"}
+            << QString(" Deinstallation von Firefox fehlgeschlagen: disk full" + tryLater);
+        QTest::newRow("de install failed with error puts the title first")
+            << "de" << QByteArray("appInstallationFailedWithError") << QStringList{"Firefox", "E42"}
+            << QString("Firefox Installation ist fehlgeschlagen mit folgendem Fehler: E42" + tryLater);
+        QTest::newRow("fr install failed ignores the title")
+            << "fr" << QByteArray("appInstallationFailed") << QStringList{"Firefox"}
+            << "L'installation a échoué. Veuillez réessayer ou contacter votre administrateur";
+        QTest::newRow("fr uninstall failed keeps the title")
+            << "fr" << QByteArray("appUninstallationFailed") << QStringList{"Firefox"}
+            << "La déinstallation de Firefox a échoué. Veuillez réessayer ou contacter votre administrateur";
+        QTest::newRow("fr update scheduled puts the title inside")
+            << "fr" << QByteArray("appUpdateInstallationSuccessful") << QStringList{"Firefox"}
+            << "La mise à jour de Firefox a été programmée";
+        QTest::newRow("en installed") << "en" << QByteArray("appInstallationSuccessful") << QStringList{"Firefox"}
+                                      << "Firefox successfully installed";
+        QTest::newRow("en argument with a placeholder is not expanded again")
+            << "en" << QByteArray("appInstallationFailedWithError") << QStringList{"Save 50%2 now", "%1"}
+            << "Installation of Save 50%2 now failed: %1. Please try again later or contact your Administrator";
+        QTest::newRow("en uninstall question") << "en" << QByteArray("uninstallDialogContent") << QStringList{"Zoom"}
+                                               << "Are you sure you want to uninstall Zoom?";
+        QTest::newRow("de version label keeps its trailing blank")
+            << "de" << QByteArray("informationAppVersion") << QStringList{""} << "App Version: ";
+        QTest::newRow("fr build number") << "fr" << QByteArray("informationBuildNumber") << QStringList{"1234"}
+                                         << "Révision: 1234";
+        QTest::newRow("de link failure") << "de" << QByteArray("couldNotLaunchUrl") << QStringList{"tel:123"}
+                                         << "Konnte nicht gestartet werden tel:123";
+        QTest::newRow("fr items label") << "fr" << QByteArray("itemsLabel") << QStringList{} << "Éléments :";
+        QTest::newRow("de same wording as en") << "de" << QByteArray("typeUpdates") << QStringList{} << "Updates";
+        QTest::newRow("de sharp s") << "de" << QByteArray("closeButton") << QStringList{} << "Schließen";
+        QTest::newRow("fr apostrophe") << "fr" << QByteArray("goToAppStore") << QStringList{}
+                                       << "Voir sur l'App Store";
+        QTest::newRow("en long notice") << "en" << QByteArray("vppLicenceNotice") << QStringList{}
+                                        << "You will not be able to download any books or apps requiring a licence "
+                                           "until your registration is complete.";
+    }
+    void exactTexts()
+    {
+        QFETCH(QString, language);
+        QFETCH(QByteArray, key);
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, expected);
+        useLanguage(language);
+        if (arguments.isEmpty()) {
+            QCOMPARE(Translate::instance()->property(key.constData()).toString(), expected);
+        } else {
+            const QMetaMethod method = textMethod(key.constData());
+            QVERIFY(method.isValid());
+            QCOMPARE(invokeText(method, arguments), expected);
+        }
+    }
+
+    void languageChangedOnlyOnSwitch()
+    {
+        Translate *t = Translate::instance();
+        QSignalSpy spy(t, &Translate::languageChanged);
+        QCOMPARE(t->installButton(), QStringLiteral("Install"));
+
+        useLanguage(QStringLiteral("de"));
+        QCOMPARE(spy.count(), 1);
+        QCOMPARE(t->localeName(), QStringLiteral("de"));
+        QCOMPARE(t->installButton(), QStringLiteral("Installieren"));
+
+        // Loading the same language again makes a new object but changes no text.
+        useLanguage(QStringLiteral("de"));
+        QCOMPARE(spy.count(), 1);
+
+        t->applyPreferredLocale(localeOf(QStringLiteral("fr_CA")));
+        QCOMPARE(spy.count(), 2);
+        QCOMPARE(t->resolvedLocale().toString(), QStringLiteral("fr"));
+        QCOMPARE(t->installButton(), QStringLiteral("Installer"));
+
+        t->applyPreferredLocale(std::nullopt);
+        QCOMPARE(spy.count(), 3);
+        QCOMPARE(t->localeName(), QStringLiteral("en"));
+    }
+
+    // Qt's own texts (standard buttons) switch with ours when Qt's catalogues are installed.
+    void toolkitTextsFollowLanguage()
+    {
+        const QString qtCatalogue = QLibraryInfo::path(QLibraryInfo::TranslationsPath) + "/qt_de.qm";
+        if (!QFile::exists(qtCatalogue))
+            QSKIP("Qt's own catalogues are not installed");
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
+        useLanguage(QStringLiteral("de"));
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Abbrechen"));
+        useLanguage(QStringLiteral("en"));
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
+    }
+
+    // The type drop-down asks for its labels each time, so one adapter serves every language.
+    void filterLabelsFollowLanguage()
+    {
+        const kiosk::TranslateFilterLabels labels(*Translate::instance());
+        QCOMPARE(kiosk::getTypeFilterValueTranslation(kiosk::FilesetType::book, labels), QStringLiteral("Books"));
+        useLanguage(QStringLiteral("de"));
+        QCOMPARE(kiosk::getTypeFilterValueTranslation(kiosk::FilesetType::book, labels), QStringLiteral("Bücher"));
+        useLanguage(QStringLiteral("fr"));
+        QCOMPARE(kiosk::getTypeFilterOption(kiosk::FilesetType::all, labels).label, QStringLiteral("Tous les types"));
+    }
+
+    // What screens rely on: a binding to a fixed text and one to a text with parameters
+    // (reached through `texts`) both follow a change of language.
+    void qmlBindingsRetranslate()
+    {
+        qmlRegisterSingletonType<Translate>("KioskL10nTest", 1, 0, "Translate",
+                                            [](QQmlEngine *q, QJSEngine *j) { return Translate::create(q, j); });
+        QQmlEngine engine;
+        QQmlComponent component(&engine);
+        component.setData("import QtQml\nimport KioskL10nTest\nQtObject {\n"
+                          "  property string title: \"Zoom\"\n"
+                          "  property string button: Translate.cancelButton\n"
+                          "  property string dialog: Translate.texts.uninstallDialogTitle(title)\n"
+                          "}\n",
+                          QUrl());
+        std::unique_ptr<QObject> object(component.create());
+        QVERIFY2(object, qPrintable(component.errorString()));
+        QCOMPARE(object->property("button").toString(), QStringLiteral("Cancel"));
+        QCOMPARE(object->property("dialog").toString(), QStringLiteral("Uninstall Zoom"));
+
+        useLanguage(QStringLiteral("fr"));
+        QCOMPARE(object->property("button").toString(), QStringLiteral("Annuler"));
+        QCOMPARE(object->property("dialog").toString(), QStringLiteral("Désinstaller Zoom"));
+
+        object->setProperty("title", QStringLiteral("Teams"));
+        QCOMPARE(object->property("dialog").toString(), QStringLiteral("Désinstaller Teams"));
+        // The engine must not take the singleton with it.
+        object.reset();
+    }
+};
+
+QTEST_MAIN(TestTranslate)
+#include "tst_translate.moc"

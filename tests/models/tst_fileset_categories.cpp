@@ -1,0 +1,186 @@
+#include <QtTest>
+
+#include "models/fileset_categories.h"
+
+using namespace kiosk;
+
+namespace {
+
+class RecordingLog : public LogWriter {
+public:
+    void log(LogLevel level, const QString &message, const std::exception *, const QString &) override
+    {
+        lines.append(logLevelName(level) + u' ' + message);
+    }
+    QStringList lines;
+};
+
+// "id:name:parent" with parent empty for a root.
+QList<FilesetCategoryPtr> categories(const QStringList &specs)
+{
+    QList<FilesetCategoryPtr> list;
+    for (const QString &spec : specs) {
+        const QStringList parts = spec.split(u':');
+        auto category = std::make_shared<FilesetCategoryModel>();
+        category->id = parts[0].toLongLong();
+        category->name = parts[1];
+        if (!parts[2].isEmpty())
+            category->parentId = parts[2].toLongLong();
+        list.append(category);
+    }
+    return list;
+}
+
+QList<FilesetModel> filesetsIn(const QList<qint64> &categoryIds)
+{
+    QList<FilesetModel> list;
+    for (qint64 id : categoryIds) {
+        FilesetModel fileset;
+        fileset.filesetRevisionId = list.size() + 1;
+        fileset.categoryId = id;
+        list.append(fileset);
+    }
+    return list;
+}
+
+QString ids(const FilesetCategoryMap &map)
+{
+    QStringList parts;
+    for (const auto &[id, category] : map)
+        parts.append(QString::number(id));
+    return parts.join(u',');
+}
+
+// The tree as text: "1(2(3)),4".
+QString tree(const FilesetCategoryMap &map)
+{
+    QStringList parts;
+    for (const auto &[id, category] : map) {
+        QString part = QString::number(id);
+        if (!category->children.isEmpty())
+            part += u'(' + tree(category->children) + u')';
+        parts.append(part);
+    }
+    return parts.join(u',');
+}
+
+} // namespace
+
+class TestFilesetCategories : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void trim_data()
+    {
+        QTest::addColumn<QStringList>("categories");
+        QTest::addColumn<QList<qint64>>("filesetCategories");
+        QTest::addColumn<QString>("used");
+        QTest::addColumn<QString>("roots");
+        QTest::addColumn<QStringList>("log");
+
+        const QStringList abcd{"1:A:", "2:B:1", "3:C:2", "4:D:"};
+        QTest::newRow("leaf pulls in its ancestors")
+            << abcd << QList<qint64>{3} << "3,2,1" << "1(2(3))" << QStringList{};
+        QTest::newRow("passing used categories keeps their place")
+            << abcd << QList<qint64>{2, 3} << "2,1,3" << "1(2(3))" << QStringList{};
+        QTest::newRow("two roots in order of use")
+            << abcd << QList<qint64>{4, 3, 4} << "4,3,2,1" << "4,1(2(3))" << QStringList{};
+        QTest::newRow("no filesets") << abcd << QList<qint64>{} << "" << "" << QStringList{};
+        QTest::newRow("unknown category")
+            << abcd << QList<qint64>{9, 4} << "4" << "4"
+            << QStringList{"SEVERE Category ID 9 referenced in filesets is missing from categories list."};
+        // The walk looks the missing parent up too, and the tree then falls back to the root.
+        QTest::newRow("missing parent becomes root")
+            << QStringList{"5:E:7"} << QList<qint64>{5} << "5" << "5"
+            << QStringList{"SEVERE Category ID 7 referenced in filesets is missing from categories list.",
+                           "SEVERE Missing parent category 7, using root instead"};
+        QTest::newRow("later duplicate id replaces earlier")
+            << QStringList{"1:A:", "2:B:1", "2:B2:"} << QList<qint64>{2} << "2" << "2" << QStringList{};
+        // Malformed parent chains must end; the link that closes the loop is dropped.
+        QTest::newRow("cycle of two")
+            << QStringList{"1:A:2", "2:B:1"} << QList<qint64>{1, 2} << "1,2" << "2(1)"
+            << QStringList{"SEVERE Parent categories of category 2 form a cycle through 1, using root instead"};
+        QTest::newRow("cycle above a leaf")
+            << QStringList{"1:A:3", "2:B:1", "3:C:2", "4:L:1"} << QList<qint64>{4, 2} << "4,1,3,2" << "2(3(1(4)))"
+            << QStringList{"SEVERE Parent categories of category 2 form a cycle through 1, using root instead"};
+        QTest::newRow("own parent")
+            << QStringList{"1:A:1"} << QList<qint64>{1} << "1" << "1"
+            << QStringList{"SEVERE Parent categories of category 1 form a cycle through 1, using root instead"};
+    }
+    void trim()
+    {
+        QFETCH(QStringList, categories);
+        QFETCH(QList<qint64>, filesetCategories);
+        QFETCH(QString, used);
+        QFETCH(QString, roots);
+        QFETCH(QStringList, log);
+
+        RecordingLog recorder;
+        const FilesetCategories result = trimCategories(::categories(categories), filesetsIn(filesetCategories), recorder);
+        QCOMPARE(ids(result.usedCategories), used);
+        QCOMPARE(tree(result.rootCategories), roots);
+        QCOMPARE(recorder.lines, log);
+    }
+
+    void treeNodesAreTheUsedObjects()
+    {
+        const auto list = categories({"1:A:", "2:B:1"});
+        const FilesetCategories result = trimCategories(list, filesetsIn({2}));
+        QCOMPARE(result.usedCategories.value(1).get(), list[0].get());
+        QCOMPARE(result.rootCategories.value(1)->children.value(2).get(), result.usedCategories.value(2).get());
+    }
+
+    void filesetWithoutCategoryIsSkipped()
+    {
+        RecordingLog recorder;
+        QList<FilesetModel> filesets = filesetsIn({1});
+        filesets.prepend(FilesetModel{});
+        const FilesetCategories result = trimCategories(categories({"1:A:"}), filesets, recorder);
+        QCOMPARE(ids(result.usedCategories), QStringLiteral("1"));
+        QVERIFY(recorder.lines.isEmpty());
+    }
+
+    void sortByName()
+    {
+        FilesetCategoryMap map;
+        for (const auto &category : categories({"1:beta:", "2:Alpha:", "3:gamma:", "4:_under:", "5:Zed:"}))
+            map.insert(category->id, category);
+        const FilesetCategoryMap sorted = sortCategories(map);
+        QStringList names;
+        for (const auto &[id, category] : sorted)
+            names.append(QString::number(id) + u'=' + category->name);
+        // Lower-cased before comparing by code: "_" (0x5f) sorts before letters.
+        QCOMPARE(names, (QStringList{"4=_under", "2=Alpha", "1=beta", "3=gamma", "5=Zed"}));
+        QCOMPARE(ids(map), QStringLiteral("1,2,3,4,5"));
+    }
+
+    void sidebarStartsWithGlobalCategory()
+    {
+        const auto global = makeGlobalCategory(QStringLiteral("All Categories"));
+        QCOMPARE(global->id, 0);
+        QCOMPARE(global->iconData, QByteArray("assets/icons/grid.svg"));
+        QVERIFY(!global->parentId);
+
+        const FilesetCategories empty = trimCategories({}, {});
+        QCOMPARE(sidebarCategories(global, empty), QList<FilesetCategoryPtr>{global});
+
+        const FilesetCategories used = trimCategories(categories({"1:b:", "2:a:", "3:c:1"}), filesetsIn({3, 2}));
+        QStringList names;
+        for (const auto &category : sidebarCategories(global, used))
+            names.append(category->name);
+        QCOMPARE(names, (QStringList{"All Categories", "a", "b"}));
+    }
+
+    void equalityComparesChildren()
+    {
+        const auto first = trimCategories(categories({"1:A:", "2:B:1"}), filesetsIn({2}));
+        const auto second = trimCategories(categories({"1:A:", "2:B:1"}), filesetsIn({2}));
+        const auto other = trimCategories(categories({"1:A:", "2:X:1"}), filesetsIn({2}));
+        const auto bare = categories({"1:A:"});
+        QVERIFY(*first.rootCategories.value(1) == *second.rootCategories.value(1));
+        QVERIFY(!(*first.rootCategories.value(1) == *other.rootCategories.value(1)));
+        QVERIFY(!(*first.rootCategories.value(1) == *bare[0]));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestFilesetCategories)
+#include "tst_fileset_categories.moc"

@@ -1,0 +1,246 @@
+#include <QtTest>
+
+#include "api/fileset_installation_status_adjuster.h"
+#include "models/fileset_installation_status_model.h"
+
+using namespace kiosk;
+
+namespace {
+
+FilesetStatus statusFromName(const QString &name)
+{
+    for (int i = 0; i <= int(FilesetStatus::appStoreAssetNotDeviceAssignable); ++i) {
+        if (filesetStatusName(FilesetStatus(i)) == name)
+            return FilesetStatus(i);
+    }
+    qFatal("unknown status %s", qPrintable(name));
+}
+
+// Steps: "install", "uninstall", "reset", "clear", or "report:<status>[:<error message>]".
+void run(FilesetInstallationStatusModel &model, const QStringList &steps)
+{
+    for (const QString &step : steps) {
+        const QStringList parts = step.split(u':');
+        if (parts[0] == u"install")
+            model.requestInstallation();
+        else if (parts[0] == u"uninstall")
+            model.requestUninstallation();
+        else if (parts[0] == u"reset")
+            model.resetPendingOperation();
+        else if (parts[0] == u"clear")
+            model.clearReportStatus();
+        else if (parts[0] == u"report")
+            model.updateStatus(statusFromName(parts[1]),
+                               parts.size() > 2 ? std::optional<QString>(parts[2]) : std::nullopt);
+        else
+            qFatal("unknown step %s", qPrintable(step));
+    }
+}
+
+const QString none = QStringLiteral("<none>");
+
+} // namespace
+
+class TestFilesetInstallationStatusModel : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void stateMachine_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<bool>("reportStatus");
+        QTest::addColumn<bool>("requestPending");
+        QTest::addColumn<QString>("errorMessage");
+
+        QTest::newRow("made") << QStringList{} << "uninitialized" << false << false << none;
+
+        // The first report is taken as it is, whatever it is, and finishes nothing.
+        QTest::newRow("first report pending")
+            << QStringList{"report:pendingInstallation"} << "pendingInstallation" << false << false << none;
+        QTest::newRow("first report error keeps message")
+            << QStringList{"report:installationError:Disk full"} << "installationError" << false << false
+            << "Disk full";
+        QTest::newRow("first report pending, still pending")
+            << QStringList{"report:pendingInstallation", "report:pendingInstallation"} << "pendingInstallation"
+            << false << false << none;
+        QTest::newRow("first report pending, then installed is reported")
+            << QStringList{"report:pendingInstallation", "report:installed"} << "installed" << true << false << none;
+
+        // An installation the kiosk did not ask for shows no progress.
+        QTest::newRow("progress without request ignored")
+            << QStringList{"report:notInstalled", "report:pendingInstallation"} << "notInstalled" << false << false
+            << none;
+        QTest::newRow("uninstall progress without request ignored")
+            << QStringList{"report:installed", "report:pendingUninstallation"} << "installed" << false << false
+            << none;
+        QTest::newRow("final change without request is not reported")
+            << QStringList{"report:notInstalled", "report:installed"} << "installed" << false << false << none;
+        QTest::newRow("error without request is not reported")
+            << QStringList{"report:notInstalled", "report:appStoreNoVppToken:No token"} << "appStoreNoVppToken"
+            << false << false << "No token";
+
+        // Install requested, then the daemon catches up.
+        QTest::newRow("install requested")
+            << QStringList{"report:notInstalled", "install"} << "pendingInstallation" << false << true << none;
+        QTest::newRow("install, daemon still not installed")
+            << QStringList{"report:notInstalled", "install", "report:notInstalled"} << "pendingInstallation" << false
+            << true << none;
+        QTest::newRow("install, downloading")
+            << QStringList{"report:notInstalled", "install", "report:notInstalled", "report:pendingInstallation"}
+            << "pendingInstallation" << false << true << none;
+        QTest::newRow("install, downloading, installed")
+            << QStringList{"report:notInstalled", "install", "report:notInstalled", "report:pendingInstallation",
+                           "report:installed"}
+            << "installed" << true << false << none;
+        QTest::newRow("install finished and reported")
+            << QStringList{"report:notInstalled", "install", "report:installed", "clear"} << "installed" << false
+            << false << none;
+        QTest::newRow("install fails with message")
+            << QStringList{"report:notInstalled", "install", "report:installationError:Disk full"}
+            << "installationError" << true << false << "Disk full";
+        QTest::newRow("repeated error keeps first message")
+            << QStringList{"report:notInstalled", "install", "report:installationError:Disk full",
+                           "report:installationError:Other"}
+            << "installationError" << true << false << "Disk full";
+        QTest::newRow("retry after error clears message")
+            << QStringList{"report:notInstalled", "install", "report:installationError:Disk full", "install"}
+            << "pendingInstallation" << true << true << none;
+        QTest::newRow("retry after error succeeds")
+            << QStringList{"report:installationError:Disk full", "install", "report:installed"} << "installed"
+            << true << false << none;
+        // A reinstall starts from "not installed", so the daemon's "installed" ends it at once.
+        QTest::newRow("reinstall ends at installed")
+            << QStringList{"report:installed", "install", "report:installed"} << "installed" << true << false
+            << none;
+
+        // Uninstall.
+        QTest::newRow("uninstall, daemon still installed")
+            << QStringList{"report:installed", "uninstall", "report:installed"} << "pendingUninstallation" << false
+            << true << none;
+        QTest::newRow("uninstall, uninstalling")
+            << QStringList{"report:installed", "uninstall", "report:pendingUninstallation"}
+            << "pendingUninstallation" << false << true << none;
+        QTest::newRow("uninstall finished")
+            << QStringList{"report:installed", "uninstall", "report:installed", "report:notInstalled"}
+            << "notInstalled" << true << false << none;
+        QTest::newRow("uninstall fails")
+            << QStringList{"report:installed", "uninstall", "report:appStoreFatalError:Gone"}
+            << "appStoreFatalError" << true << false << "Gone";
+
+        // The daemon cannot be reached.
+        QTest::newRow("reset pending install")
+            << QStringList{"report:notInstalled", "install", "reset"} << "notInstalled" << false << false << none;
+        QTest::newRow("reset pending uninstall")
+            << QStringList{"report:installed", "uninstall", "reset"} << "installed" << false << false << none;
+        QTest::newRow("reset without request keeps pending")
+            << QStringList{"report:pendingInstallation", "reset"} << "pendingInstallation" << false << false << none;
+        QTest::newRow("reset after finish changes nothing")
+            << QStringList{"report:notInstalled", "install", "report:installed", "reset"} << "installed" << true
+            << false << none;
+
+        // Nothing produces timeout today, but once shown it holds until a request is made.
+        QTest::newRow("timeout holds without request")
+            << QStringList{"report:timeout", "report:installed"} << "timeout" << false << false << none;
+        QTest::newRow("timeout then install request")
+            << QStringList{"report:timeout", "install", "report:installed"} << "installed" << true << false << none;
+    }
+    void stateMachine()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(QString, status);
+        QFETCH(bool, reportStatus);
+        QFETCH(bool, requestPending);
+        QFETCH(QString, errorMessage);
+
+        FilesetInstallationStatusModel model;
+        run(model, steps);
+        QCOMPARE(filesetStatusName(model.status()), status);
+        QCOMPARE(model.reportStatus(), reportStatus);
+        QCOMPARE(model.requestTime().has_value(), requestPending);
+        QCOMPARE(model.errorMessage().value_or(none), errorMessage);
+    }
+
+    void requestRecordsClockTimeAndBeforeStatus()
+    {
+        const QDateTime local(QDate(2024, 3, 1), QTime(12, 30), QTimeZone(3600));
+        FilesetInstallationStatusModel model([&] { return local; });
+        model.updateStatus(FilesetStatus::notInstalled, std::nullopt);
+
+        model.requestInstallation();
+        QVERIFY(model.requestTime());
+        QCOMPARE(model.requestTime()->timeSpec(), Qt::UTC);
+        QCOMPARE(*model.requestTime(), local);
+        QCOMPARE(model.statusBeforeRequest(), FilesetStatus::notInstalled);
+
+        model.updateStatus(FilesetStatus::installed, std::nullopt);
+        model.requestUninstallation();
+        QCOMPARE(model.statusBeforeRequest(), FilesetStatus::installed);
+    }
+
+    void changedOnlyWhenSomethingChanged()
+    {
+        FilesetInstallationStatusModel model;
+        QSignalSpy spy(&model, &FilesetInstallationStatusModel::changed);
+        model.updateStatus(FilesetStatus::notInstalled, std::nullopt);
+        QCOMPARE(spy.count(), 1);
+        model.updateStatus(FilesetStatus::pendingInstallation, std::nullopt); // ignored: no request
+        model.resetPendingOperation();
+        model.clearReportStatus();
+        QCOMPARE(spy.count(), 1);
+        model.requestInstallation();
+        QCOMPARE(spy.count(), 2);
+    }
+
+    void errorLists_data()
+    {
+        QTest::addColumn<FilesetStatus>("status");
+        QTest::addColumn<bool>("isError");
+        QTest::addColumn<bool>("isInstallError");
+        QTest::newRow("installationError") << FilesetStatus::installationError << true << true;
+        QTest::newRow("invalid") << FilesetStatus::invalid << true << true;
+        QTest::newRow("appStoreVppUserIsRetired") << FilesetStatus::appStoreVppUserIsRetired << true << true;
+        QTest::newRow("uninstallationError") << FilesetStatus::uninstallationError << true << false;
+        QTest::newRow("timeout") << FilesetStatus::timeout << true << false;
+        QTest::newRow("installed") << FilesetStatus::installed << false << false;
+        QTest::newRow("pendingInstallation") << FilesetStatus::pendingInstallation << false << false;
+    }
+    void errorLists()
+    {
+        QFETCH(FilesetStatus, status);
+        QFETCH(bool, isError);
+        QFETCH(bool, isInstallError);
+        FilesetInstallationStatusModel model;
+        model.updateStatus(status, std::nullopt);
+        QCOMPARE(model.isError(), isError);
+        QCOMPARE(model.isInstallError(), isInstallError);
+    }
+
+    void errorListOrder()
+    {
+        QCOMPARE(installErrorStatuses().size(), 10);
+        QCOMPARE(installErrorStatuses().first(), FilesetStatus::invalid);
+        QCOMPARE(installErrorStatuses().last(), FilesetStatus::installationError);
+        QCOMPARE(allErrorStatuses().mid(0, 10), installErrorStatuses());
+        QCOMPARE(allErrorStatuses().mid(10),
+                 (QList<FilesetStatus>{FilesetStatus::uninstallationError, FilesetStatus::timeout}));
+    }
+
+    void adjusterSharesOneTrackerPerRevision()
+    {
+        const QDateTime fixed(QDate(2024, 1, 2), QTime(3, 4), Qt::UTC);
+        FilesetInstallationStatusAdjuster adjuster([&] { return fixed; });
+        QVERIFY(!adjuster.existingInstallationStatus(7));
+        const auto first = adjuster.installationStatus(7);
+        QCOMPARE(first->status(), FilesetStatus::uninitialized);
+        QVERIFY(!first->reportStatus());
+        QCOMPARE(adjuster.installationStatus(7), first);
+        QCOMPARE(adjuster.existingInstallationStatus(7), first);
+        QVERIFY(adjuster.installationStatus(8) != first);
+
+        first->requestInstallation();
+        QCOMPARE(*adjuster.installationStatus(7)->requestTime(), fixed);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestFilesetInstallationStatusModel)
+#include "tst_fileset_installation_status_model.moc"

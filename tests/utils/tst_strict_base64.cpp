@@ -1,0 +1,62 @@
+#include <QtTest>
+
+#include "utils/strict_base64.h"
+
+using namespace kiosk;
+
+class TestStrictBase64 : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void decode_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("valid");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("empty") << "" << true << QByteArray("");
+        QTest::newRow("no padding needed") << "QUJD" << true << QByteArray("ABC");
+        QTest::newRow("one pad") << "QUI=" << true << QByteArray("AB");
+        QTest::newRow("two pads") << "QQ==" << true << QByteArray("A");
+        QTest::newRow("plus and slash") << "+/+/" << true << QByteArray::fromHex("fbffbf");
+        QTest::newRow("binary") << "AAD/" << true << QByteArray::fromHex("0000ff");
+        QTest::newRow("missing padding") << "QUI" << false << QByteArray();
+        QTest::newRow("short") << "Q" << false << QByteArray();
+        QTest::newRow("padding inside") << "QQ==QUJD" << false << QByteArray();
+        QTest::newRow("pad in middle of group") << "QU=D" << false << QByteArray();
+        QTest::newRow("three pads") << "Q===" << false << QByteArray();
+        QTest::newRow("too many pads") << "QQ===" << false << QByteArray();
+        QTest::newRow("line break") << "QUJD\nQUJD" << false << QByteArray();
+        QTest::newRow("trailing newline") << "QUJD\n" << false << QByteArray();
+        QTest::newRow("space") << "QU JD" << false << QByteArray();
+        QTest::newRow("url alphabet") << "-_-_" << false << QByteArray();
+        // Not the canonical encoding: the bits after the last byte must be zero.
+        QTest::newRow("nonzero pad bits, one pad") << "QUJ=" << false << QByteArray();
+        QTest::newRow("nonzero pad bits, two pads") << "QR==" << false << QByteArray();
+        QTest::newRow("non-Latin-1") << u"QUJ\u20ac"_qs << false << QByteArray();
+        QTest::newRow("Latin-1 letter") << u"QUJ\u00e9"_qs << false << QByteArray();
+        QTest::newRow("web address in capitals") << "HTTPS://x/a.png" << false << QByteArray();
+    }
+    void decode()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, valid);
+        QFETCH(QByteArray, bytes);
+        const std::optional<QByteArray> decoded = decodeBase64Strict(text);
+        QCOMPARE(decoded.has_value(), valid);
+        if (valid)
+            QCOMPARE(*decoded, bytes);
+    }
+
+    void roundTripsEveryLength()
+    {
+        QByteArray data;
+        for (int length = 0; length < 64; ++length) {
+            const QByteArray text = data.toBase64();
+            const auto decoded = decodeBase64Strict(QByteArrayView(text));
+            QVERIFY2(decoded && *decoded == data, text.constData());
+            data.append(char(length * 37 + 11));
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TestStrictBase64)
+#include "tst_strict_base64.moc"
