@@ -2,7 +2,7 @@
 #include "data/ui_settings_file.h"
 #include "models/ui_settings_model.h"
 #include "support/config_test_support.h"
-#include "support/console_log_capture.h"
+#include "support/log_capture.h"
 
 #include <QCoreApplication>
 #include <QCoroTask>
@@ -130,7 +130,7 @@ private Q_SLOTS:
         QFETCH(bool, colorTrayIcon);
         QFETCH(QStringList, warnings);
 
-        ConsoleLogCapture log;
+        LogCapture log;
         const UiSettingsModel settings = parse(json);
         QCOMPARE(settings.primaryColor.rgba(), argb);
         QCOMPARE(settings.kioskAppName, name);
@@ -138,9 +138,7 @@ private Q_SLOTS:
         QCOMPARE(settings.logoImage, logoImage);
         QCOMPARE(settings.useColorTrayIcon, colorTrayIcon);
         QCOMPARE(settings.trayIconMacos, defaultUiSettings().trayIconMacos);
-        QCOMPARE(log.count(QStringLiteral(" WARNING Kiosk - ")), int(warnings.size()));
-        for (const QString &warning : warnings)
-            QVERIFY2(log.count(QStringLiteral(" WARNING Kiosk - ") + warning + u'\n') == 1, qPrintable(log.text()));
+        QCOMPARE(log.messages(), warnings);
     }
 
     void colorTrayIconFlagIsOutsideEquality()
@@ -162,13 +160,13 @@ private Q_SLOTS:
         QTest::addColumn<QString>("name"); // empty: nothing comes back
         QTest::addColumn<QString>("warning");
 
-        const QString cannotRead = QStringLiteral("WARNING Kiosk - Cannot read UI settings file\n### UiSettingsFileError: ");
-        const QString cannotParse = QStringLiteral("WARNING Kiosk - Cannot parse UI settings file\n### UiSettingsFileError: ");
+        const QString cannotRead = QStringLiteral("Cannot read UI settings file");
+        const QString cannotParse = QStringLiteral("Cannot parse UI settings file");
         QTest::newRow("settings") << QByteArray("{\"kiosk_app_name\":\"Acme Apps\"}") << "Acme Apps" << "";
         QTest::newRow("non-ASCII name") << QByteArray("{\"kiosk_app_name\":\"K\xC3\xA4sk\"}") << "K\u00E4sk" << "";
         QTest::newRow("array gives the defaults")
             << QByteArray("[]") << "Tessaro Kiosk"
-            << "WARNING Kiosk - expected the UI settings to be a JSON object; using the defaults\n";
+            << "expected the UI settings to be a JSON object; using the defaults";
         QTest::newRow("no file") << QByteArray() << "" << cannotRead;
         QTest::newRow("empty file") << QByteArray("") << "" << cannotParse;
         QTest::newRow("not JSON") << QByteArray("kiosk_app_name = Acme") << "" << cannotParse;
@@ -189,16 +187,20 @@ private Q_SLOTS:
         if (!content.isNull())
             QVERIFY(writeFile(custom.filePath(QStringLiteral("settings.json")), content));
 
-        ConsoleLogCapture log;
+        LogCapture log;
         const std::optional<UiSettingsModel> settings = QCoro::waitFor(getUiSettingsFromFile());
         qunsetenv("KIOSK_CUSTOM_DIR");
 
         QCOMPARE(settings.has_value(), !name.isEmpty());
         if (settings)
             QCOMPARE(settings->kioskAppName, name);
-        if (!warning.isEmpty())
-            QVERIFY2(log.count(warning) == 1, qPrintable(log.text()));
-        QCOMPARE(log.count(QStringLiteral(" WARNING ")), warning.isEmpty() ? 0 : 1);
+        QCOMPARE(log.messages(), warning.isEmpty() ? QStringList() : QStringList{warning});
+        QCOMPARE(log.messages(LogLevel::Warning), log.messages());
+        // A file that cannot be used is named in the error attached to the warning.
+        if (warning.startsWith(QLatin1String("Cannot"))) {
+            const QString attached = log.records().first().errorText;
+            QVERIFY2(attached.startsWith(custom.filePath(QStringLiteral("settings.json: "))), qPrintable(attached));
+        }
     }
 
     void locations()

@@ -2,7 +2,7 @@
 #include "services/app_configuration/desktop/tessd_configuration_service_mac.h"
 #include "services/app_configuration/mock_app_configuration_service.h"
 #include "support/config_test_support.h"
-#include "support/console_log_capture.h"
+#include "support/log_capture.h"
 
 #include <QCoroTask>
 #include <QDir>
@@ -17,9 +17,20 @@ using namespace kiosk::test;
 
 namespace {
 
-const QString readFailed = QStringLiteral(
-    "SEVERE Kiosk - [config] failed to load configuration, falling back to defaults\n"
-    "### ConfigReaderException: ConfigReaderException: ");
+const QString readFailed = QStringLiteral("[config] failed to load configuration, falling back to defaults");
+
+// The one SEVERE record's attached error, or a note that there was not exactly one.
+QString severeError(const LogCapture &log)
+{
+    QStringList errors;
+    for (const LogCapture::Record &record : log.records()) {
+        if (record.level == LogLevel::Severe && record.message == readFailed)
+            errors.append(record.errorText);
+    }
+    return errors.size() == 1 && log.messages(LogLevel::Severe).size() == 1
+        ? errors.first()
+        : QStringLiteral("%1 SEVERE records: %2").arg(log.messages(LogLevel::Severe).size()).arg(log.messages().join(u'|'));
+}
 
 TessdAppConfiguration fullConfiguration()
 {
@@ -130,41 +141,40 @@ private Q_SLOTS:
 
     void readsFile_data()
     {
-        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QByteArray>("content"); // null: no file
         QTest::addColumn<TessdAppConfiguration>("expected");
-        // Fragments that must each be logged exactly once; %PATH% is the file's path.
-        QTest::addColumn<QStringList>("logged");
+        // The start of the reader error's printable form for a failed read, "" for a read
+        // that works; %PATH% stands for the file's path.
+        QTest::addColumn<QString>("error");
+        QTest::addColumn<QStringList>("warnings");
 
         const TessdAppConfiguration full = fullConfiguration();
         const TessdAppConfiguration defaults = defaultConfiguration();
-        const QStringList loadedLines{
-            QStringLiteral("FINE Kiosk - [config] loading configuration"),
-            QStringLiteral("FINE Kiosk - [config] configuration loaded"),
-            QStringLiteral("FINEST Kiosk - [config] TessdAppConfiguration\n"),
-        };
-        auto failure = [](const QString &reason) { return QStringList{readFailed + reason}; };
+        const QString works;
+        const QStringList noWarnings;
 
-        QTest::newRow("xml, every key") << xmlPlistOf(fullEntries()) << full << loadedLines;
-        QTest::newRow("binary, every key") << binaryPlist(fullEntries()) << full << loadedLines;
+        QTest::newRow("xml, every key") << xmlPlistOf(fullEntries()) << full << works << noWarnings;
+        QTest::newRow("binary, every key") << binaryPlist(fullEntries()) << full << works << noWarnings;
         QTest::newRow("xml without declaration or doctype")
             << QByteArray("<plist><dict><key>kioskPort</key><integer>30020</integer></dict></plist>")
-            << [] { TessdAppConfiguration c; c.kioskPort = 30020; return c; }() << QStringList{};
+            << [] { TessdAppConfiguration c; c.kioskPort = 30020; return c; }() << works << noWarnings;
         QTest::newRow("xml after a byte-order mark")
             << QByteArray("\xEF\xBB\xBF") + xmlDict("<key>debugLevel</key><integer>50</integer>")
-            << [] { TessdAppConfiguration c; c.debugLevel = 50; return c; }() << QStringList{};
+            << [] { TessdAppConfiguration c; c.debugLevel = 50; return c; }() << works << noWarnings;
         QTest::newRow("escapes and non-ASCII text survive")
             << xmlDict("<key>server</key><string>a&amp;b&lt;\xC3\xA9</string>")
-            << [] { TessdAppConfiguration c; c.server = QStringLiteral("a&b<\u00E9"); return c; }()
-            << QStringList{};
+            << [] { TessdAppConfiguration c; c.server = QStringLiteral("a&b<\u00E9"); return c; }() << works
+            << noWarnings;
 
         // Negative numbers are used as they are, from either encoding.
         const auto negative = [] { TessdAppConfiguration c; c.kioskPort = -1; c.debugLevel = -5; return c; }();
         const PlistEntries negativeEntries{{QStringLiteral("kioskPort"), -1}, {QStringLiteral("debugLevel"), -5}};
-        QTest::newRow("binary, negative values") << binaryPlist(negativeEntries) << negative << QStringList{};
-        QTest::newRow("xml, negative values") << xmlPlistOf(negativeEntries) << negative << QStringList{};
+        QTest::newRow("binary, negative values") << binaryPlist(negativeEntries) << negative << works << noWarnings;
+        QTest::newRow("xml, negative values") << xmlPlistOf(negativeEntries) << negative << works << noWarnings;
         QTest::newRow("xml, leading zeros are decimal")
             << xmlDict("<key>kioskPort</key><integer>020021</integer><key>debugLevel</key><integer> +7 </integer>")
-            << [] { TessdAppConfiguration c; c.kioskPort = 20021; c.debugLevel = 7; return c; }() << QStringList{};
+            << [] { TessdAppConfiguration c; c.kioskPort = 20021; c.debugLevel = 7; return c; }() << works
+            << noWarnings;
         QTest::newRow("xml, extremes of 64 bits")
             << xmlDict("<key>kioskPort</key><integer>9223372036854775807</integer>"
                        "<key>debugLevel</key><integer>-9223372036854775808</integer>")
@@ -174,55 +184,54 @@ private Q_SLOTS:
                    c.debugLevel = std::numeric_limits<qint64>::min();
                    return c;
                }()
-            << QStringList{};
+            << works << noWarnings;
 
+        const QString cannotParse = QStringLiteral("Failed to parse configuration file: ");
+        const QString notUtf8 = QStringLiteral("Expected configuration file to be in UTF-8: ");
         QTest::newRow("no file") << QByteArray() << defaults
-                                 << failure(QStringLiteral("Failed to read configuration file at %PATH%: "));
+                                 << QStringLiteral("Failed to read configuration file at %PATH%: ") << noWarnings;
         QTest::newRow("binary, version 01")
             << [] { QByteArray b = binaryPlist(fullEntries()); b[7] = '1'; return b; }() << defaults
-            << failure(QStringLiteral("Failed to parse configuration file: unsupported binary property list version \"01\""));
+            << cannotParse + QStringLiteral("unsupported binary property list version \"01\"") << noWarnings;
         QTest::newRow("binary, cut short") << binaryPlist(fullEntries()).chopped(10) << defaults
-                                           << failure(QStringLiteral("Failed to parse configuration file: malformed"));
+                                           << cannotParse + QStringLiteral("malformed") << noWarnings;
         QTest::newRow("the magic alone") << QByteArray("bplist") << defaults
-                                         << failure(QStringLiteral("Failed to parse configuration file: malformed"));
-        QTest::newRow("four ASCII letters") << QByteArray("abcd") << defaults
-                                            << failure(QStringLiteral("Failed to parse configuration file: "));
-        QTest::newRow("empty file") << QByteArray("") << defaults
-                                    << failure(QStringLiteral("Failed to parse configuration file: "));
+                                         << cannotParse + QStringLiteral("malformed") << noWarnings;
+        QTest::newRow("four ASCII letters") << QByteArray("abcd") << defaults << cannotParse << noWarnings;
+        QTest::newRow("empty file") << QByteArray("") << defaults << cannotParse << noWarnings;
         QTest::newRow("xml, tags do not match")
-            << xmlDict("<key>server</key><string>x</integer>") << defaults
-            << failure(QStringLiteral("Failed to parse configuration file: "));
-        QTest::newRow("xml, not a property list") << xmlPlist("<nonsense/>") << defaults
-                                                  << failure(QStringLiteral("Failed to parse configuration file: "));
+            << xmlDict("<key>server</key><string>x</integer>") << defaults << cannotParse << noWarnings;
+        QTest::newRow("xml, not a property list") << xmlPlist("<nonsense/>") << defaults << cannotParse << noWarnings;
         QTest::newRow("Latin-1 bytes")
             << xmlDict("<key>server</key><string>M\xFCller</string>") << defaults
-            << failure(QStringLiteral("Expected configuration file to be in UTF-8: invalid UTF-8 start byte 0xFC at offset "));
+            << notUtf8 + QStringLiteral("invalid UTF-8 start byte 0xFC at offset ") << noWarnings;
         QTest::newRow("overlong UTF-8") << xmlDict("<key>server</key><string>\xC0\xAF</string>") << defaults
-                                        << failure(QStringLiteral("Expected configuration file to be in UTF-8: invalid UTF-8 start byte 0xC0"));
+                                        << notUtf8 + QStringLiteral("invalid UTF-8 start byte 0xC0") << noWarnings;
         QTest::newRow("UTF-8 surrogate") << xmlDict("<key>server</key><string>\xED\xA0\x80</string>") << defaults
-                                         << failure(QStringLiteral("Expected configuration file to be in UTF-8: "));
+                                         << notUtf8 + QStringLiteral("invalid UTF-8 continuation byte 0xA0")
+                                         << noWarnings;
         QTest::newRow("UTF-8 cut at the end") << QByteArray("<plist>\xE2\x82") << defaults
-                                              << failure(QStringLiteral("Expected configuration file to be in UTF-8: incomplete"));
+                                              << notUtf8 + QStringLiteral("incomplete") << noWarnings;
 
-        // libplist alone would read these as 12, 0, 1 and a wrapped number.
+        // libplist alone would read these as 12, 0, 1, 16, wrapped numbers and 1.
         for (const char *bad : {"12abc", "", "1e3", "0x10", "9223372036854775808", "-9223372036854775809", "1 2"}) {
             QTest::addRow("xml, integer \"%s\"", bad)
                 << xmlDict(QByteArray("<key>kioskPort</key><integer>") + bad + "</integer>") << defaults
-                << failure(QStringLiteral("Failed to parse configuration file: invalid integer"));
+                << cannotParse + QStringLiteral("invalid integer") << noWarnings;
         }
 
         const QString notADictionary = QStringLiteral("Expected configuration file to contain key-value pairs");
         QTest::newRow("xml, top-level array") << xmlPlist("<array><string>server</string></array>") << defaults
-                                              << failure(notADictionary);
+                                              << notADictionary << noWarnings;
         QTest::newRow("binary, top-level array")
-            << binaryPlist({{QString(), QStringLiteral("server")}}, true) << defaults << failure(notADictionary);
-        QTest::newRow("xml, top-level string") << xmlPlist("<string>server</string>") << defaults
-                                               << failure(notADictionary);
+            << binaryPlist({{QString(), QStringLiteral("server")}}, true) << defaults << notADictionary << noWarnings;
+        QTest::newRow("xml, top-level string") << xmlPlist("<string>server</string>") << defaults << notADictionary
+                                               << noWarnings;
 
         QTest::newRow("kioskPort as the string \"20020\"")
             << binaryPlist(with(fullEntries(), QStringLiteral("kioskPort"), QStringLiteral("20020")))
-            << [full] { TessdAppConfiguration c = full; c.kioskPort = 20020; return c; }()
-            << QStringList{QStringLiteral("WARNING Kiosk - expected the key \"kioskPort\" to be an integer\n")};
+            << [full] { TessdAppConfiguration c = full; c.kioskPort = 20020; return c; }() << works
+            << QStringList{QStringLiteral("expected the key \"kioskPort\" to be an integer")};
         QTest::newRow("wrong kinds elsewhere")
             << xmlPlistOf(with(with(with(with(fullEntries(), QStringLiteral("server"), 42),
                                          QStringLiteral("debugLevel"), 12.0),
@@ -236,10 +245,11 @@ private Q_SLOTS:
                    c.boosters[3].address = QStringLiteral("no.booster.set");
                    return c;
                }()
-            << QStringList{QStringLiteral("WARNING Kiosk - expected the key \"server\" to be a string\n"),
-                           QStringLiteral("WARNING Kiosk - expected the key \"debugLevel\" to be an integer\n"),
-                           QStringLiteral("WARNING Kiosk - expected the key \"tickleInterval\" to be an integer\n"),
-                           QStringLiteral("WARNING Kiosk - expected the key \"booster4\" to be a string\n")};
+            << works
+            << QStringList{QStringLiteral("expected the key \"server\" to be a string"),
+                           QStringLiteral("expected the key \"debugLevel\" to be an integer"),
+                           QStringLiteral("expected the key \"tickleInterval\" to be an integer"),
+                           QStringLiteral("expected the key \"booster4\" to be a string")};
         QTest::newRow("booster gaps")
             << xmlDict("<key>booster2</key><string>b2.example.org</string>"
                        "<key>booster3Port</key><integer>9003</integer>")
@@ -249,30 +259,37 @@ private Q_SLOTS:
                    c.boosters[2].port = 9003;
                    return c;
                }()
-            << QStringList{};
+            << works << noWarnings;
     }
 
     void readsFile()
     {
         QFETCH(QByteArray, content);
         QFETCH(TessdAppConfiguration, expected);
-        QFETCH(QStringList, logged);
+        QFETCH(QString, error);
+        QFETCH(QStringList, warnings);
         if (!content.isNull())
             QVERIFY(writeFile(m_path, content));
 
         TessdConfigurationServiceMac reader;
-        ConsoleLogCapture log;
+        LogCapture log;
         const TessdAppConfiguration configuration = QCoro::waitFor(reader.getConfiguration());
 
         QCOMPARE(configuration, expected);
-        const bool failed = logged.size() == 1 && logged.first().startsWith(readFailed);
-        QCOMPARE(log.count(QStringLiteral(" SEVERE ")), failed ? 1 : 0);
-        for (QString fragment : logged) {
-            fragment.replace(QLatin1String("%PATH%"), m_path);
-            QVERIFY2(log.count(fragment) == 1, qPrintable(QStringLiteral("%1\nnot once in\n%2").arg(fragment, log.text())));
+        if (error.isEmpty()) {
+            QCOMPARE(log.messages(LogLevel::Severe), QStringList());
+            QCOMPARE(log.messages(LogLevel::Fine),
+                     (QStringList{QStringLiteral("[config] loading configuration"),
+                                  QStringLiteral("[config] configuration loaded")}));
+            QCOMPARE(log.messages(LogLevel::Finest), QStringList{QStringLiteral("[config] TessdAppConfiguration")});
+        } else {
+            const QString attached = severeError(log);
+            const QString start = QStringLiteral("ConfigReaderException: ") + QString(error).replace(QStringLiteral("%PATH%"), m_path);
+            QVERIFY2(attached.startsWith(start), qPrintable(attached));
+            QCOMPARE(log.messages(LogLevel::Fine), QStringList{QStringLiteral("[config] loading configuration")});
         }
-        // Only the keys that were wrong are warned about.
-        QCOMPARE(log.count(QStringLiteral(" WARNING ")), int(logged.filter(QStringLiteral("WARNING")).size()));
+        // Warnings come from the program logger itself, without the reader's prefix.
+        QCOMPARE(log.messages(LogLevel::Warning), warnings);
     }
 
     void unreadablePaths_data()
@@ -331,9 +348,9 @@ private Q_SLOTS:
 
         ScriptedSource rejecting(ScriptedSource::Failure::OpenRejects);
         {
-            ConsoleLogCapture log;
+            LogCapture log;
             QCOMPARE(rejecting.read(), defaultConfiguration());
-            QCOMPARE(log.count(readFailed + QStringLiteral("source unavailable")), 1);
+            QCOMPARE(severeError(log), QStringLiteral("ConfigReaderException: source unavailable"));
         }
         QCOMPARE(rejecting.closed, 1);
 

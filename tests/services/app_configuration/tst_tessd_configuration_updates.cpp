@@ -1,6 +1,6 @@
 #include "services/app_configuration/desktop/tessd_configuration_service_mac.h"
 #include "support/config_test_support.h"
-#include "support/console_log_capture.h"
+#include "support/log_capture.h"
 
 #include <QDir>
 #include <QSignalSpy>
@@ -15,6 +15,8 @@ using namespace kiosk;
 using namespace kiosk::test;
 
 namespace {
+
+const QString missingDirectory = QStringLiteral("config directory does not exist; not tracking config changes");
 
 TessdAppConfiguration withKioskPort(qint64 port)
 {
@@ -149,12 +151,12 @@ private Q_SLOTS:
     {
         qputenv("KIOSK_TESSD_CONFIG", (m_dir->path() + QStringLiteral("/absent/tessd.plist")).toUtf8());
         TessdConfigurationServiceMac reader;
-        ConsoleLogCapture log;
+        LogCapture log;
         QSignalSpy updates(&reader, &AppConfigurationService::onUpdate);
 
         QVERIFY(!reader.isWatching());
-        QCOMPARE(log.count(QStringLiteral("FINEST Kiosk - config directory does not exist; not tracking config changes\n")), 1);
-        QCOMPARE(log.count(QStringLiteral("Kiosk - ")), 1);
+        QCOMPARE(log.messages(), QStringList{missingDirectory});
+        QCOMPARE(log.messages(LogLevel::Finest), QStringList{missingDirectory});
 
         QVERIFY(QDir().mkpath(m_dir->path() + QStringLiteral("/absent")));
         QVERIFY(writeFile(m_dir->path() + QStringLiteral("/absent/tessd.plist"), fileWithKioskPort(6)));
@@ -168,14 +170,14 @@ private Q_SLOTS:
     {
         QVERIFY(writeFile(m_path, fileWithKioskPort(7)));
         TessdConfigurationServiceMac reader;
-        ConsoleLogCapture log;
+        LogCapture log;
         QSignalSpy updates(&reader, &AppConfigurationService::onUpdate);
 
         QVERIFY(QDir(m_configDir).removeRecursively());
         QTRY_VERIFY(!reader.isWatching());
         QCOMPARE(updates.size(), 1);
         QCOMPARE(record(updates, 0), defaultConfiguration());
-        QCOMPARE(log.count(QStringLiteral("config directory does not exist; not tracking config changes")), 1);
+        QCOMPARE(log.messages(LogLevel::Finest).count(missingDirectory), 1);
     }
 
     // A directory moved away and replaced: the new directory at the path is watched.
