@@ -125,14 +125,18 @@ int main(int argc, char **argv)
     const double megabytes = double(text.size()) / 1e6;
     std::printf("state: %d filesets, %.1f MB of JSON\n", filesets, megabytes);
 
+    // Parsed from one padded buffer that is reused, as the frame reader does: copying each
+    // payload into a fresh padded buffer would add several milliseconds of page faults.
+    const simdjson::padded_string padded(text.constData(), size_t(text.size()));
     simdjson::dom::parser parser;
     std::vector<double> recordsOnParsed, parseOnly, parseAndRecords, widen, stateToJson, requestToJson;
     std::optional<MsgWrapper> previous;
+    std::vector<QString> previousIcons;
     size_t checksum = 0;
     for (int round = 0; round < rounds; ++round) {
         parseOnly.push_back(timeMs([&] {
             simdjson::dom::element root;
-            if (parser.parse(text.constData(), size_t(text.size()), true).get(root) != simdjson::SUCCESS)
+            if (parser.parse(padded).get(root) != simdjson::SUCCESS)
                 std::abort();
             checksum += root.is_object();
         }));
@@ -140,7 +144,7 @@ int main(int argc, char **argv)
         // The records from the document just parsed, timed on their own.
         {
             simdjson::dom::element root;
-            if (parser.parse(text.constData(), size_t(text.size()), true).get(root) != simdjson::SUCCESS)
+            if (parser.parse(padded).get(root) != simdjson::SUCCESS)
                 std::abort();
             MsgWrapper built;
             recordsOnParsed.push_back(timeMs([&] { built = MsgWrapper::fromJson(root.get_object().value_unsafe()); }));
@@ -150,7 +154,7 @@ int main(int argc, char **argv)
         MsgWrapper current;
         parseAndRecords.push_back(timeMs([&] {
             simdjson::dom::element root;
-            if (parser.parse(text.constData(), size_t(text.size()), true).get(root) != simdjson::SUCCESS)
+            if (parser.parse(padded).get(root) != simdjson::SUCCESS)
                 std::abort();
             current = MsgWrapper::fromJson(root.get_object().value_unsafe());
         }));
@@ -161,13 +165,15 @@ int main(int argc, char **argv)
         }
 
         // What widening every icon to UTF-16 would add on top (the design not taken).
+        // Kept alive for a round like the records, so both recycle the same kind of memory.
+        std::vector<QString> icons;
         widen.push_back(timeMs([&] {
-            std::vector<QString> icons;
             icons.reserve(size_t(current.controllerState->fileset.size()));
             for (const KioskFileset &f : current.controllerState->fileset)
                 icons.push_back(QString::fromUtf8(*f.kioskInfo.iconData));
             checksum += icons.size();
         }));
+        previousIcons = std::move(icons);
 
         stateToJson.push_back(timeMs([&] {
             checksum += size_t(current.controllerState->toJson(SecretsInJson::masked).size());

@@ -69,6 +69,7 @@ void TestJsonWriter::strings_data()
     // Escapes on either side of the eight-byte steps of the scan.
     QTest::newRow("escape at 7") << QStringLiteral("0123456\"89") << QByteArray(R"("0123456\"89")");
     QTest::newRow("escape at 8") << QStringLiteral("01234567\n9") << QByteArray(R"("01234567\n9")");
+    QTest::newRow("escape at 16") << QStringLiteral("0123456789abcdef\tx") << QByteArray(R"("0123456789abcdef\tx")");
     QTest::newRow("escape at end of long text")
         << (QString(40, QLatin1Char('x')) + QLatin1Char('\\'))
         << (QByteArray("\"") + QByteArray(40, 'x') + QByteArray(R"(\\")"));

@@ -179,7 +179,7 @@ KioskFileset KioskFileset::fromJson(const simdjson::dom::object &obj)
     std::optional<KioskInfo> info = f.optionalRecord<KioskInfo>(k::kioskInfo);
     if (!info) {
         throw JsonTypeError(QStringLiteral("kioskInfo"), QStringLiteral("an object"),
-                            f.get(k::kioskInfo) ? json::kindName(*f.get(k::kioskInfo)) : QStringLiteral("nothing"));
+                            f.seen(k::kioskInfo) ? QStringLiteral("null") : QStringLiteral("nothing"));
     }
     result.kioskInfo = std::move(*info);
     result.errorMessage = f.optionalString(k::errorMessage);
