@@ -1,42 +1,76 @@
 #include "utils/logging.h"
 
-#include "utils/error.h"
+#include "utils/console_output.h"
+#include "utils/log_format.h"
+#include "utils/log_record.h"
 
-#include <QDateTime>
+#include <QCoreApplication>
 #include <QDir>
 
 #include <cstdio>
-#include <typeinfo>
+#include <filesystem>
+#include <system_error>
 #include <utility>
-
-// Minimal first version: threshold, entry format and console output.
-// The rotating file output is added on top of this.
+#include <vector>
 
 namespace kiosk {
 
 namespace {
 
-LogLevel g_threshold = LogLevel::Info;
-bool g_consoleAttached = false;
-LogRecordObserver g_observer;
+struct LoggingState {
+    LogLevel threshold = LogLevel::Info;
+    std::vector<std::shared_ptr<LogOutput>> outputs;
+    std::function<std::chrono::system_clock::time_point()> clock;
+    LogRecordObserver observer;
+};
 
-QString formatEntry(LogLevel level, const QString &message, const std::exception *error,
-                    const QString &stackTrace)
+LoggingState &state()
 {
-    const QDateTime now = QDateTime::currentDateTime();
-    QString entry = now.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"));
-    entry += u' ' + logLevelName(level) + u" Kiosk - " + message;
-    if (error) {
-        const auto *own = dynamic_cast<const Error *>(error);
-        entry += u"\n### " + (own ? own->typeName() : QString::fromLatin1(typeid(*error).name())) + u": "
-            + (own ? own->toString() : QString::fromUtf8(error->what()));
-    }
-    if (!stackTrace.isEmpty())
-        entry += u'\n' + stackTrace;
-    return entry;
+    static LoggingState instance;
+    return instance;
+}
+
+// The underlying program logger: formats a passing record once and hands it to every output.
+void kioskLog(LogLevel level, const QString &message, const std::exception *error, const QString &stackTrace)
+{
+    LoggingState &s = state();
+    if (!LogWriter::isLoggable(level))
+        return;
+    if (s.observer)
+        s.observer(level, message, error);
+    if (s.outputs.empty())
+        return;
+    LogRecord record;
+    record.level = level;
+    record.message = message;
+    record.loggerName = QString::fromLatin1(kioskLoggerName);
+    record.time = logRecordTime();
+    record.error = error;
+    record.stackTrace = stackTrace;
+    const QString entry = formatLogEntry(record);
+    // A copy: an output could in principle log, and must not invalidate this loop.
+    const auto outputs = s.outputs;
+    for (const auto &output : outputs)
+        output->write(level, entry);
+}
+
+// Creates dir with its parents; on failure, the reason for the message on the error stream.
+std::optional<QString> makeLogDirectory(const QString &dir)
+{
+    std::error_code ec;
+    std::filesystem::create_directories(std::filesystem::path(dir.toStdString()), ec);
+    if (!ec)
+        return std::nullopt;
+    return dir + u": " + QString::fromLocal8Bit(ec.message().c_str());
 }
 
 } // namespace
+
+std::chrono::system_clock::time_point logRecordTime()
+{
+    const auto &clock = state().clock;
+    return clock ? clock() : std::chrono::system_clock::now();
+}
 
 QString logLevelName(LogLevel level)
 {
@@ -54,27 +88,20 @@ QString logLevelName(LogLevel level)
 
 bool LogWriter::isLoggable(LogLevel level)
 {
-    return static_cast<int>(level) >= static_cast<int>(g_threshold);
+    return static_cast<int>(level) >= static_cast<int>(state().threshold);
 }
 
 void LoggingAdapter::log(LogLevel level, const QString &message, const std::exception *error,
                          const QString &stackTrace)
 {
-    if (!isLoggable(level))
-        return;
-    if (g_observer)
-        g_observer(level, message, error);
-    if (g_consoleAttached) {
-        const QByteArray bytes = formatEntry(level, message, error, stackTrace).toUtf8();
-        std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
-        std::fputc('\n', stdout);
-        std::fflush(stdout);
-    }
+    kioskLog(level, message, error, stackTrace);
 }
 
 void PrefixLogger::log(LogLevel level, const QString &message, const std::exception *error,
                        const QString &stackTrace)
 {
+    if (!isLoggable(level))
+        return; // no concatenation for a record that is dropped anyway
     m_adapter.log(level, m_prefix + message, error, stackTrace);
 }
 
@@ -106,12 +133,12 @@ LogLevel thresholdForDebugLevel(int debugLevel)
 
 void setLogLevel(int debugLevel)
 {
-    g_threshold = thresholdForDebugLevel(debugLevel);
+    state().threshold = thresholdForDebugLevel(debugLevel);
 }
 
 LogLevel logThreshold()
 {
-    return g_threshold;
+    return state().threshold;
 }
 
 QString getLogPath()
@@ -121,14 +148,63 @@ QString getLogPath()
 
 void setupLoggingToFile(int debugLevel, bool silent)
 {
+    setupLoggingToFile(debugLevel, silent, LoggingSetupOptions{});
+}
+
+void setupLoggingToFile(int debugLevel, bool silent, const LoggingSetupOptions &options)
+{
+    detachLogOutputs();
     setLogLevel(debugLevel);
-    QDir().mkpath(getLogPath());
-    g_consoleAttached = !silent;
+    // The file output owns a timer: let it go while the application (and its event
+    // dispatcher) still exists, not among the static destructors after it.
+    static bool cleanupRegistered = false;
+    if (!cleanupRegistered && QCoreApplication::instance()) {
+        qAddPostRoutine(detachLogOutputs);
+        cleanupRegistered = true;
+    }
+
+    const QString dir = getLogPath();
+    if (const auto failure = makeLogDirectory(dir)) {
+        const QByteArray line = "Cannot create directory: " + failure->toUtf8() + '\n';
+        std::fwrite(line.constData(), 1, size_t(line.size()), options.errors);
+        std::fflush(options.errors);
+    }
+    // Without the directory the file cannot be written: leave it out rather than fail to
+    // open it again for every entry.
+    if (QDir(dir).exists()) {
+        auto file = std::make_shared<RotatingFileOutput>(dir + QStringLiteral("/kiosk.log"), options.file);
+        file->attach();
+        attachLogOutput(std::move(file));
+    }
+    if (!silent) {
+        const bool colours = options.consoleColours.value_or(ConsoleOutput::supportsAnsi(options.console));
+        attachLogOutput(std::make_shared<ConsoleOutput>(options.console, colours));
+    }
+}
+
+void attachLogOutput(std::shared_ptr<LogOutput> output)
+{
+    state().outputs.push_back(std::move(output));
+}
+
+void detachLogOutput(const std::shared_ptr<LogOutput> &output)
+{
+    std::erase(state().outputs, output);
+}
+
+void detachLogOutputs()
+{
+    state().outputs.clear();
 }
 
 LogRecordObserver setLogRecordObserver(LogRecordObserver observer)
 {
-    return std::exchange(g_observer, std::move(observer));
+    return std::exchange(state().observer, std::move(observer));
+}
+
+void setLogClock(std::function<std::chrono::system_clock::time_point()> clock)
+{
+    state().clock = std::move(clock);
 }
 
 } // namespace kiosk

@@ -1,26 +1,20 @@
 #pragma once
 
+#include "utils/log_level.h"
+#include "utils/log_output.h"
+#include "utils/rotating_file_output.h"
+
 #include <QString>
 
+#include <chrono>
 #include <concepts>
+#include <cstdio>
 #include <exception>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace kiosk {
-
-// Log levels with the numeric values that thresholds compare.
-enum class LogLevel : int {
-    All = 0,
-    Finest = 300,
-    Fine = 500,
-    Info = 800,
-    Warning = 900,
-    Severe = 1000,
-    Shout = 1200,
-};
-
-QString logLevelName(LogLevel level);
 
 // The interface all program code logs through. The shorthands that take a callable build
 // their message only when the level passes the threshold, so costly messages (a whole
@@ -78,6 +72,9 @@ private:
     QString m_prefix;
 };
 
+// The name of the one underlying program logger, carried by every record the program makes.
+inline constexpr auto kioskLoggerName = "Kiosk";
+
 // The program-wide adapter, made on first use.
 LoggingAdapter &logger();
 std::unique_ptr<PrefixLogger> getPrefixLogger(const QString &prefix);
@@ -90,8 +87,29 @@ LogLevel logThreshold();
 // $HOME + "/Library/Application Support/Tessaro".
 QString getLogPath();
 
-// Attaches the rotating file output and, unless silent, the console output.
+// What setupLoggingToFile attaches; the defaults are the program's. Tests shrink the file
+// limits, move the clock and capture the console and error streams.
+struct LoggingSetupOptions {
+    RotatingFileOptions file;
+    std::FILE *console = stdout;
+    std::optional<bool> consoleColours; // default: whether the console is a terminal
+    std::FILE *errors = stderr;          // where a failure to create the log directory is told
+};
+
+// Sets the threshold, creates the log directory, attaches the rotating file output for
+// "kiosk.log" in it (checking its size at once) and, unless silent, the console output.
+// Before it runs records reach no output. A second call replaces the outputs.
 void setupLoggingToFile(int debugLevel, bool silent);
+void setupLoggingToFile(int debugLevel, bool silent, const LoggingSetupOptions &options);
+
+// Extra outputs (tests capture entries this way) and their removal. detachLogOutputs()
+// removes every output, the ones of setupLoggingToFile included, closing the log file.
+void attachLogOutput(std::shared_ptr<LogOutput> output);
+void detachLogOutput(const std::shared_ptr<LogOutput> &output);
+void detachLogOutputs();
+
+// The time stamp of records; tests fix it. An empty function restores the system clock.
+void setLogClock(std::function<std::chrono::system_clock::time_point()> clock);
 
 // Seam for tests: sees every record that passes the threshold (message with its prefix),
 // beside the outputs. Returns the observer it replaces; an empty function removes it.

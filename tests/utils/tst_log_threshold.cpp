@@ -2,7 +2,35 @@
 
 #include "utils/logging.h"
 
+#include <QDateTime>
+
 using kiosk::LogLevel;
+
+namespace {
+
+// Collects the formatted entries, as the log file would get them.
+class EntryCapture {
+public:
+    EntryCapture() { kiosk::attachLogOutput(m_output); }
+    ~EntryCapture() { kiosk::detachLogOutput(m_output); }
+    const QStringList &texts() const { return m_output->texts; }
+    QStringList messages() const
+    {
+        QStringList list;
+        for (const QString &text : m_output->texts)
+            list << text.section(QStringLiteral(" - "), 1);
+        return list;
+    }
+
+private:
+    struct Output : kiosk::LogOutput {
+        QStringList texts;
+        void write(LogLevel, const QString &entry) override { texts << entry; }
+    };
+    std::shared_ptr<Output> m_output = std::make_shared<Output>();
+};
+
+} // namespace
 
 class TestLogThreshold : public QObject {
     Q_OBJECT
@@ -28,6 +56,78 @@ private Q_SLOTS:
         QFETCH(int, debugLevel);
         QFETCH(LogLevel, threshold);
         QCOMPARE(kiosk::thresholdForDebugLevel(debugLevel), threshold);
+    }
+
+    void initialThresholdIsInfo()
+    {
+        // Before set-up the threshold is INFO (this runs before any test changes it).
+        QCOMPARE(kiosk::logThreshold(), LogLevel::Info);
+    }
+
+    // Which of the five shorthands reach the outputs, for the debug levels that matter.
+    void writtenLevels_data()
+    {
+        QTest::addColumn<int>("debugLevel");
+        QTest::addColumn<QStringList>("written");
+        QTest::newRow("10 (default)") << 10 << QStringList{"INFO", "WARNING", "SEVERE"};
+        QTest::newRow("101") << 101 << QStringList{"FINEST", "FINE", "INFO", "WARNING", "SEVERE"};
+        QTest::newRow("5") << 5 << QStringList{"SEVERE"};
+        QTest::newRow("7") << 7 << QStringList{"WARNING", "SEVERE"};
+        QTest::newRow("11") << 11 << QStringList{"FINE", "INFO", "WARNING", "SEVERE"};
+    }
+    void writtenLevels()
+    {
+        QFETCH(int, debugLevel);
+        QFETCH(QStringList, written);
+        EntryCapture capture;
+        kiosk::setLogLevel(debugLevel);
+        auto &log = kiosk::logger();
+        log.v(QStringLiteral("m"));
+        log.d(QStringLiteral("m"));
+        log.i(QStringLiteral("m"));
+        log.w(QStringLiteral("m"));
+        log.e(QStringLiteral("m"));
+        QStringList levels;
+        for (const QString &text : capture.texts())
+            levels << text.section(u' ', 2, 2);
+        QCOMPARE(levels, written);
+    }
+
+    void droppedRecordsAreNeverBuilt()
+    {
+        EntryCapture capture;
+        kiosk::setLogLevel(10);
+        int built = 0;
+        kiosk::logger().v([&] {
+            ++built;
+            return QStringLiteral("whole controller state");
+        });
+        kiosk::getPrefixLogger(QStringLiteral("[TESSD] "))->d([&] {
+            ++built;
+            return QStringLiteral("details");
+        });
+        QCOMPARE(built, 0);
+        QVERIFY(capture.texts().isEmpty());
+        kiosk::setLogLevel(101);
+        kiosk::logger().v([&] {
+            ++built;
+            return QStringLiteral("now it passes");
+        });
+        QCOMPARE(built, 1);
+        QCOMPARE(capture.messages(), QStringList{"now it passes"});
+    }
+
+    void prefixGoesDirectlyBeforeTheMessage()
+    {
+        EntryCapture capture;
+        kiosk::setLogLevel(11);
+        const QDateTime fixed(QDate(2024, 3, 5), QTime(14, 7, 9, 42), Qt::LocalTime);
+        kiosk::setLogClock([&] { return std::chrono::system_clock::time_point(std::chrono::milliseconds(fixed.toMSecsSinceEpoch())); });
+        kiosk::getPrefixLogger(QStringLiteral("[config] "))->d(QStringLiteral("loading configuration"));
+        kiosk::getPrefixLogger(QStringLiteral("[main]"))->i(QStringLiteral("window"));
+        kiosk::setLogClock({});
+        QCOMPARE(capture.texts(), (QStringList{"2024-03-05 14:07:09.042 FINE Kiosk - [config] loading configuration",
+                                               "2024-03-05 14:07:09.042 INFO Kiosk - [main]window"}));
     }
 };
 
