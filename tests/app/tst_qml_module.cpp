@@ -17,7 +17,9 @@ private Q_SLOTS:
         QQmlEngine engine;
         kiosk::prepareQmlEngine(engine);
         QQmlComponent component(&engine);
-        component.setData("import QtQuick\nimport Tessaro.Kiosk\n"
+        // Our module is imported before QtQuick, whose transform type Translate would
+        // otherwise hide the texts singleton.
+        component.setData("import Tessaro.Kiosk\nimport QtQuick\n"
                           "MainWindow { property string text: Translate.cancelButton }\n",
                           QUrl());
         std::unique_ptr<QObject> object(component.create());
