@@ -2,13 +2,14 @@
 
 #include "plist_config_writer.h"
 #include "scenario.h"
+#include "services/app_configuration/desktop/tessd_configuration_service_mac.h"
+#include "support/task_observer.h"
 
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <plist/plist.h>
 
 using namespace kiosk;
 using namespace kiosk::sim;
@@ -114,52 +115,61 @@ private Q_SLOTS:
         QCOMPARE(scenario->usersToInviteJson, QByteArray(R"({"welcome_name":"","users":[]})"));
     }
 
-    void configurationIsAnXmlPropertyListOfTypedKeys()
+    void catalogFileIsReadLikeTheSample()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("catalog.json"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(R"({"device":{"deviceId":"lab-7","lockedStatus":true},
+                      "filesets":[{"filesetRevisionId":7,"status":"INSTALLED","kioskInfo":{"title":"Tool"},
+                                   "sim":{"outcome":"INSTALL_FAILED","errorMessage":"broken"}}]})");
+        file.close();
+        QString error;
+        const std::optional<Scenario> scenario = loadScenarioFile(path, &error);
+        QVERIFY2(scenario, qPrintable(error));
+        QCOMPARE(scenario->device.deviceId, QStringLiteral("lab-7"));
+        QVERIFY(scenario->device.lockedStatus);
+        QCOMPARE(scenario->filesets[0].record.status, KioskFilesetStatus::installed);
+        QCOMPARE(scenario->filesets[0].sim.outcome, KioskFilesetStatus::installFailed);
+
+        QVERIFY(!loadScenarioFile(dir.filePath(QStringLiteral("absent.json")), &error));
+        QVERIFY2(error.contains(QStringLiteral("absent.json")), qPrintable(error));
+    }
+
+    // What the simulator writes is what the kiosk's own reader reads, key for key.
+    void configurationIsReadByTheKioskReader()
     {
         QTemporaryDir dir;
         SimDaemonConfig config;
         config.kioskPort = 40123;
         config.primaryPort = 40124;
         config.debugLevel = 3;
+        config.tickleInterval = 90;
         config.boosters = {{QStringLiteral("b1.example"), 20018}, {QStringLiteral("b2.example"), 0}};
         const QString path = dir.filePath(QStringLiteral("etc/tessd.plist"));
         QCOMPARE(writeTessdConfig(path, config), QString());
-
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
-        const QByteArray xml = file.readAll();
-        QVERIFY(xml.startsWith("<?xml"));
-        QVERIFY(xml.contains("<!DOCTYPE plist"));
-        plist_t root = nullptr;
-        plist_from_xml(xml.constData(), uint32_t(xml.size()), &root);
-        QVERIFY(root && plist_get_node_type(root) == PLIST_DICT);
-        auto integer = [root](const char *key) -> qint64 {
-            plist_t node = plist_dict_get_item(root, key);
-            uint64_t value = 0;
-            if (!node || plist_get_node_type(node) != PLIST_UINT)
-                return -1;
-            plist_get_uint_val(node, &value);
-            return qint64(value);
-        };
-        auto text = [root](const char *key) -> QString {
-            plist_t node = plist_dict_get_item(root, key);
-            char *value = nullptr;
-            if (!node || plist_get_node_type(node) != PLIST_STRING)
-                return QStringLiteral("<not a string>");
-            plist_get_string_val(node, &value);
-            const QString result = QString::fromUtf8(value);
-            std::free(value);
-            return result;
-        };
-        QCOMPARE(text("server"), QStringLiteral("127.0.0.1"));
-        QCOMPARE(integer("kioskPort"), 40123);
-        QCOMPARE(integer("primaryPort"), 40124);
-        QCOMPARE(integer("debugLevel"), 3);
-        QCOMPARE(integer("tickleInterval"), 120);
-        QCOMPARE(text("booster2"), QStringLiteral("b2.example"));
-        QCOMPARE(integer("booster1Port"), 20018);
-        QVERIFY(!plist_dict_get_item(root, "booster3"));
-        plist_free(root);
+        QVERIFY(file.readAll().startsWith("<?xml"));
+
+        const QByteArray oldPath = qgetenv("KIOSK_TESSD_CONFIG");
+        qputenv("KIOSK_TESSD_CONFIG", path.toUtf8());
+        TessdConfigurationServiceMac reader;
+        qputenv("KIOSK_TESSD_CONFIG", oldPath);
+        auto read = test::observe(reader.getConfiguration());
+        QTRY_VERIFY(read->finished);
+        QVERIFY(read->value);
+
+        TessdAppConfiguration expected;
+        expected.server = QStringLiteral("127.0.0.1");
+        expected.kioskPort = 40123;
+        expected.primaryPort = 40124;
+        expected.debugLevel = 3;
+        expected.tickleInterval = 90;
+        expected.boosters[0] = {QStringLiteral("b1.example"), 20018};
+        expected.boosters[1] = {QStringLiteral("b2.example"), 0};
+        QVERIFY(*read->value == expected);
     }
 };
 
