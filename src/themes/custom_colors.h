@@ -57,7 +57,7 @@ public:
     QColor errorBackground = QColor::fromRgba(0xFFFEE1E6);
     QColor textDark = QColor::fromRgba(0xFF1F1F1F);
     QColor lightBackground = QColor::fromRgba(0xFFF6F6F6);
-    // Part of the palette though no screen uses it.
+    // Kept in the set though no screen uses it.
     QColor neutralGrey = QColor::fromRgba(0xFFC3C3C3);
     QColor disabledBackground = QColor::fromRgba(0xFFF1F1F1);
     QColor shimmerHighlight = QColor::fromRgba(0xFFECECEC);

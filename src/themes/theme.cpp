@@ -1,6 +1,8 @@
 #include "themes/theme.h"
 
+#include <QCoreApplication>
 #include <QJSEngine>
+#include <QPointer>
 #include <QVariantAnimation>
 
 namespace kiosk {
@@ -22,12 +24,19 @@ Theme::Theme(QObject *parent)
     connect(m_animation, &QVariantAnimation::finished, this, [this] { step(1.0); });
 }
 
-Theme::~Theme() = default;
+Theme::~Theme()
+{
+    m_animation->stop();
+}
 
 Theme *Theme::instance()
 {
-    static Theme theme;
-    return &theme;
+    // Owned by the application object, so that it goes (with a running animation) while the
+    // animation timers still exist, not among the static destructors after them.
+    static QPointer<Theme> theme;
+    if (!theme)
+        theme = new Theme(QCoreApplication::instance());
+    return theme;
 }
 
 Theme *Theme::create(QQmlEngine *, QJSEngine *)

@@ -10,8 +10,6 @@ namespace kiosk {
 
 namespace {
 
-using CC = ContrastCurve;
-
 const TonalPalette &primaryPalette(const DynamicScheme &s) { return s.primaryPalette; }
 const TonalPalette &secondaryPalette(const DynamicScheme &s) { return s.secondaryPalette; }
 const TonalPalette &tertiaryPalette(const DynamicScheme &s) { return s.tertiaryPalette; }

@@ -4,9 +4,13 @@
 
 namespace kiosk {
 
-// The colour roles of a Material Design 3 scheme, by the 2021 colour spec, with the tones
-// of the variants that neither follow the seed's own tone (fidelity, content) nor drop
-// chroma (monochrome), which is what the tonal-spot scheme uses.
+// The colour roles of a Material Design 3 scheme in the 2021 edition of the colour rules,
+// with the tones of the variants that neither follow the seed's own tone (fidelity, content)
+// nor drop chroma (monochrome): the tones the tonal-spot scheme uses.
+//
+// The colour code under src/themes follows the published algorithms of the open-source
+// Material Color Utilities (Apache License 2.0), release 0.4.0, and is checked against that
+// release's output (tests/fixtures/theme).
 struct MaterialDynamicColors {
     static const DynamicColor &background();
     static const DynamicColor &onBackground();
