@@ -7,6 +7,10 @@
 #include <cstring>
 #include <utility>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace kiosk {
 
 namespace {
@@ -36,6 +40,21 @@ inline bool wordNeedsEscape(std::uint64_t x)
 size_t findEscape(const char *data, size_t size)
 {
     size_t i = 0;
+#if defined(__SSE2__)
+    const __m128i controlLimit = _mm_set1_epi8(0x1f);
+    const __m128i quote = _mm_set1_epi8('"');
+    const __m128i backslash = _mm_set1_epi8('\\');
+    while (i + 16 <= size) {
+        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i *>(data + i));
+        // Unsigned c <= 0x1f is max(c, 0x1f) == 0x1f.
+        const __m128i control = _mm_cmpeq_epi8(_mm_max_epu8(chunk, controlLimit), controlLimit);
+        const __m128i special = _mm_or_si128(_mm_cmpeq_epi8(chunk, quote), _mm_cmpeq_epi8(chunk, backslash));
+        const int mask = _mm_movemask_epi8(_mm_or_si128(control, special));
+        if (mask != 0)
+            return i + size_t(__builtin_ctz(unsigned(mask)));
+        i += 16;
+    }
+#endif
     while (i + 8 <= size) {
         std::uint64_t word;
         std::memcpy(&word, data + i, 8);

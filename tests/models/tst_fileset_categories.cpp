@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include "models/fileset_categories.h"
+#include "support/log_capture.h"
 
 using namespace kiosk;
 
@@ -16,11 +17,11 @@ public:
 };
 
 // "id:name:parent" with parent empty for a root.
-QList<FilesetCategoryPtr> categories(const QStringList &specs)
+QList<FilesetCategoryPtr> categories(const QStringList &rows)
 {
     QList<FilesetCategoryPtr> list;
-    for (const QString &spec : specs) {
-        const QStringList parts = spec.split(u':');
+    for (const QString &row : rows) {
+        const QStringList parts = row.split(u':');
         auto category = std::make_shared<FilesetCategoryModel>();
         category->id = parts[0].toLongLong();
         category->name = parts[1];
@@ -119,6 +120,14 @@ private Q_SLOTS:
         QCOMPARE(ids(result.usedCategories), used);
         QCOMPARE(tree(result.rootCategories), roots);
         QCOMPARE(recorder.lines, log);
+    }
+
+    void logsThroughTheProgramLogger()
+    {
+        test::LogCapture capture;
+        trimCategories(categories({"1:A:"}), filesetsIn({3}));
+        QCOMPARE(capture.messages(LogLevel::Severe),
+                 QStringList{"Category ID 3 referenced in filesets is missing from categories list."});
     }
 
     void treeNodesAreTheUsedObjects()

@@ -5,6 +5,10 @@
 #include <algorithm>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace kiosk {
 
 static_assert(FrameBuffer::padding >= qsizetype(simdjson::SIMDJSON_PADDING));
@@ -28,6 +32,36 @@ void FrameBuffer::append(QByteArrayView bytes)
     if (bytes.isEmpty())
         return;
     std::memcpy(appendSpace(bytes.size()), bytes.data(), size_t(bytes.size()));
+    commit(bytes.size());
+}
+
+void FrameBuffer::appendStreaming(QByteArrayView bytes)
+{
+    if (bytes.isEmpty())
+        return;
+    char *out = appendSpace(bytes.size());
+    const char *in = bytes.data();
+    qsizetype left = bytes.size();
+#if defined(__SSE2__)
+    // Non-temporal stores write the frame to memory without first reading each cache line
+    // (it would be evicted long before the parse reaches it anyway).
+    while (left > 0 && (reinterpret_cast<quintptr>(out) & 15) != 0) {
+        *out++ = *in++;
+        --left;
+    }
+    for (; left >= 64; left -= 64, in += 64, out += 64) {
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i *>(in));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i *>(in + 16));
+        const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i *>(in + 32));
+        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i *>(in + 48));
+        _mm_stream_si128(reinterpret_cast<__m128i *>(out), a);
+        _mm_stream_si128(reinterpret_cast<__m128i *>(out + 16), b);
+        _mm_stream_si128(reinterpret_cast<__m128i *>(out + 32), c);
+        _mm_stream_si128(reinterpret_cast<__m128i *>(out + 48), d);
+    }
+    _mm_sfence();
+#endif
+    std::memcpy(out, in, size_t(left));
     commit(bytes.size());
 }
 

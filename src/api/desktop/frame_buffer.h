@@ -34,6 +34,8 @@ public:
     // Makes room for `total` bytes (plus padding) without changing what is held.
     void reserve(qsizetype total);
     void append(QByteArrayView bytes);
+    // The same for the bytes of a frame too large to stay in the cache until it is parsed.
+    void appendStreaming(QByteArrayView bytes);
     // Room for `count` more bytes at the end; fill it, then call commit with what was written.
     char *appendSpace(qsizetype count);
     void commit(qsizetype count);

@@ -12,7 +12,20 @@ IconDataCache::IconDataCache(qsizetype maxEntries, qsizetype maxBytes)
 
 size_t IconDataCache::keyOf(const QByteArray &text)
 {
-    return qHash(text) ^ (size_t(text.size()) * 0x9e3779b97f4a7c15ULL);
+    // The key hashes the length and a sample of the text (its ends and sixteen blocks spread
+    // over it), not every byte: a hit compares the whole text anyway, so the key only has to
+    // keep different icons apart most of the time, and hashing all of every icon on every
+    // state would cost about as much as decoding it.
+    constexpr qsizetype block = 32;
+    constexpr qsizetype blocks = 16;
+    const qsizetype size = text.size();
+    if (size <= block * (blocks + 2))
+        return qHash(QByteArrayView(text), size_t(size));
+    size_t hash = qHash(QByteArrayView(text.constData(), block), size_t(size));
+    const qsizetype step = (size - block) / (blocks + 1);
+    for (qsizetype i = 1; i <= blocks; ++i)
+        hash = qHash(QByteArrayView(text.constData() + i * step, block), hash);
+    return qHash(QByteArrayView(text.constData() + size - block, block), hash);
 }
 
 QByteArray IconDataCache::decode(const QByteArray &base64)

@@ -9,8 +9,8 @@ namespace kiosk {
 
 // Decoded Base64 icons by the content of their text. Each controller state repeats every
 // icon as a fresh text, so without this every fileset's icon would be decoded again on
-// every conversion. Entries are found by a hash of the text and its length and confirmed by
-// comparing the whole text; the least recently used are dropped beyond the bounds, so the
+// every conversion. Entries are found by a hash of the text's length and of a sample of its
+// bytes, and confirmed by comparing the whole text; the least recently used are dropped beyond the bounds, so the
 // cache does not grow as icons change.
 class IconDataCache {
 public:

@@ -55,7 +55,10 @@ public:
         if (m_closed)
             return;
         reserveFor(chunk.size());
-        m_buffer.append(chunk);
+        if (m_pendingPayloadSize && qint64(*m_pendingPayloadSize) >= streamingFrameSize)
+            m_buffer.appendStreaming(chunk);
+        else
+            m_buffer.append(chunk);
         process(chunk.size());
     }
 
@@ -105,6 +108,8 @@ private:
     // Frames larger than this are not reserved in one go on the word of their prefix alone;
     // their buffer grows with the bytes that really arrive.
     static constexpr qsizetype maxUpfrontReserve = qsizetype(64) << 20;
+    // Frames from this size on are copied past the cache (see FrameBuffer::appendStreaming).
+    static constexpr qint64 streamingFrameSize = qint64(4) << 20;
 
     void reserveFor(qsizetype chunkSize)
     {

@@ -15,10 +15,11 @@ namespace {
 // A decimal integer in a text: an optional sign and digits, nothing else.
 std::optional<std::int64_t> parseDecimal(std::string_view text)
 {
-    if (!text.empty() && text.front() == '+')
+    if (!text.empty() && text.front() == '+') {
         text.remove_prefix(1);
-    if (text.empty() || text.front() == '+')
-        return std::nullopt;
+        if (!text.empty() && text.front() == '-')
+            return std::nullopt;
+    }
     std::int64_t value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error != std::errc() || end != text.data() + text.size())
@@ -178,7 +179,7 @@ KioskFileset KioskFileset::fromJson(const simdjson::dom::object &obj)
     std::optional<KioskInfo> info = f.optionalRecord<KioskInfo>(k::kioskInfo);
     if (!info) {
         throw JsonTypeError(QStringLiteral("kioskInfo"), QStringLiteral("an object"),
-                            f.get(k::kioskInfo) ? json::kindName(*f.get(k::kioskInfo)) : QStringLiteral("nothing"));
+                            f.seen(k::kioskInfo) ? QStringLiteral("null") : QStringLiteral("nothing"));
     }
     result.kioskInfo = std::move(*info);
     result.errorMessage = f.optionalString(k::errorMessage);

@@ -20,6 +20,9 @@ class JsonWriter;
 // The envelope of every frame exchanged with the daemon: the message type and the body
 // under a key of its own; the other body keys are absent.
 struct MsgWrapper {
+    MsgWrapper() = default;
+    explicit MsgWrapper(MsgType type) : msgType(type) {}
+
     MsgType msgType = MsgType::controllerState;
     std::optional<ControllerState> controllerState;
     std::optional<UninstallRequest> uninstallReq;

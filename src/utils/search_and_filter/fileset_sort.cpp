@@ -1,7 +1,7 @@
 #include "utils/search_and_filter/fileset_sort.h"
 
 #include <algorithm>
-#include <numeric>
+#include <string>
 #include <vector>
 
 namespace kiosk {
@@ -23,6 +23,45 @@ bool isNotInstalledUpdate(const FilesetModel &fileset)
     }
 }
 
+// Appends the title in lower case to `out`. Titles are mostly ASCII, where lowering is a
+// subtraction; QString::toLower's full Unicode path costs several times more per title.
+void appendLowerTitle(const QString &title, std::u16string &out)
+{
+    const char16_t *source = reinterpret_cast<const char16_t *>(title.constData());
+    const qsizetype size = title.size();
+    const size_t start = out.size();
+    out.resize(start + size_t(size));
+    char16_t *target = out.data() + start;
+    for (qsizetype i = 0; i < size; ++i) {
+        const char16_t c = source[i];
+        if (c >= 0x80) {
+            // Not ASCII: take Unicode's lower case for the whole title (its length may change).
+            out.resize(start);
+            const QString lower = title.toLower();
+            out.append(reinterpret_cast<const char16_t *>(lower.constData()), size_t(lower.size()));
+            return;
+        }
+        target[i] = (c >= u'A' && c <= u'Z') ? char16_t(c + 32) : c;
+    }
+}
+
+QString lowerTitle(const QString &title)
+{
+    const char16_t *source = reinterpret_cast<const char16_t *>(title.constData());
+    const qsizetype size = title.size();
+    for (qsizetype i = 0; i < size; ++i) {
+        if (source[i] >= 0x80)
+            return title.toLower();
+    }
+    QString lower(size, Qt::Uninitialized);
+    char16_t *target = reinterpret_cast<char16_t *>(lower.data());
+    for (qsizetype i = 0; i < size; ++i) {
+        const char16_t c = source[i];
+        target[i] = (c >= u'A' && c <= u'Z') ? char16_t(c + 32) : c;
+    }
+    return lower;
+}
+
 int compareKeys(bool aFirst, const QString &aTitle, bool bFirst, const QString &bTitle)
 {
     if (aFirst && !bFirst)
@@ -36,34 +75,70 @@ int compareKeys(bool aFirst, const QString &aTitle, bool bFirst, const QString &
 
 int sortNotInstalledUpdatesToTheTop(const FilesetModel &a, const FilesetModel &b)
 {
-    return compareKeys(isNotInstalledUpdate(a), a.title.toLower(), isNotInstalledUpdate(b), b.title.toLower());
+    return compareKeys(isNotInstalledUpdate(a), lowerTitle(a.title), isNotInstalledUpdate(b), lowerTitle(b.title));
 }
 
 void sortFilesets(QList<FilesetModel> &filesets)
 {
+    // The sort keys are made once per fileset, the lower-cased titles side by side in one
+    // buffer. The first eight characters, packed into two integers, settle most comparisons
+    // without touching the titles; the original position breaks ties, so the order is stable.
     struct Key {
         bool first;
-        QString title;
+        quint64 prefix[2];
+        size_t offset;
+        size_t length;
+        qsizetype index;
     };
     const qsizetype count = filesets.size();
+    std::u16string titles;
+    size_t total = 0;
+    for (const FilesetModel &fileset : std::as_const(filesets))
+        total += size_t(fileset.title.size());
+    titles.reserve(total);
     std::vector<Key> keys;
     keys.reserve(size_t(count));
-    for (const FilesetModel &fileset : std::as_const(filesets))
-        keys.push_back({isNotInstalledUpdate(fileset), fileset.title.toLower()});
+    for (qsizetype i = 0; i < count; ++i) {
+        Key key{isNotInstalledUpdate(filesets[i]), {0, 0}, titles.size(), 0, i};
+        appendLowerTitle(filesets[i].title, titles);
+        key.length = titles.size() - key.offset;
+        for (size_t c = 0; c < 8; ++c)
+            key.prefix[c / 4] = (key.prefix[c / 4] << 16) | (c < key.length ? titles[key.offset + c] : 0u);
+        keys.push_back(key);
+    }
 
-    std::vector<qsizetype> order(static_cast<size_t>(count));
-    std::iota(order.begin(), order.end(), qsizetype(0));
-    std::stable_sort(order.begin(), order.end(), [&keys](qsizetype a, qsizetype b) {
-        const Key &ka = keys[size_t(a)];
-        const Key &kb = keys[size_t(b)];
-        return compareKeys(ka.first, ka.title, kb.first, kb.title) < 0;
+    const char16_t *text = titles.data();
+    std::sort(keys.begin(), keys.end(), [text](const Key &a, const Key &b) {
+        if (a.first != b.first)
+            return a.first;
+        if (a.prefix[0] != b.prefix[0])
+            return a.prefix[0] < b.prefix[0];
+        if (a.prefix[1] != b.prefix[1])
+            return a.prefix[1] < b.prefix[1];
+        // Equal prefixes: the first eight characters (or all of a shorter title) agree.
+        const size_t common = std::min(a.length, b.length);
+        for (size_t c = std::min<size_t>(8, common); c < common; ++c) {
+            const char16_t ca = text[a.offset + c];
+            const char16_t cb = text[b.offset + c];
+            if (ca != cb)
+                return ca < cb;
+        }
+        if (a.length != b.length)
+            return a.length < b.length;
+        return a.index < b.index;
     });
 
-    QList<FilesetModel> sorted;
-    sorted.reserve(count);
-    for (qsizetype index : order)
-        sorted.append(std::move(filesets[index]));
-    filesets = std::move(sorted);
+    // Put the filesets in place by following the permutation's cycles: no second list.
+    std::vector<qsizetype> target(static_cast<size_t>(count));
+    for (qsizetype position = 0; position < count; ++position)
+        target[size_t(keys[size_t(position)].index)] = position;
+    for (qsizetype i = 0; i < count; ++i) {
+        while (target[size_t(i)] != i) {
+            const qsizetype j = target[size_t(i)];
+            std::swap(filesets[i], filesets[j]);
+            std::swap(target[size_t(i)], target[size_t(j)]);
+        }
+    }
 }
 
 } // namespace kiosk

@@ -351,11 +351,16 @@ private Q_SLOTS:
         QCOMPARE(second.iconData, first.iconData);
         QCOMPARE(second.iconData->size(), 20000);
 
-        // One byte different is another icon.
-        QByteArray changed = png;
-        changed[0] = 'b';
-        cache.decode(changed);
-        QCOMPARE(cache.decodeCount(), 2);
+        // One character different is another icon, wherever it is: at the start, and deep
+        // inside where the lookup key does not look.
+        for (qsizetype at : {qsizetype(0), qsizetype(40), png.size() / 2 + 5}) {
+            QByteArray changed = png;
+            changed[at] = changed[at] == 'b' ? 'c' : 'b';
+            const QByteArray decoded = cache.decode(changed);
+            QCOMPARE(decoded, *QByteArray::fromBase64Encoding(changed));
+            QVERIFY(decoded != *first.iconData);
+        }
+        QCOMPARE(cache.decodeCount(), 4);
     }
 
     void iconCacheIsBounded()

@@ -105,6 +105,7 @@ class TestMessageParser : public QObject {
 private Q_SLOTS:
     void chunkings_data();
     void chunkings();
+    void largeFrameInOddChunks();
     void numbersKeepTheirKinds();
     void errorsPassThroughAndCloseDropsPartialFrame();
     void outputMayDestroyTransformerWhileEmitting();
@@ -218,6 +219,30 @@ void TestMessageParser::chunkings()
             QFAIL("the error is not an InvalidMessage");
         }
     }
+}
+
+// Large frames take another copy path into the buffer; chunks of odd sizes leave it at
+// every alignment.
+void TestMessageParser::largeFrameInOddChunks()
+{
+    QByteArray icon(5 << 20, Qt::Uninitialized);
+    for (qsizetype i = 0; i < icon.size(); ++i)
+        icon[i] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/"[(i * 7 + i / 61) % 64];
+    const QByteArray whole = frame(QByteArray(R"({"icon":")" + icon + R"("})")) + frame("{}");
+    TessdKioskMessageTransformer transformer;
+    QList<qsizetype> sizes;
+    bool same = false;
+    connect(&transformer, &TessdKioskMessageTransformer::messageReceived, this,
+            [&](const simdjson::dom::object &message) {
+                sizes.append(message.size());
+                std::string_view text;
+                if (message["icon"].get(text) == simdjson::SUCCESS)
+                    same = QByteArrayView(text.data(), qsizetype(text.size())) == icon;
+            });
+    for (qsizetype offset = 0, step = 1; offset < whole.size(); offset += step, step = step * 3 % 100003 + 1)
+        transformer.add(QByteArrayView(whole).sliced(offset, std::min(step, whole.size() - offset)));
+    QCOMPARE(sizes, (QList<qsizetype>{1, 0}));
+    QVERIFY(same);
 }
 
 void TestMessageParser::numbersKeepTheirKinds()

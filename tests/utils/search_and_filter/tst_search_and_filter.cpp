@@ -389,6 +389,32 @@ private Q_SLOTS:
         QCOMPARE(titles(byComparator), sorted);
     }
 
+    // The fast sort must agree with the comparator, ties and non-ASCII titles included.
+    void sortMatchesComparatorOnLargeCatalog()
+    {
+        QRandomGenerator random(7);
+        const QStringList names{"Office", "office", "Éclair", "éclair", "Zürich", "İstanbul", "istanbul", "Ab",
+                                "AB", "abc", "Abcdefgh", "abcdefghi", "abcdefgh", "", "Tool 10", "Tool 9"};
+        const FilesetStatus statuses[] = {FilesetStatus::installed, FilesetStatus::notInstalled,
+                                          FilesetStatus::pendingUninstallation, FilesetStatus::uninstallationError,
+                                          FilesetStatus::installationError};
+        QList<FilesetModel> catalog;
+        for (int i = 0; i < 600; ++i) {
+            catalog.append(fileset(names[random.bounded(int(names.size()))] + QString(random.bounded(3), u'x'),
+                                   random.bounded(3) == 0 ? FilesetType::update : FilesetType::app,
+                                   statuses[random.bounded(int(std::size(statuses)))]));
+        }
+        QList<FilesetModel> fast = catalog;
+        sortFilesets(fast);
+        QList<FilesetModel> reference = catalog;
+        std::stable_sort(reference.begin(), reference.end(), [](const FilesetModel &a, const FilesetModel &b) {
+            return sortNotInstalledUpdatesToTheTop(a, b) < 0;
+        });
+        QCOMPARE(fast.size(), reference.size());
+        for (qsizetype i = 0; i < fast.size(); ++i)
+            QCOMPARE(fast[i].filesetRevisionId, reference[i].filesetRevisionId);
+    }
+
     void categoryRowSelection()
     {
         const CategoryFixture fixture;

@@ -1,0 +1,11 @@
+#include "services/app_configuration/desktop/tessd_app_configuration.h"
+
+namespace kiosk {
+
+const TessdAppConfiguration &defaultConfiguration()
+{
+    static const TessdAppConfiguration defaults;
+    return defaults;
+}
+
+} // namespace kiosk

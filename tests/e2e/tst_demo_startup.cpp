@@ -1,0 +1,114 @@
+// The demo's start-up path, run for real without a display: the simulator binary starts,
+// writes the kiosk's configuration and CA file, answers its control socket and cleans up
+// after itself; scripts/run-with-sim.sh runs `tessaro-kiosk --verify` against it and leaves
+// nothing running.
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSslCertificate>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+#include <cerrno>
+
+namespace {
+
+// tessaro-kiosk's verify mode is built on another branch; until it is on main the kiosk
+// exits without connecting, so the kiosk-side assertions below stay off. Set this to true
+// when `tessaro-kiosk --verify` sends the verify command.
+constexpr bool kKioskVerifyModeAvailable = false;
+
+constexpr int kTimeout = 60'000;
+
+const QString kBuildDir = QStringLiteral(KIOSK_BINARY_DIR);
+const QString kSourceDir = QStringLiteral(KIOSK_SOURCE_DIR);
+
+QString simProgram()
+{
+    return kBuildDir + QStringLiteral("/tools/tessd_sim/tessd-sim");
+}
+
+bool processAlive(qint64 pid)
+{
+    return ::kill(pid_t(pid), 0) == 0 || errno != ESRCH;
+}
+
+} // namespace
+
+class TestDemoStartup : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void simulatorBinaryServesAndCleansUp()
+    {
+        QTemporaryDir dir;
+        const QString config = dir.filePath(QStringLiteral("etc/tessd.plist"));
+        QProcess sim;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("KIOSK_TESSD_CONFIG"), config);
+        env.insert(QStringLiteral("TMPDIR"), dir.path());
+        sim.setProcessEnvironment(env);
+        sim.start(simProgram(), {QStringLiteral("--no-stdin"), QStringLiteral("--speed"), QStringLiteral("20")});
+        QVERIFY2(sim.waitForStarted(kTimeout), qPrintable(sim.errorString()));
+        QByteArray output;
+        QTRY_VERIFY_WITH_TIMEOUT((output += sim.readAllStandardOutput()).contains(" tessd-sim: ready\n"), kTimeout);
+
+        const QRegularExpressionMatch socket = QRegularExpression(QStringLiteral("control socket: (\\S+)")).match(QString::fromUtf8(output));
+        const QRegularExpressionMatch ca = QRegularExpression(QStringLiteral("ca certificate: (\\S+)")).match(QString::fromUtf8(output));
+        QVERIFY(socket.hasMatch() && ca.hasMatch());
+        QVERIFY(QFile::exists(config)); // the environment's path, as the kiosk will read it
+        const QList<QSslCertificate> caCerts = QSslCertificate::fromPath(ca.captured(1));
+        QCOMPARE(caCerts.size(), 1);
+        const QString workDir = QFileInfo(socket.captured(1)).absolutePath();
+        QVERIFY(workDir.startsWith(dir.path()));
+
+        QProcess ctl;
+        ctl.start(simProgram(), {QStringLiteral("ctl"), QStringLiteral("--socket"), socket.captured(1), QStringLiteral("status")});
+        QVERIFY(ctl.waitForFinished(kTimeout));
+        QCOMPARE(ctl.exitCode(), 0);
+        QVERIFY2(ctl.readAllStandardOutput().contains("daemon port: "), "status names the ports");
+        ctl.start(simProgram(), {QStringLiteral("ctl"), QStringLiteral("--socket"), socket.captured(1), QStringLiteral("bogus")});
+        QVERIFY(ctl.waitForFinished(kTimeout));
+        QCOMPARE(ctl.exitCode(), 1);
+
+        // Stopped like the demo stops it: the temporary directory with the keys goes too.
+        sim.terminate();
+        QVERIFY(sim.waitForFinished(kTimeout));
+        QCOMPARE(sim.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(sim.exitCode(), 0);
+        QVERIFY2(!QDir(workDir).exists(), qPrintable(workDir));
+    }
+
+    void demoRunsVerifyAgainstTheSimulatorAndLeavesNothing()
+    {
+        QTemporaryDir dir;
+        QProcess demo;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("TMPDIR"), dir.path());
+        env.remove(QStringLiteral("KIOSK_DEMO_MODE"));
+        demo.setProcessEnvironment(env);
+        demo.setProcessChannelMode(QProcess::MergedChannels);
+        demo.start(QStringLiteral("bash"), {kSourceDir + QStringLiteral("/scripts/run-with-sim.sh"), kBuildDir, QStringLiteral("--verify")});
+        QVERIFY(demo.waitForStarted(kTimeout));
+        QVERIFY(demo.waitForFinished(kTimeout));
+        const QString output = QString::fromUtf8(demo.readAll());
+
+        const QRegularExpressionMatch running =
+            QRegularExpression(QStringLiteral("tessd-sim running \\(pid (\\d+)\\) in (\\S+)")).match(output);
+        QVERIFY2(running.hasMatch(), qPrintable(output));
+        QVERIFY2(!processAlive(running.captured(1).toLongLong()), "the simulator is stopped with the kiosk");
+        QVERIFY2(!QDir(running.captured(2)).exists(), "the demo's directory is removed");
+
+        if (!kKioskVerifyModeAvailable)
+            QSKIP("tessaro-kiosk --verify is not implemented on main yet; the simulator side passed");
+        QVERIFY2(output.contains(QStringLiteral("simulator log: ")) && output.contains(QStringLiteral("received verifyReq")),
+                 qPrintable(output));
+        QCOMPARE(demo.exitCode(), 0);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestDemoStartup)
+#include "tst_demo_startup.moc"
