@@ -60,6 +60,13 @@ public:
 
     qsizetype size() const { return m_entries.size(); }
     bool isEmpty() const { return m_entries.isEmpty(); }
+    // Room for `count` entries without regrowing.
+    void reserve(qsizetype count)
+    {
+        m_entries.reserve(count);
+        m_index.reserve(count);
+    }
+
     void clear()
     {
         m_entries.clear();

@@ -25,13 +25,14 @@ int debugLevelFor(LogLevel threshold)
 
 LogCapture::LogCapture() : m_previousThreshold(logThreshold())
 {
+    m_clock.start();
     m_previous = setLogRecordObserver([this](LogLevel level, const QString &message, const std::exception *error) {
         QString errorText;
         if (const auto *own = dynamic_cast<const Error *>(error))
             errorText = own->toString();
         else if (error)
             errorText = QString::fromUtf8(error->what());
-        m_records.append({level, message, errorText});
+        m_records.append({level, message, errorText, m_clock.elapsed()});
     });
     setLogLevel(102);
 }

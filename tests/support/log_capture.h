@@ -2,6 +2,7 @@
 
 #include "utils/logging.h"
 
+#include <QElapsedTimer>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -16,6 +17,7 @@ public:
         LogLevel level;
         QString message;
         QString errorText; // the attached error's printable form, empty when none
+        qint64 atMs = 0;   // when it was made, in milliseconds since the capture began
     };
 
     LogCapture();
@@ -31,6 +33,7 @@ public:
 
 private:
     QList<Record> m_records;
+    QElapsedTimer m_clock;
     LogRecordObserver m_previous;
     LogLevel m_previousThreshold;
 };

@@ -1,0 +1,154 @@
+#pragma once
+
+#include "themes/color_scheme.h"
+#include "themes/custom_colors.h"
+#include "themes/light_theme.h"
+
+#include <QColor>
+#include <QFont>
+#include <QObject>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+class QQmlEngine;
+class QJSEngine;
+class QVariantAnimation;
+
+namespace kiosk {
+
+// The theme as QML sees it: `Theme.colorScheme.primary`, `Theme.customColors.textDark`,
+// `Theme.raisedButtonBackground`, `Theme.bodyMedium` (a font) and so on.
+//
+// The theme follows the branding's primary colour. When it changes, every colour moves
+// from the old theme to the new one over 200 ms; a change during a move starts from the
+// colours shown at that moment. Sizes, radii and fonts are the same in every theme.
+class Theme : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
+    // The branding input: the theme is being made from this colour (the shown colours may
+    // still be on their way to it).
+    Q_PROPERTY(QColor primaryColor READ primaryColor WRITE setPrimaryColor NOTIFY primaryColorChanged)
+
+    Q_PROPERTY(kiosk::ColorScheme colorScheme READ colorScheme NOTIFY colorsChanged)
+    Q_PROPERTY(kiosk::CustomColors customColors READ customColors NOTIFY colorsChanged)
+    Q_PROPERTY(QColor pageBackground READ pageBackground NOTIFY colorsChanged)
+
+    Q_PROPERTY(QColor raisedButtonBackground READ raisedButtonBackground NOTIFY colorsChanged)
+    Q_PROPERTY(QColor raisedButtonDisabledBackground READ raisedButtonDisabledBackground NOTIFY colorsChanged)
+    Q_PROPERTY(QColor raisedButtonForeground READ raisedButtonForeground NOTIFY colorsChanged)
+    Q_PROPERTY(QColor raisedButtonDisabledForeground READ raisedButtonDisabledForeground NOTIFY colorsChanged)
+    Q_PROPERTY(qreal raisedButtonElevation READ raisedButtonElevation CONSTANT)
+    Q_PROPERTY(qreal raisedButtonRadius READ raisedButtonRadius CONSTANT)
+
+    Q_PROPERTY(QColor floatingActionButtonBackground READ floatingActionButtonBackground NOTIFY colorsChanged)
+    Q_PROPERTY(qreal floatingActionButtonRadius READ floatingActionButtonRadius CONSTANT)
+
+    Q_PROPERTY(QColor tabSelectedLabel READ tabSelectedLabel NOTIFY colorsChanged)
+    Q_PROPERTY(QColor tabUnselectedLabel READ tabUnselectedLabel NOTIFY colorsChanged)
+    Q_PROPERTY(QColor progressIndicator READ progressIndicator NOTIFY colorsChanged)
+
+    Q_PROPERTY(QColor topBarBackground READ topBarBackground NOTIFY colorsChanged)
+    Q_PROPERTY(QColor topBarForeground READ topBarForeground NOTIFY colorsChanged)
+    Q_PROPERTY(qreal topBarElevation READ topBarElevation CONSTANT)
+    Q_PROPERTY(qreal topBarScrolledUnderElevation READ topBarScrolledUnderElevation CONSTANT)
+
+    Q_PROPERTY(QColor bottomSheetBackground READ bottomSheetBackground NOTIFY colorsChanged)
+    Q_PROPERTY(qreal bottomSheetRadius READ bottomSheetRadius CONSTANT)
+    Q_PROPERTY(qreal dialogRadius READ dialogRadius CONSTANT)
+
+    Q_PROPERTY(QString fontFamily READ fontFamily CONSTANT)
+    Q_PROPERTY(int titleLargeSize READ titleLargeSize CONSTANT)
+    Q_PROPERTY(int titleMediumSize READ titleMediumSize CONSTANT)
+    Q_PROPERTY(int bodyLargeSize READ bodyLargeSize CONSTANT)
+    Q_PROPERTY(int bodyMediumSize READ bodyMediumSize CONSTANT)
+    Q_PROPERTY(int bodySmallSize READ bodySmallSize CONSTANT)
+    Q_PROPERTY(int labelLargeSize READ labelLargeSize CONSTANT)
+    // The theme's family at each text size, e.g. `font: Theme.bodyMedium`.
+    Q_PROPERTY(QFont titleLarge READ titleLarge CONSTANT)
+    Q_PROPERTY(QFont titleMedium READ titleMedium CONSTANT)
+    Q_PROPERTY(QFont bodyLarge READ bodyLarge CONSTANT)
+    Q_PROPERTY(QFont bodyMedium READ bodyMedium CONSTANT)
+    Q_PROPERTY(QFont bodySmall READ bodySmall CONSTANT)
+    Q_PROPERTY(QFont labelLarge READ labelLarge CONSTANT)
+
+    Q_PROPERTY(int animationDuration READ animationDuration CONSTANT)
+
+public:
+    // Starts with the default branding colour, shown at once.
+    explicit Theme(QObject *parent = nullptr);
+    ~Theme() override;
+
+    // The one instance the application uses.
+    static Theme *instance();
+    // QML's factory: the one instance, owned by C++.
+    static Theme *create(QQmlEngine *qmlEngine, QJSEngine *jsEngine);
+
+    static constexpr int animationDurationMs = 200;
+    static QColor defaultPrimaryColor() { return QColor::fromRgba(0xFF0465DA); }
+
+    QColor primaryColor() const { return m_target.primaryColor(); }
+    // Animates to the theme of `color`; the same colour again changes nothing.
+    void setPrimaryColor(const QColor &color);
+
+    // The theme being shown right now (between two themes while animating).
+    const ThemeData &current() const { return m_current; }
+    // The theme the animation ends on.
+    const LightTheme &target() const { return m_target; }
+    bool isAnimating() const;
+
+    ColorScheme colorScheme() const { return m_current.colorScheme; }
+    CustomColors customColors() const { return m_current.customColors; }
+    QColor pageBackground() const { return m_current.pageBackground; }
+    QColor raisedButtonBackground() const { return m_current.raisedButton.background; }
+    QColor raisedButtonDisabledBackground() const { return m_current.raisedButton.disabledBackground; }
+    QColor raisedButtonForeground() const { return m_current.raisedButton.foreground; }
+    QColor raisedButtonDisabledForeground() const { return m_current.raisedButton.disabledForeground; }
+    qreal raisedButtonElevation() const { return m_current.raisedButton.elevation; }
+    qreal raisedButtonRadius() const { return m_current.raisedButton.radius; }
+    QColor floatingActionButtonBackground() const { return m_current.floatingActionButton.background; }
+    qreal floatingActionButtonRadius() const { return m_current.floatingActionButton.radius; }
+    QColor tabSelectedLabel() const { return m_current.tabBar.selectedLabel; }
+    QColor tabUnselectedLabel() const { return m_current.tabBar.unselectedLabel; }
+    QColor progressIndicator() const { return m_current.progressIndicator; }
+    QColor topBarBackground() const { return m_current.topBar.background; }
+    QColor topBarForeground() const { return m_current.topBar.foreground; }
+    qreal topBarElevation() const { return m_current.topBar.elevation; }
+    qreal topBarScrolledUnderElevation() const { return m_current.topBar.scrolledUnderElevation; }
+    QColor bottomSheetBackground() const { return m_current.bottomSheet.background; }
+    qreal bottomSheetRadius() const { return m_current.bottomSheet.radius; }
+    qreal dialogRadius() const { return m_current.dialogRadius; }
+
+    QString fontFamily() const { return m_current.fontFamily; }
+    int titleLargeSize() const { return m_current.textSizes.titleLarge; }
+    int titleMediumSize() const { return m_current.textSizes.titleMedium; }
+    int bodyLargeSize() const { return m_current.textSizes.bodyLarge; }
+    int bodyMediumSize() const { return m_current.textSizes.bodyMedium; }
+    int bodySmallSize() const { return m_current.textSizes.bodySmall; }
+    int labelLargeSize() const { return m_current.textSizes.labelLarge; }
+    QFont titleLarge() const { return fontOfSize(titleLargeSize()); }
+    QFont titleMedium() const { return fontOfSize(titleMediumSize()); }
+    QFont bodyLarge() const { return fontOfSize(bodyLargeSize()); }
+    QFont bodyMedium() const { return fontOfSize(bodyMediumSize()); }
+    QFont bodySmall() const { return fontOfSize(bodySmallSize()); }
+    QFont labelLarge() const { return fontOfSize(labelLargeSize()); }
+
+    int animationDuration() const { return animationDurationMs; }
+
+Q_SIGNALS:
+    void primaryColorChanged();
+    // Every colour property notifies through this one signal, once per animation frame.
+    void colorsChanged();
+
+private:
+    QFont fontOfSize(int pixelSize) const;
+    void step(double t);
+
+    LightTheme m_target;
+    ThemeData m_from;
+    ThemeData m_current;
+    QVariantAnimation *m_animation;
+};
+
+} // namespace kiosk

@@ -1,0 +1,354 @@
+#include <QtTest>
+
+#include "support/log_capture.h"
+#include "support/task_observer.h"
+#include "support/tessd_json.h"
+#include "support/tessd_link_fixture.h"
+
+#include <QElapsedTimer>
+#include <QTcpServer>
+
+using namespace kiosk;
+using namespace kiosk::test;
+
+namespace {
+
+QByteArray oneFilesetState(qint64 id, const QString &title, bool connected = true)
+{
+    StateFlags flags;
+    flags.connected = connected;
+    return controllerStateEnvelope({filesetJson(id, title)}, flags);
+}
+
+// The title of the first fileset of the latest state, or "" when there is none.
+QString firstTitle(TessdServerApi &api)
+{
+    const auto &state = api.controllerState();
+    if (!state || state->fileset.isEmpty())
+        return QString();
+    return state->fileset.first().kioskInfo.title.value_or(QString());
+}
+
+qsizetype countOf(const QStringList &lines, const QString &line)
+{
+    return std::count(lines.cbegin(), lines.cend(), line);
+}
+
+} // namespace
+
+class TestTessdConnection : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void withoutDaemon_retriesEveryThreeSeconds_data();
+    void withoutDaemon_retriesEveryThreeSeconds();
+    void daemonComingUp_isFoundAtTheNextAttempt();
+    void framesSplitAndJoined_areReadInOrder();
+    void daemonClosing_resetsPendingAndReconnectsAtOnce();
+    void unreadableMessage_dropsTheConnection_data();
+    void unreadableMessage_dropsTheConnection();
+    void oddButReadableMessages_keepTheConnection_data();
+    void oddButReadableMessages_keepTheConnection();
+    void reconnectUsesTheLatestPort();
+    void disconnect_endsTheLoopAtOnce_data();
+    void disconnect_endsTheLoopAtOnce();
+    void updatesWithoutListener_areDropped();
+};
+
+void TestTessdConnection::withoutDaemon_retriesEveryThreeSeconds_data()
+{
+    QTest::addColumn<bool>("defaultPort");
+    QTest::newRow("refused port") << false;
+    QTest::newRow("default port 20020") << true;
+}
+
+void TestTessdConnection::withoutDaemon_retriesEveryThreeSeconds()
+{
+    QFETCH(bool, defaultPort);
+    LogCapture log;
+    TessdLink link(false);
+    if (defaultPort) {
+        QTcpServer probe;
+        if (!probe.listen(QHostAddress::LocalHost, 20020))
+            QSKIP("something listens on port 20020 here");
+        probe.close();
+        link.configuration.setConfiguration(defaultConfiguration());
+    }
+    const qint64 port = defaultPort ? 20020 : link.daemon.port();
+    const QString connecting = u"[TESSD] Connecting to tessd at localhost:" + QString::number(port);
+    const QString retrying = QStringLiteral("[TESSD] Failed to connect to tessd, retrying in 3 seconds");
+
+    link->init();
+    QTRY_COMPARE_WITH_TIMEOUT(countOf(log.messages(LogLevel::Severe), retrying), 2, 8000);
+    QList<qint64> attempts, failures;
+    for (const auto &record : log.records()) {
+        if (record.message == connecting)
+            attempts.append(record.atMs);
+        if (record.message == retrying) {
+            failures.append(record.atMs);
+            // The failure carries the socket's reason.
+            QVERIFY(record.errorText.startsWith(QStringLiteral("SocketError: ")));
+        }
+    }
+    QCOMPARE(attempts.size(), 2);
+    // The next attempt comes three seconds after the failure, not sooner.
+    const qint64 pause = attempts[1] - failures[0];
+    QVERIFY2(pause >= 2990 && pause < 4500, qPrintable(QString::number(pause)));
+    QCOMPARE(link->connectionStatus(), ConnectionStatus::notConnected);
+    QVERIFY(!link->socketConnected());
+}
+
+void TestTessdConnection::daemonComingUp_isFoundAtTheNextAttempt()
+{
+    LogCapture log;
+    TessdLink link(false);
+    link.daemon.setGreeting({oneFilesetState(1, QStringLiteral("Editor"))});
+    UpdateRecorder recorder(*link);
+    const auto waited = observe(link->waitForTessdConnection());
+
+    link->init();
+    QTRY_VERIFY(log.messages(LogLevel::Severe).contains(QStringLiteral("[TESSD] Failed to connect to tessd, retrying in 3 seconds")));
+    QVERIFY(link.daemon.listen());
+    QTRY_VERIFY_WITH_TIMEOUT(waited->finished, 5000);
+    QVERIFY(!waited->error);
+
+    QVERIFY(log.messages(LogLevel::Info).contains(QStringLiteral("[TESSD] Connected to tessd")));
+    QCOMPARE(link->connectionStatus(), ConnectionStatus::connected);
+    // Opening the connection announces both kinds, then the state brings the list again.
+    QTRY_COMPARE(recorder.updates,
+                 (QList<ServerUpdate>{ServerUpdate::appList, ServerUpdate::userNotifications, ServerUpdate::appList}));
+}
+
+void TestTessdConnection::framesSplitAndJoined_areReadInOrder()
+{
+    TessdLink link;
+    link->init();
+    QTRY_VERIFY(link.daemon.hasClient());
+
+    // Cut inside the prefix, right after it, and inside the payload.
+    link.daemon.sendSplit(oneFilesetState(1, QStringLiteral("first")), {2, 5, 40});
+    QTRY_COMPARE(firstTitle(*link), QStringLiteral("first"));
+
+    UpdateRecorder recorder(*link);
+    link.daemon.sendJoined({oneFilesetState(2, QStringLiteral("second")), newUserNotificationsEnvelope(),
+                            oneFilesetState(3, QStringLiteral("third"))});
+    QTRY_COMPARE(recorder.updates.size(), 3);
+    QCOMPARE(recorder.updates,
+             (QList<ServerUpdate>{ServerUpdate::appList, ServerUpdate::userNotifications, ServerUpdate::appList}));
+    QCOMPARE(firstTitle(*link), QStringLiteral("third"));
+
+    // A state that ends in one write and a new one that begins in the same write.
+    const QByteArray fourth = FakeTessd::frame(oneFilesetState(4, QStringLiteral("fourth")));
+    const QByteArray fifth = FakeTessd::frame(oneFilesetState(5, QStringLiteral("fifth")));
+    link.daemon.sendRaw(fourth.left(10));
+    link.daemon.sendRaw(fourth.mid(10) + fifth.left(3));
+    QTRY_COMPARE(firstTitle(*link), QStringLiteral("fourth"));
+    link.daemon.sendRaw(fifth.mid(3));
+    QTRY_COMPARE(firstTitle(*link), QStringLiteral("fifth"));
+    QCOMPARE(link.daemon.acceptedCount(), 1);
+}
+
+void TestTessdConnection::daemonClosing_resetsPendingAndReconnectsAtOnce()
+{
+    LogCapture log;
+    TessdLink link;
+    link.daemon.setGreeting({oneFilesetState(7, QStringLiteral("Editor"))});
+    link->init();
+    QTRY_COMPARE(firstTitle(*link), QStringLiteral("Editor"));
+    const auto tracker = link->installationStatus(7);
+    QCOMPARE(tracker->status(), FilesetStatus::notInstalled);
+
+    const auto installed = observe(link->installFileset(7));
+    QTRY_VERIFY(installed->finished);
+    QCOMPARE(tracker->status(), FilesetStatus::pendingInstallation);
+
+    UpdateRecorder recorder(*link);
+    QElapsedTimer closedFor;
+    closedFor.start();
+    link.daemon.closeClient();
+    QTRY_COMPARE(tracker->status(), FilesetStatus::notInstalled);
+    QVERIFY(!tracker->requestTime());
+    QTRY_VERIFY(!recorder.updates.isEmpty());
+    QCOMPARE(recorder.updates.first(), ServerUpdate::appList);
+    QVERIFY(log.messages(LogLevel::Info).contains(QStringLiteral("[TESSD] Tessd socket closed, reconnecting")));
+    QVERIFY(log.messages(LogLevel::Severe).isEmpty());
+
+    // No retry delay after a closed connection.
+    QTRY_COMPARE_WITH_TIMEOUT(link.daemon.acceptedCount(), 2, 2000);
+    QVERIFY2(closedFor.elapsed() < 2000, qPrintable(QString::number(closedFor.elapsed())));
+    QTRY_COMPARE(link->connectionStatus(), ConnectionStatus::connected);
+    // What the daemon sent before stays known across the reconnection.
+    QVERIFY(link->filesets().contains(7));
+}
+
+void TestTessdConnection::unreadableMessage_dropsTheConnection_data()
+{
+    QTest::addColumn<QByteArray>("payload");
+    QTest::addColumn<QString>("errorStart");
+    QTest::newRow("not an object") << QByteArray("[1]") << QStringLiteral("InvalidMessage: ");
+    QTest::newRow("not JSON") << QByteArray("{\"msgType\":") << QStringLiteral("InvalidMessage: ");
+    QTest::newRow("msgType not a text") << QByteArray("{\"msgType\":5}") << QStringLiteral("JsonTypeError");
+    QTest::newRow("state value of wrong kind")
+        << QByteArray("{\"msgType\":\"controllerState\",\"controllerState\":{\"connected\":\"yes\"}}")
+        << QStringLiteral("JsonTypeError");
+    QTest::newRow("security without body") << QByteArray("{\"msgType\":\"security\"}")
+                                           << QStringLiteral("MissingMessageBody: MsgType.security");
+    QTest::newRow("notifications answer without body") << QByteArray("{\"msgType\":\"getUserNotificationsResp\"}")
+                                                       << QStringLiteral("MissingMessageBody: ");
+    QTest::newRow("client status answer without body") << QByteArray("{\"msgType\":\"clientStatusResp\",\"clientStatusResp\":null}")
+                                                       << QStringLiteral("MissingMessageBody: ");
+}
+
+void TestTessdConnection::unreadableMessage_dropsTheConnection()
+{
+    QFETCH(QByteArray, payload);
+    QFETCH(QString, errorStart);
+    LogCapture log;
+    TessdLink link;
+    link->init();
+    QTRY_VERIFY(link.daemon.hasClient());
+    link.daemon.send(oneFilesetState(1, QStringLiteral("before")));
+    QTRY_COMPARE(firstTitle(*link), QStringLiteral("before"));
+
+    // The frame after the bad one, in the same write, must not be taken from a connection
+    // that has been given up.
+    link.daemon.sendJoined({payload, oneFilesetState(2, QStringLiteral("after the bad one"))});
+    QTRY_COMPARE(link.daemon.acceptedCount(), 2);
+    QCOMPARE(firstTitle(*link), QStringLiteral("before"));
+
+    const QString failed = QStringLiteral("[TESSD] Failed to read message from tessd");
+    bool found = false;
+    for (const auto &record : log.records()) {
+        if (record.message == failed) {
+            QCOMPARE(record.level, LogLevel::Severe);
+            QVERIFY2(record.errorText.startsWith(errorStart), qPrintable(record.errorText));
+            found = true;
+        }
+    }
+    QVERIFY(found);
+
+    // The new connection works as if nothing had happened.
+    QTRY_VERIFY(link->socketConnected());
+    link.daemon.send(oneFilesetState(3, QStringLiteral("clean")));
+    QTRY_COMPARE(firstTitle(*link), QStringLiteral("clean"));
+    QCOMPARE(link->connectionStatus(), ConnectionStatus::connected);
+}
+
+void TestTessdConnection::oddButReadableMessages_keepTheConnection_data()
+{
+    QTest::addColumn<QByteArray>("payload");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("type meant for the daemon")
+        << QByteArray("{\"msgType\":\"installReq\",\"installReq\":{\"filesets\":[]}}")
+        << QStringLiteral("[TESSD] Received unexpected message type: MsgType.installReq, ignoring");
+    QTest::newRow("state without state") << QByteArray("{\"msgType\":\"controllerState\"}")
+                                         << QStringLiteral("[TESSD] Received controllerState message without state, ignoring");
+    QTest::newRow("unknown type text") << QByteArray("{\"msgType\":\"somethingNew\"}")
+                                       << QStringLiteral("[TESSD] Received controllerState message without state, ignoring");
+    QTest::newRow("client status nobody asked for")
+        << clientStatusRespEnvelope(987654, clientStatusJson())
+        << QStringLiteral("[TESSD] Received clientStatusResponse without a pending request, discarding");
+    QTest::newRow("notifications nobody asked for")
+        << userNotificationsRespEnvelope(987655, {})
+        << QStringLiteral("[TESSD] Received getUserNotificationsResponse without a pending request, discarding");
+}
+
+void TestTessdConnection::oddButReadableMessages_keepTheConnection()
+{
+    QFETCH(QByteArray, payload);
+    QFETCH(QString, line);
+    LogCapture log;
+    TessdLink link;
+    link->init();
+    QTRY_VERIFY(link.daemon.hasClient());
+
+    link.daemon.sendJoined({payload, oneFilesetState(1, QStringLiteral("next"))});
+    QTRY_COMPARE(firstTitle(*link), QStringLiteral("next"));
+    QCOMPARE(log.messages(LogLevel::Severe), QStringList{line});
+    QCOMPARE(link.daemon.acceptedCount(), 1);
+    QVERIFY(link->socketConnected());
+}
+
+void TestTessdConnection::reconnectUsesTheLatestPort()
+{
+    LogCapture log;
+    TessdLink link;
+    FakeTessd other;
+    QVERIFY(other.listen());
+    other.setGreeting({oneFilesetState(2, QStringLiteral("from the other port"))});
+    link->init();
+    QTRY_VERIFY(link.daemon.hasClient());
+
+    link.configuration.publish(configurationWithPort(other.port()));
+    // The running connection is not touched by the change...
+    QVERIFY(link.daemon.hasClient());
+    QCOMPARE(other.acceptedCount(), 0);
+    // ...the next attempt uses the new port.
+    link.daemon.refuse();
+    link.daemon.closeClient();
+    QTRY_COMPARE(other.acceptedCount(), 1);
+    QTRY_COMPARE(firstTitle(*link), QStringLiteral("from the other port"));
+    QVERIFY(log.messages(LogLevel::Info).contains(u"[TESSD] Connecting to tessd at localhost:" + QString::number(other.port())));
+    // The configuration was read once; the change came through the update signal.
+    QCOMPARE(link.configuration.readCount(), 1);
+}
+
+void TestTessdConnection::disconnect_endsTheLoopAtOnce_data()
+{
+    QTest::addColumn<bool>("daemonListening");
+    QTest::newRow("connected to a silent daemon") << true;
+    QTest::newRow("waiting to retry") << false;
+}
+
+void TestTessdConnection::disconnect_endsTheLoopAtOnce()
+{
+    QFETCH(bool, daemonListening);
+    LogCapture log;
+    TessdLink link(daemonListening);
+    QSignalSpy daemonLostClient(&link.daemon, &FakeTessd::clientDisconnected);
+    link->init();
+    if (daemonListening)
+        QTRY_VERIFY(link->socketConnected());
+    else
+        QTRY_VERIFY(log.messages(LogLevel::Severe).contains(QStringLiteral("[TESSD] Failed to connect to tessd, retrying in 3 seconds")));
+
+    QElapsedTimer elapsed;
+    elapsed.start();
+    const auto disconnected = observe(link->disconnectFromTessd());
+    QTRY_VERIFY_WITH_TIMEOUT(disconnected->finished, 2000);
+    QVERIFY(!disconnected->error);
+    QVERIFY2(elapsed.elapsed() < 1500, qPrintable(QString::number(elapsed.elapsed())));
+    QVERIFY(!link->socketConnected());
+    if (daemonListening)
+        QTRY_COMPARE(daemonLostClient.size(), 1);
+
+    // The loop has ended: no further attempt is made.
+    const qsizetype attempts = countOf(log.messages(LogLevel::Info), u"[TESSD] Connecting to tessd at localhost:"
+                                                                       + QString::number(link.daemon.port()));
+    link.daemon.listen();
+    QTest::qWait(3500);
+    QCOMPARE(countOf(log.messages(LogLevel::Info), u"[TESSD] Connecting to tessd at localhost:" + QString::number(link.daemon.port())),
+             attempts);
+    QCOMPARE(link.daemon.acceptedCount(), daemonListening ? 1 : 0);
+}
+
+void TestTessdConnection::updatesWithoutListener_areDropped()
+{
+    LogCapture log;
+    TessdLink link;
+    link->init();
+    QTRY_VERIFY(link->socketConnected());
+
+    link.daemon.send(newUserNotificationsEnvelope());
+    QTRY_VERIFY(log.messages(LogLevel::Finest).contains(QStringLiteral("[TESSD] MsgWrapper MsgType.newUserNotifications")));
+    // Whatever was queued for no one must not reach a listener that comes later.
+    QCoreApplication::processEvents();
+    UpdateRecorder recorder(*link);
+    QCoreApplication::processEvents();
+    QVERIFY(recorder.updates.isEmpty());
+
+    link.daemon.send(newUserNotificationsEnvelope());
+    QTRY_COMPARE(recorder.updates, QList<ServerUpdate>{ServerUpdate::userNotifications});
+}
+
+QTEST_GUILESS_MAIN(TestTessdConnection)
+#include "tst_tessd_connection.moc"

@@ -1,0 +1,243 @@
+#include <QtTest>
+
+#include "api/server_api_exception.h"
+#include "support/log_capture.h"
+#include "support/task_observer.h"
+#include "support/tessd_json.h"
+#include "support/tessd_link_fixture.h"
+
+using namespace kiosk;
+using namespace kiosk::test;
+
+namespace {
+
+QByteArray stateOf(const QList<QByteArray> &filesets, bool connected = true)
+{
+    StateFlags flags;
+    flags.connected = connected;
+    return controllerStateEnvelope(filesets, flags);
+}
+
+// Revision id and title of every fileset the list query yields, in its order.
+QStringList listed(TessdServerApi &api)
+{
+    const auto list = observe(api.getFilesetsList({}));
+    if (!QTest::qWaitFor([&] { return list->finished; }) || !list->value)
+        return {QStringLiteral("<no list>")};
+    QStringList out;
+    for (const FilesetModel &model : *list->value)
+        out.append(QString::number(model.filesetRevisionId) + u' ' + model.title);
+    return out;
+}
+
+enum class Expected { nothing, locked, missing };
+
+} // namespace
+
+Q_DECLARE_METATYPE(Expected)
+
+class TestTessdState : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void filesetMap_followsConnectedAndDisconnectedStates();
+    void sameRevisionTwice_laterWins();
+    void deviceCheck_data();
+    void deviceCheck();
+    void lockClears_withTheNextUnlockedState();
+    void secretsNeverReachTheLog();
+    void licenseAssociated_sendsTheInstallAgain();
+    void stateWhileDaemonOffline_undoesPendingRequests();
+};
+
+void TestTessdState::filesetMap_followsConnectedAndDisconnectedStates()
+{
+    TessdLink link;
+    link->init();
+    QTRY_VERIFY(link->socketConnected());
+
+    link.daemon.send(stateOf({filesetJson(1, QStringLiteral("One")), filesetJson(2, QStringLiteral("Two")),
+                              filesetJson(3, QStringLiteral("Three"))}));
+    QTRY_COMPARE(listed(*link), (QStringList{"1 One", "2 Two", "3 Three"}));
+
+    // Without its server link the daemon may send a partial list: entries are only added or
+    // replaced, and a replaced one keeps its place.
+    link.daemon.send(stateOf({filesetJson(2, QStringLiteral("Two, updated"))}, false));
+    QTRY_COMPARE(listed(*link), (QStringList{"1 One", "2 Two, updated", "3 Three"}));
+    QCOMPARE(link->connectionStatus(), ConnectionStatus::notConnected);
+
+    link.daemon.send(stateOf({filesetJson(4, QStringLiteral("Four"))}));
+    QTRY_COMPARE(listed(*link), QStringList{"4 Four"});
+    QCOMPARE(link->connectionStatus(), ConnectionStatus::connected);
+}
+
+void TestTessdState::sameRevisionTwice_laterWins()
+{
+    TessdLink link;
+    link->init();
+    QTRY_VERIFY(link->socketConnected());
+    link.daemon.send(stateOf({filesetJson(5, QStringLiteral("first"), QStringLiteral("NOT_INSTALLED")),
+                              filesetJson(6, QStringLiteral("other")),
+                              filesetJson(5, QStringLiteral("second"), QStringLiteral("INSTALLED"))}));
+    QTRY_COMPARE(listed(*link), (QStringList{"5 second", "6 other"}));
+    QCOMPARE(link->installationStatus(5)->status(), FilesetStatus::installed);
+}
+
+void TestTessdState::deviceCheck_data()
+{
+    QTest::addColumn<bool>("enrolled");
+    QTest::addColumn<bool>("connected");
+    QTest::addColumn<int>("lockedStatus"); // -1: key absent
+    QTest::addColumn<QString>("trackingState");
+    QTest::addColumn<Expected>("expected");
+    QTest::addColumn<bool>("lockedAfter");
+
+    QTest::newRow("plain") << true << true << 0 << "Tracked" << Expected::nothing << false;
+    QTest::newRow("locked") << true << true << 1 << "" << Expected::locked << true;
+    QTest::newRow("locked and missing") << true << true << 1 << "Missing" << Expected::locked << true;
+    QTest::newRow("missing") << true << true << -1 << "Missing" << Expected::missing << false;
+    QTest::newRow("missing, not enrolled") << false << true << -1 << "Missing" << Expected::nothing << false;
+    QTest::newRow("locked, not enrolled") << false << true << 1 << "" << Expected::nothing << false;
+    QTest::newRow("locked, daemon offline") << true << false << 1 << "" << Expected::nothing << false;
+    QTest::newRow("tracking text unknown") << true << true << -1 << "Lost" << Expected::nothing << false;
+}
+
+void TestTessdState::deviceCheck()
+{
+    QFETCH(bool, enrolled);
+    QFETCH(bool, connected);
+    QFETCH(int, lockedStatus);
+    QFETCH(QString, trackingState);
+    QFETCH(Expected, expected);
+    QFETCH(bool, lockedAfter);
+
+    TessdLink link;
+    StateFlags flags;
+    flags.enrolled = enrolled;
+    flags.connected = connected;
+    if (lockedStatus >= 0)
+        flags.locked = lockedStatus == 1;
+    flags.trackingState = trackingState;
+    link.daemon.setGreeting({controllerStateEnvelope({filesetJson(1, QStringLiteral("One"))}, flags)});
+    link->init();
+
+    // Every query that waits for the state makes the same check.
+    const auto list = observe(link->getFilesetsList(link->newCancelToken()));
+    const auto categories = observe(link->getCategories());
+    const auto details = observe(link->getFilesetDetails(1, {}));
+    QTRY_VERIFY(list->finished && categories->finished && details->finished);
+
+    switch (expected) {
+    case Expected::nothing:
+        QVERIFY(!list->error && !categories->error && !details->error);
+        break;
+    case Expected::locked:
+        QVERIFY(list->failedWith<ServerApiDeviceLockedException>() && !list->failedWith<ServerApiDeviceMissingException>());
+        QVERIFY(categories->failedWith<ServerApiDeviceLockedException>());
+        QVERIFY(details->failedWith<ServerApiDeviceLockedException>());
+        break;
+    case Expected::missing:
+        // A screen that handles the locked case handles this one too.
+        QVERIFY(list->failedWith<ServerApiDeviceMissingException>() && list->failedWith<ServerApiDeviceLockedException>());
+        QVERIFY(categories->failedWith<ServerApiDeviceMissingException>());
+        QVERIFY(details->failedWith<ServerApiDeviceMissingException>());
+        break;
+    }
+    QCOMPARE(link->deviceLockedState().locked(), lockedAfter);
+}
+
+void TestTessdState::lockClears_withTheNextUnlockedState()
+{
+    TessdLink link;
+    StateFlags locked;
+    locked.locked = true;
+    link.daemon.setGreeting({controllerStateEnvelope({filesetJson(1, QStringLiteral("One"))}, locked)});
+    link->init();
+    const auto first = observe(link->getFilesetsList({}));
+    QTRY_VERIFY(first->finished);
+    QVERIFY(first->failedWith<ServerApiDeviceLockedException>());
+    QVERIFY(link->deviceLockedState().locked());
+    QSignalSpy lockChanges(&link->deviceLockedState(), &DeviceLockedState::lockedChanged);
+
+    link.daemon.send(stateOf({filesetJson(1, QStringLiteral("One"))}));
+    QTRY_VERIFY(link->controllerState() && !link->controllerState()->lockedStatus);
+    // The flag follows the state at the next wait, not at its arrival.
+    QVERIFY(link->deviceLockedState().locked());
+    QCOMPARE(listed(*link), QStringList{"1 One"});
+    QVERIFY(!link->deviceLockedState().locked());
+    QCOMPARE(lockChanges.size(), 1);
+}
+
+void TestTessdState::secretsNeverReachTheLog()
+{
+    LogCapture log; // at ALL: the whole state is rendered into the log
+    TessdLink link;
+    StateFlags flags;
+    flags.extra = R"(,"inventorySettings":{"host":"inv.example","serverSslPort":443,"sharedSecret":"inv-SECRET-1"},)"
+                  R"("mdmSettings":{"host":"mdm.example","sharedSecret":"mdm-SECRET-2"})";
+    link.daemon.setGreeting({securityEnvelope(QStringLiteral("-----BEGIN CERTIFICATE-----\nCERT-SECRET-3\n"),
+                                              QStringLiteral("-----BEGIN PRIVATE KEY-----\nKEY-SECRET-4\n")),
+                             controllerStateEnvelope({filesetJson(1, QStringLiteral("One"))}, flags)});
+    link->init();
+    QTRY_VERIFY(link->controllerState().has_value());
+    const auto security = observe(link->securityReceivedOrCancelled({}));
+    QTRY_VERIFY(security->finished);
+    QVERIFY(!security->error);
+
+    bool stateLogged = false;
+    for (const auto &record : log.records()) {
+        QVERIFY2(!record.message.contains(QStringLiteral("SECRET")), qPrintable(record.message));
+        QVERIFY2(!record.errorText.contains(QStringLiteral("SECRET")), qPrintable(record.errorText));
+        if (record.message.startsWith(QStringLiteral("[TESSD] Received ControllerState: "))) {
+            QCOMPARE(record.level, LogLevel::Finest);
+            QVERIFY(record.message.contains(QStringLiteral("inv.example")));
+            stateLogged = true;
+        }
+    }
+    QVERIFY(stateLogged);
+    QVERIFY(log.messages(LogLevel::Finest).contains(QStringLiteral("[TESSD] Fileset (1, One, KioskFilesetStatus.notInstalled)")));
+    QVERIFY(link->httpClient().hasTransport());
+}
+
+void TestTessdState::licenseAssociated_sendsTheInstallAgain()
+{
+    TessdLink link;
+    link.daemon.setGreeting({stateOf({filesetJson(9, QStringLiteral("Store app"))})});
+    link->init();
+    QTRY_VERIFY(link->filesets().contains(9));
+    const auto install = observe(link->installFileset(9));
+    QTRY_VERIFY(install->finished);
+    QTRY_COMPARE(link.daemon.receivedOfType(QStringLiteral("installReq")).size(), 1);
+    QCOMPARE(link->installationStatus(9)->status(), FilesetStatus::pendingInstallation);
+
+    link.daemon.send(stateOf({filesetJson(9, QStringLiteral("Store app"), QStringLiteral("APP_STORE_LICENSE_ASSOCIATED"))}));
+    QTRY_COMPARE(link.daemon.receivedOfType(QStringLiteral("installReq")).size(), 2);
+    const QByteArray again = link.daemon.receivedOfType(QStringLiteral("installReq")).last();
+    QCOMPARE(jsonText(again, "/installReq/filesets/0/status"), QStringLiteral("APP_STORE_LICENSE_ASSOCIATED"));
+    QCOMPARE(link->installationStatus(9)->status(), FilesetStatus::pendingInstallation);
+
+    // Without a pending installation the same status asks for nothing.
+    link.daemon.send(stateOf({filesetJson(9, QStringLiteral("Store app"), QStringLiteral("INSTALLED"))}));
+    QTRY_COMPARE(link->installationStatus(9)->status(), FilesetStatus::installed);
+    link.daemon.send(stateOf({filesetJson(9, QStringLiteral("Store app"), QStringLiteral("APP_STORE_LICENSE_ASSOCIATED"))}));
+    link.daemon.send(stateOf({filesetJson(10, QStringLiteral("marker"))}));
+    QTRY_VERIFY(link->filesets().contains(10));
+    QCOMPARE(link.daemon.receivedOfType(QStringLiteral("installReq")).size(), 2);
+}
+
+void TestTessdState::stateWhileDaemonOffline_undoesPendingRequests()
+{
+    TessdLink link;
+    link.daemon.setGreeting({stateOf({filesetJson(3, QStringLiteral("Three"), QStringLiteral("INSTALLED"))})});
+    link->init();
+    QTRY_VERIFY(link->filesets().contains(3));
+    const auto uninstall = observe(link->uninstallFileset(3));
+    QTRY_VERIFY(uninstall->finished);
+    QCOMPARE(link->installationStatus(3)->status(), FilesetStatus::pendingUninstallation);
+
+    link.daemon.send(stateOf({filesetJson(3, QStringLiteral("Three"), QStringLiteral("INSTALLED"))}, false));
+    QTRY_COMPARE(link->installationStatus(3)->status(), FilesetStatus::installed);
+    QVERIFY(!link->installationStatus(3)->requestTime());
+}
+
+QTEST_GUILESS_MAIN(TestTessdState)
+#include "tst_tessd_state.moc"
