@@ -5,6 +5,10 @@
 
 #include <optional>
 
+namespace simdjson::dom {
+class object;
+} // namespace simdjson::dom
+
 namespace kiosk {
 
 // The organization that manages the device, as the information screen shows it.
@@ -16,6 +20,11 @@ struct InformationScreenModel {
     QString organizationPhone;
     QString mdmServerHost;
     std::optional<QDateTime> lastVerified; // local time
+
+    // Texts trimmed, "" when absent or null; "last_verified" is an ISO 8601 date-time
+    // (a text without an offset is taken as local time). A value of another kind, or a
+    // "last_verified" that is no date-time, fails with JsonTypeError.
+    static InformationScreenModel fromJson(const simdjson::dom::object &obj);
 
     bool isEmpty() const
     {

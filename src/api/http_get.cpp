@@ -1,0 +1,95 @@
+#include "api/http_get.h"
+
+#include "api/http_cancel_token.h"
+#include "utils/async/completer.h"
+
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QPointer>
+
+#include <memory>
+
+namespace kiosk {
+
+namespace {
+
+// Completes when the reply finishes. The completer lives only in the connections, which
+// die with the reply: a reply destroyed unfinished abandons it and fails the wait.
+Awaitable<void> finishedOf(QNetworkReply *reply)
+{
+    auto completer = std::make_shared<Completer<void>>();
+    Awaitable<void> finished = completer->awaitable();
+    if (reply->isFinished()) {
+        completer->complete();
+        return finished;
+    }
+    QObject::connect(reply, &QNetworkReply::finished, reply, [completer] { completer->complete(); });
+    return finished;
+}
+
+} // namespace
+
+HttpResponse readFinishedReply(QNetworkReply &reply, const HttpCancelToken *cancelToken)
+{
+    const QNetworkReply::NetworkError error = reply.error();
+    if (error == QNetworkReply::OperationCanceledError && cancelToken && cancelToken->isCancelled())
+        throw HttpClientError(HttpClientError::Kind::cancelled, reply.request().url(), QStringLiteral("The request was cancelled"));
+
+    const QUrl url = reply.request().url();
+    const QVariant status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    if (!status.isValid())
+        throw HttpClientError(HttpClientError::Kind::noResponse, url, reply.errorString());
+
+    HttpResponse response;
+    response.url = url;
+    response.statusCode = status.toInt();
+    response.contentType = reply.header(QNetworkRequest::ContentTypeHeader).toByteArray();
+    response.body = reply.readAll();
+
+    // A transfer that broke off after a success status has no complete body to offer.
+    if (response.isSuccess() && error != QNetworkReply::NoError)
+        throw HttpClientError(HttpClientError::Kind::noResponse, url, reply.errorString());
+
+    QString decodeError;
+    if (isJsonMediaType(response.contentType))
+        response.json = JsonDocument::parse(response.body, &decodeError);
+
+    if (!response.isSuccess()) {
+        QString description = reply.errorString();
+        if (description.isEmpty() || error == QNetworkReply::NoError)
+            description = u"The server answered with status " + QString::number(response.statusCode);
+        throw HttpClientError(HttpClientError::Kind::badStatus, url, description, std::move(response));
+    }
+    if (isJsonMediaType(response.contentType) && !response.json)
+        throw HttpClientError(HttpClientError::Kind::undecodableBody, url,
+                              u"The response body is not valid JSON: " + decodeError);
+    return response;
+}
+
+QCoro::Task<HttpResponse> httpGet(QNetworkAccessManager *manager, QNetworkRequest request, HttpCancelToken *cancelToken)
+{
+    const QPointer<HttpCancelToken> token(cancelToken);
+    QPointer<QNetworkReply> reply = manager->get(request);
+    // The reply is ours until this task ends, however it ends.
+    const struct Release {
+        QPointer<QNetworkReply> &reply;
+        ~Release()
+        {
+            if (reply)
+                reply->deleteLater();
+        }
+    } release{reply};
+
+    if (token)
+        token->registerReply(reply);
+    try {
+        co_await finishedOf(reply);
+    } catch (const CompleterAbandonedError &) {
+        // The reply was destroyed unfinished, with its manager.
+    }
+    if (!reply)
+        throw HttpClientError(HttpClientError::Kind::noResponse, request.url(), QStringLiteral("The request was abandoned"));
+    co_return readFinishedReply(*reply, token.data());
+}
+
+} // namespace kiosk

@@ -1,0 +1,18 @@
+#pragma once
+
+class QQmlEngine;
+
+namespace kiosk {
+
+// Where the module Tessaro.Kiosk lives in the resources (qrc:/qt/qml/Tessaro/Kiosk).
+inline constexpr auto qmlModuleImportPath = "qrc:/qt/qml";
+
+// Chooses the Basic style of Qt Quick Controls, which the kiosk's controls are drawn on.
+// Must run before the first QML engine exists.
+void setUpQuickControlsStyle();
+
+// Lets `engine` find the module Tessaro.Kiosk. Every engine that loads the kiosk's QML
+// (the application's and the tests') is prepared this way.
+void prepareQmlEngine(QQmlEngine &engine);
+
+} // namespace kiosk

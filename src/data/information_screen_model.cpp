@@ -1,0 +1,48 @@
+#include "data/information_screen_model.h"
+
+#include "utils/json_reader.h"
+
+#include <QRegularExpression>
+
+namespace kiosk {
+
+namespace {
+
+std::optional<QDateTime> readDateTime(const json::Fields<7> &fields, size_t i)
+{
+    const std::optional<QString> text = fields.optionalString(i);
+    if (!text)
+        return std::nullopt;
+    // The server writes microseconds; the time keeps milliseconds, cut rather than rounded
+    // so that a time never moves past the instant it names.
+    static const QRegularExpression finerThanMilliseconds(QStringLiteral("(\\.\\d{3})\\d+"));
+    QString normalized = *text;
+    normalized.replace(finerThanMilliseconds, QStringLiteral("\\1"));
+    const QDateTime parsed = QDateTime::fromString(normalized, Qt::ISODateWithMs);
+    if (!parsed.isValid())
+        throw JsonTypeError(QString::fromUtf8(fields.key(i).data(), qsizetype(fields.key(i).size())),
+                            QStringLiteral("an ISO 8601 date-time"), QStringLiteral("a text that is none"));
+    return parsed.toLocalTime();
+}
+
+} // namespace
+
+InformationScreenModel InformationScreenModel::fromJson(const simdjson::dom::object &obj)
+{
+    static constexpr json::Fields<7>::Keys names{"organization_name",  "organization_short_name",
+                                                 "organization_address", "organization_email",
+                                                 "organization_phone", "mdm_server_host",
+                                                 "last_verified"};
+    const json::Fields<7> f(obj, names);
+    InformationScreenModel result;
+    result.organizationName = f.stringOr(0).trimmed();
+    result.organizationShortName = f.stringOr(1).trimmed();
+    result.organizationAddress = f.stringOr(2).trimmed();
+    result.organizationEmail = f.stringOr(3).trimmed();
+    result.organizationPhone = f.stringOr(4).trimmed();
+    result.mdmServerHost = f.stringOr(5).trimmed();
+    result.lastVerified = readDateTime(f, 6);
+    return result;
+}
+
+} // namespace kiosk

@@ -1,0 +1,19 @@
+#include "data/organization_information_model.h"
+
+#include "utils/json_reader.h"
+
+namespace kiosk {
+
+OrganizationInformationModel OrganizationInformationModel::fromJson(const simdjson::dom::object &obj)
+{
+    static constexpr json::Fields<3>::Keys names{"OrganizationLostModeMessage", "OrganizationLostModeFootnote",
+                                                 "OrganizationPhone"};
+    const json::Fields<3> f(obj, names);
+    OrganizationInformationModel result;
+    result.lostModeMessage = f.stringOr(0).trimmed();
+    result.lostModeFootnote = f.stringOr(1).trimmed();
+    result.phone = f.stringOr(2).trimmed();
+    return result;
+}
+
+} // namespace kiosk
