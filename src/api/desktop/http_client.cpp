@@ -46,7 +46,7 @@ bool HttpClient::setClientCredential(const QByteArray &certificateChainPem, cons
     if (m_manager)
         retire(m_manager.data());
     m_manager = nullptr;
-    return !m_ssl.localCertificate().isNull() && !m_ssl.privateKey().isNull();
+    return !m_ssl.localCertificateChain().isEmpty() && !m_ssl.privateKey().isNull();
 }
 
 QNetworkRequest HttpClient::request(const QUrl &url) const
