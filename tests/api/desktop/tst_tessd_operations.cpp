@@ -273,11 +273,16 @@ void TestTessdOperations::answersOutOfOrder_reachTheirCallers()
 
 void TestTessdOperations::unansweredRequests_timeOut()
 {
+    using namespace std::chrono_literals;
     LogCapture log;
     // A daemon that never answers, and a kiosk that has no daemon at all and nothing cached.
+    // The limit is ten seconds; these two links wait less, the path is the same.
     TessdLink silent;
+    QCOMPARE(silent->responseTimeout(), 10s);
+    silent->setResponseTimeout(300ms);
     connectWithState(silent, controllerStateEnvelope({}));
     TessdLink offline(false);
+    offline->setResponseTimeout(300ms);
     offline->init();
 
     const auto notifications = observe(silent->getUserNotifications(QStringLiteral("alice")));
