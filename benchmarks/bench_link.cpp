@@ -10,13 +10,16 @@
 // It also reads VmRSS after every state and VmHWM at the end, and, for the profile, times the
 // JSON parse and the record reading of one state on their own.
 //
-// Usage: bench_link [states=100] [filesets=1000] [iconBytes=20480]
+// Usage: bench_link [states=100] [filesets=1000] [iconBytes=20480] [debugLevel=10]
+// (debug level 101 turns on the FINEST lines, which render every state into the log text;
+// nothing is written anywhere, the lines are only built.)
 
 #include "api/desktop/frame_buffer.h"
 #include "api/desktop/message_parser.h"
 #include "api/desktop/tessd_protocol.h"
 #include "api/desktop/tessd_server_api.h"
 #include "services/app_configuration/app_configuration_service.h"
+#include "utils/logging.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -180,6 +183,7 @@ int main(int argc, char **argv)
     const int states = argc > 1 ? std::atoi(argv[1]) : 100;
     const int filesets = argc > 2 ? std::atoi(argv[2]) : 1000;
     const int iconBytes = argc > 3 ? std::atoi(argv[3]) : 20480;
+    setLogLevel(argc > 4 ? std::atoi(argv[4]) : 10);
 
     const Corpus corpus = makeCorpus(filesets, iconBytes);
     const QByteArray firstPayload = statePayload(corpus, 0);
@@ -188,8 +192,8 @@ int main(int argc, char **argv)
     std::vector<QByteArray> frames;
     for (int variant = 0; variant < 4; ++variant)
         frames.push_back(frameOf(variant == 0 ? firstPayload : statePayload(corpus, variant)));
-    std::printf("state: %d filesets, %d-byte icons, %.1f MB per frame\n", filesets, iconBytes,
-                double(firstPayload.size()) / 1e6);
+    std::printf("state: %d filesets, %d-byte icons, %.1f MB per frame; log threshold %s\n", filesets, iconBytes,
+                double(firstPayload.size()) / 1e6, qPrintable(logLevelName(logThreshold())));
 
     QTcpServer server;
     if (!server.listen(QHostAddress::LocalHost, 0)) {

@@ -1,11 +1,17 @@
-#include <QCoreApplication>
+// The program's entry point; everything else lives in the kiosk library.
 
-#include "utils/logging.h"
+#include "app/application.h"
+#include "app/command_line.h"
+#include "app/qml_module_import.h"
+#include "app/startup.h"
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication app(argc, argv);
-    kiosk::setupLoggingToFile(10, false);
-    kiosk::getPrefixLogger(QStringLiteral("[main] "))->i(QStringLiteral("Tessaro Kiosk starting"));
-    return 0;
+    // The options decide the application object, so they are read from argv first.
+    const kiosk::CommandLineOptions options = kiosk::parseCommandLine(argc, argv);
+    const std::unique_ptr<QCoreApplication> app = kiosk::createApplication(argc, argv, options);
+    kiosk::KioskStartup startup(options);
+    QObject::connect(&startup, &kiosk::KioskStartup::finished, app.get(), [](int status) { QCoreApplication::exit(status); });
+    startup.start();
+    return app->exec();
 }

@@ -85,10 +85,10 @@ QCoro::Task<HttpResponse> httpGet(QNetworkAccessManager *manager, QNetworkReques
     try {
         co_await finishedOf(reply);
     } catch (const CompleterAbandonedError &) {
-        // The reply was destroyed unfinished, with its manager.
     }
+    // A reply destroyed unfinished went with its manager, and so did whoever asked.
     if (!reply)
-        throw HttpClientError(HttpClientError::Kind::noResponse, request.url(), QStringLiteral("The request was abandoned"));
+        throw HttpClientError(HttpClientError::Kind::cancelled, request.url(), QStringLiteral("The request was abandoned"));
     co_return readFinishedReply(*reply, token.data());
 }
 

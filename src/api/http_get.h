@@ -21,7 +21,7 @@ HttpResponse readFinishedReply(QNetworkReply &reply, const HttpCancelToken *canc
 // Sends the GET request and yields its response as readFinishedReply does. The request is
 // registered with `cancelToken` (when given), which aborts it when cancelled. The reply is
 // released when the task ends; a manager destroyed meanwhile fails the task with
-// HttpClientError of kind noResponse.
+// HttpClientError of kind cancelled.
 QCoro::Task<HttpResponse> httpGet(QNetworkAccessManager *manager, QNetworkRequest request,
                                   HttpCancelToken *cancelToken = nullptr);
 

@@ -116,7 +116,7 @@ std::unique_ptr<PrefixLogger> getPrefixLogger(const QString &prefix)
     return std::make_unique<PrefixLogger>(prefix);
 }
 
-LogLevel thresholdForDebugLevel(int debugLevel)
+LogLevel thresholdForDebugLevel(qint64 debugLevel)
 {
     if (debugLevel <= 5)
         return LogLevel::Severe;
@@ -131,7 +131,7 @@ LogLevel thresholdForDebugLevel(int debugLevel)
     return LogLevel::All;
 }
 
-void setLogLevel(int debugLevel)
+void setLogLevel(qint64 debugLevel)
 {
     state().threshold = thresholdForDebugLevel(debugLevel);
 }
@@ -146,12 +146,12 @@ QString getLogPath()
     return qEnvironmentVariable("HOME") + QStringLiteral("/Library/Application Support/Tessaro");
 }
 
-void setupLoggingToFile(int debugLevel, bool silent)
+void setupLoggingToFile(qint64 debugLevel, bool silent)
 {
     setupLoggingToFile(debugLevel, silent, LoggingSetupOptions{});
 }
 
-void setupLoggingToFile(int debugLevel, bool silent, const LoggingSetupOptions &options)
+void setupLoggingToFile(qint64 debugLevel, bool silent, const LoggingSetupOptions &options)
 {
     detachLogOutputs();
     setLogLevel(debugLevel);

@@ -80,8 +80,8 @@ LoggingAdapter &logger();
 std::unique_ptr<PrefixLogger> getPrefixLogger(const QString &prefix);
 
 // Threshold from the daemon's debug level (default 10 gives INFO).
-LogLevel thresholdForDebugLevel(int debugLevel);
-void setLogLevel(int debugLevel);
+LogLevel thresholdForDebugLevel(qint64 debugLevel);
+void setLogLevel(qint64 debugLevel);
 LogLevel logThreshold();
 
 // $HOME + "/Library/Application Support/Tessaro".
@@ -99,8 +99,8 @@ struct LoggingSetupOptions {
 // Sets the threshold, creates the log directory, attaches the rotating file output for
 // "kiosk.log" in it (checking its size at once) and, unless silent, the console output.
 // Before it runs records reach no output. A second call replaces the outputs.
-void setupLoggingToFile(int debugLevel, bool silent);
-void setupLoggingToFile(int debugLevel, bool silent, const LoggingSetupOptions &options);
+void setupLoggingToFile(qint64 debugLevel, bool silent);
+void setupLoggingToFile(qint64 debugLevel, bool silent, const LoggingSetupOptions &options);
 
 // Extra outputs (tests capture entries this way) and their removal. detachLogOutputs()
 // removes every output, the ones of setupLoggingToFile included, closing the log file.

@@ -16,11 +16,6 @@
 
 namespace {
 
-// tessaro-kiosk's verify mode is built on another branch; until it is on main the kiosk
-// exits without connecting, so the kiosk-side assertions below stay off. Set this to true
-// when `tessaro-kiosk --verify` sends the verify command.
-constexpr bool kKioskVerifyModeAvailable = false;
-
 constexpr int kTimeout = 60'000;
 
 const QString kBuildDir = QStringLiteral(KIOSK_BINARY_DIR);
@@ -102,8 +97,6 @@ private Q_SLOTS:
         QVERIFY2(!processAlive(running.captured(1).toLongLong()), "the simulator is stopped with the kiosk");
         QVERIFY2(!QDir(running.captured(2)).exists(), "the demo's directory is removed");
 
-        if (!kKioskVerifyModeAvailable)
-            QSKIP("tessaro-kiosk --verify is not implemented on main yet; the simulator side passed");
         QVERIFY2(output.contains(QStringLiteral("simulator log: ")) && output.contains(QStringLiteral("received verifyReq")),
                  qPrintable(output));
         QCOMPARE(demo.exitCode(), 0);

@@ -107,8 +107,18 @@ void TlsTestServer::onData(QSslSocket *socket)
         reply.body = R"({"detail":"Not found."})";
     }
     Q_EMIT requestReceived();
-    if (!reply.hang)
+    if (reply.hang)
+        m_held.append(socket);
+    else
         answer(socket, reply);
+}
+
+void TlsTestServer::answerHeld(const Reply &reply)
+{
+    for (const QPointer<QSslSocket> &socket : std::exchange(m_held, {})) {
+        if (socket && socket->state() == QAbstractSocket::ConnectedState)
+            answer(socket, reply);
+    }
 }
 
 void TlsTestServer::answer(QSslSocket *socket, const Reply &reply)

@@ -23,7 +23,7 @@ public:
         int status = 200;
         QByteArray contentType = "application/json";
         QByteArray body;
-        // Never answer (the connection stays open until the client gives up).
+        // Hold the answer back until answerHeld() (the connection stays open meanwhile).
         bool hang = false;
     };
     struct Request {
@@ -42,6 +42,8 @@ public:
     quint16 port() const { return m_server.serverPort(); }
 
     void setReply(const QByteArray &path, const Reply &reply) { m_replies.insert(path, reply); }
+    // Answers every request held back so far with the given reply.
+    void answerHeld(const Reply &reply);
 
     const QList<Request> &requests() const { return m_requests; }
     int connections() const { return m_connections; }
@@ -61,6 +63,7 @@ private:
     QHash<QByteArray, Reply> m_replies;
     QList<Request> m_requests;
     QList<QPointer<QSslSocket>> m_sockets;
+    QList<QPointer<QSslSocket>> m_held;
     int m_connections = 0;
     int m_handshakeFailures = 0;
 };

@@ -37,23 +37,26 @@ class TestLogThreshold : public QObject {
 private Q_SLOTS:
     void thresholdFromDebugLevel_data()
     {
-        QTest::addColumn<int>("debugLevel");
+        QTest::addColumn<qint64>("debugLevel");
         QTest::addColumn<LogLevel>("threshold");
-        QTest::newRow("negative") << -3 << LogLevel::Severe;
-        QTest::newRow("5") << 5 << LogLevel::Severe;
-        QTest::newRow("6") << 6 << LogLevel::Warning;
-        QTest::newRow("7") << 7 << LogLevel::Warning;
-        QTest::newRow("8") << 8 << LogLevel::Info;
-        QTest::newRow("10 default") << 10 << LogLevel::Info;
-        QTest::newRow("11") << 11 << LogLevel::Fine;
-        QTest::newRow("99") << 99 << LogLevel::Fine;
-        QTest::newRow("100") << 100 << LogLevel::Finest;
-        QTest::newRow("101") << 101 << LogLevel::Finest;
-        QTest::newRow("102") << 102 << LogLevel::All;
+        QTest::newRow("negative") << qint64(-3) << LogLevel::Severe;
+        QTest::newRow("5") << qint64(5) << LogLevel::Severe;
+        QTest::newRow("6") << qint64(6) << LogLevel::Warning;
+        QTest::newRow("7") << qint64(7) << LogLevel::Warning;
+        QTest::newRow("8") << qint64(8) << LogLevel::Info;
+        QTest::newRow("10 default") << qint64(10) << LogLevel::Info;
+        QTest::newRow("11") << qint64(11) << LogLevel::Fine;
+        QTest::newRow("99") << qint64(99) << LogLevel::Fine;
+        QTest::newRow("100") << qint64(100) << LogLevel::Finest;
+        QTest::newRow("101") << qint64(101) << LogLevel::Finest;
+        QTest::newRow("102") << qint64(102) << LogLevel::All;
+        // The configuration keeps 64 bits; cut to 32 these would read as 10 and as 1.
+        QTest::newRow("2^32 + 10") << (qint64(1) << 32) + 10 << LogLevel::All;
+        QTest::newRow("2^32 + 1") << (qint64(1) << 32) + 1 << LogLevel::All;
     }
     void thresholdFromDebugLevel()
     {
-        QFETCH(int, debugLevel);
+        QFETCH(qint64, debugLevel);
         QFETCH(LogLevel, threshold);
         QCOMPARE(kiosk::thresholdForDebugLevel(debugLevel), threshold);
     }

@@ -1,6 +1,7 @@
 #include "api/desktop/frame_writer.h"
 
 #include "api/desktop/socket_error.h"
+#include "utils/async/completer.h"
 
 #include <QAbstractSocket>
 #include <QIODevice>
@@ -19,7 +20,10 @@ namespace {
 
 enum class WriteEvent { Progress, Failed, Gone };
 
-// Suspends the writer until the device has written some bytes, failed, or gone away.
+// Suspends the writer until the device has written some bytes, failed, or gone away. The
+// writer goes on from the event loop, never inside the device's signal: a failure often
+// comes from the device's close() or destructor, and the sender must not run again while
+// its owner is still half-way through tearing the connection down.
 class WriteProgress {
 public:
     explicit WriteProgress(QIODevice *device) : m_device(device) {}
@@ -50,7 +54,7 @@ private:
     {
         disconnectAll();
         m_event = event;
-        std::exchange(m_handle, {}).resume();
+        detail::postToEventLoop([handle = std::exchange(m_handle, {})] { handle.resume(); });
     }
     void disconnectAll()
     {

@@ -1,23 +1,32 @@
 #include "api/desktop/http_client.h"
 
+#include "api/desktop/client_tls_configuration.h"
+
 #include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QNetworkRequest>
-#include <QSslCertificate>
-#include <QSslKey>
 
 namespace kiosk {
 
 namespace {
 
-QSslKey readPrivateKey(const QByteArray &pem)
+// Deletes the manager as soon as none of its replies (its children) is left.
+void deleteWhenIdle(QNetworkAccessManager *manager)
 {
-    // The PEM header does not always name the algorithm (PKCS#8 "PRIVATE KEY"), so try each.
-    for (const QSsl::KeyAlgorithm algorithm : {QSsl::Rsa, QSsl::Ec, QSsl::Dsa, QSsl::Dh}) {
-        QSslKey key(pem, algorithm, QSsl::Pem, QSsl::PrivateKey);
-        if (!key.isNull())
-            return key;
+    if (manager->findChildren<QNetworkReply *>(Qt::FindDirectChildrenOnly).isEmpty())
+        manager->deleteLater();
+}
+
+void retire(QNetworkAccessManager *manager)
+{
+    const QList<QNetworkReply *> running = manager->findChildren<QNetworkReply *>(Qt::FindDirectChildrenOnly);
+    for (QNetworkReply *reply : running) {
+        // Checked once the reply is really gone, not while it is still being destroyed.
+        QObject::connect(reply, &QObject::destroyed, manager, [manager] {
+            QMetaObject::invokeMethod(manager, [manager] { deleteWhenIdle(manager); }, Qt::QueuedConnection);
+        });
     }
-    return QSslKey();
+    deleteWhenIdle(manager);
 }
 
 } // namespace
@@ -28,29 +37,16 @@ HttpClient::~HttpClient() = default;
 
 bool HttpClient::setClientCredential(const QByteArray &certificateChainPem, const QByteArray &privateKeyPem)
 {
-    QSslConfiguration ssl = QSslConfiguration::defaultConfiguration();
-    const QString extraRoots = qEnvironmentVariable("KIOSK_EXTRA_CA_CERTS");
-    if (!extraRoots.isEmpty()) {
-        // Setting roots by hand stops Qt from loading the platform's on demand, so the
-        // platform's are listed explicitly beside the extra ones.
-        ssl.setCaCertificates(QSslConfiguration::systemCaCertificates()
-                              + QSslCertificate::fromPath(extraRoots, QSsl::Pem));
-    }
-    ssl.setPeerVerifyMode(QSslSocket::VerifyPeer);
-    ssl.setSslOption(QSsl::SslOptionDisableLegacyRenegotiation, false);
-
-    const QList<QSslCertificate> chain = QSslCertificate::fromData(certificateChainPem, QSsl::Pem);
-    const QSslKey key = readPrivateKey(privateKeyPem);
-    ssl.setLocalCertificateChain(chain);
-    ssl.setPrivateKey(key);
-
-    m_ssl = ssl;
+    m_ssl = clientTlsConfiguration(certificateChainPem, privateKeyPem);
     m_hasTransport = true;
     // Connections kept alive from the previous transport would still present the old
-    // certificate; forget them so the next request opens a new one.
+    // certificate, so the next request gets a new manager with new connections. The old one
+    // is let go once the requests it still runs are over. (Clearing its connection cache
+    // instead would orphan those requests: their replies would never finish.)
     if (m_manager)
-        m_manager->clearConnectionCache();
-    return !chain.isEmpty() && !key.isNull();
+        retire(m_manager.data());
+    m_manager = nullptr;
+    return !m_ssl.localCertificateChain().isEmpty() && !m_ssl.privateKey().isNull();
 }
 
 QNetworkRequest HttpClient::request(const QUrl &url) const

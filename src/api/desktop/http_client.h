@@ -22,10 +22,9 @@ public:
     ~HttpClient() override;
 
     // Installs a new transport presenting this certificate chain and private key (PEM, as
-    // UTF-8 bytes). Server certificates are verified against the platform's trusted roots (and
-    // the extra test roots of KIOSK_EXTRA_CA_CERTS); renegotiation asked for by servers that
-    // only know the legacy form is permitted. Returns false when the PEM texts hold no
-    // certificate or no key; the transport is replaced in any case.
+    // UTF-8 bytes), with the TLS settings of clientTlsConfiguration (platform roots plus
+    // KIOSK_EXTRA_CA_CERTS, server verified, legacy renegotiation permitted). Returns false
+    // when the PEM texts hold no certificate or no key; the transport is replaced in any case.
     bool setClientCredential(const QByteArray &certificateChainPem, const QByteArray &privateKeyPem);
 
     // True once a credential has been installed.

@@ -228,10 +228,24 @@ void KioskFileset::writeJson(JsonWriter &writer) const
 
 QByteArray KioskFileset::toJson() const
 {
-    JsonWriter writer(1024 + (kioskInfo.iconData ? kioskInfo.iconData->size() : 0)
-                      + (kioskInfo.description ? 3 * kioskInfo.description->size() : 0));
+    JsonWriter writer(estimatedJsonSize(*this));
     writeJson(writer);
     return writer.take();
+}
+
+qsizetype estimatedJsonSize(const KioskFileset &fileset)
+{
+    // A description's UTF-16 characters take up to three bytes each in UTF-8.
+    const KioskInfo &info = fileset.kioskInfo;
+    return 1024 + (info.iconData ? info.iconData->size() : 0) + (info.description ? 3 * info.description->size() : 0);
+}
+
+qsizetype estimatedJsonSize(const QList<KioskFileset> &filesets)
+{
+    qsizetype size = 0;
+    for (const KioskFileset &fileset : filesets)
+        size += estimatedJsonSize(fileset);
+    return size;
 }
 
 } // namespace kiosk

@@ -106,4 +106,9 @@ struct KioskFileset {
     bool operator==(const KioskFileset &) const = default;
 };
 
+// About how many bytes the filesets take as JSON (icons and descriptions dominate), so that
+// a writer can reserve its buffer once.
+qsizetype estimatedJsonSize(const KioskFileset &fileset);
+qsizetype estimatedJsonSize(const QList<KioskFileset> &filesets);
+
 } // namespace kiosk

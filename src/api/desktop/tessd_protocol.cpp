@@ -42,16 +42,6 @@ MsgType readMsgType(const json::Fields<N> &f)
     return msgTypeFromString(json::toUtf8(*f.get(0), f.key(0)));
 }
 
-qsizetype filesetsSize(const QList<KioskFileset> &filesets)
-{
-    qsizetype size = 0;
-    for (const KioskFileset &item : filesets) {
-        size += 1024 + (item.kioskInfo.iconData ? item.kioskInfo.iconData->size() : 0)
-            + (item.kioskInfo.description ? 3 * item.kioskInfo.description->size() : 0);
-    }
-    return size;
-}
-
 } // namespace
 
 MsgWrapper MsgWrapper::fromJson(const simdjson::dom::object &obj)
@@ -90,13 +80,13 @@ QByteArray MsgWrapper::toJson() const
 {
     qsizetype estimate = 512;
     if (installReq)
-        estimate += filesetsSize(installReq->filesets);
+        estimate += estimatedJsonSize(installReq->filesets);
     if (uninstallReq)
-        estimate += filesetsSize(uninstallReq->filesets);
+        estimate += estimatedJsonSize(uninstallReq->filesets);
     if (reinstallReq)
-        estimate += filesetsSize(reinstallReq->filesets);
+        estimate += estimatedJsonSize(reinstallReq->filesets);
     if (controllerState)
-        estimate += 4096 + filesetsSize(controllerState->fileset);
+        estimate += 4096 + estimatedJsonSize(controllerState->fileset);
     JsonWriter writer(estimate);
     writeJson(writer);
     return writer.take();
@@ -137,7 +127,7 @@ QByteArray MsgWrapper::toDaemonJson() const
 {
     qsizetype estimate = 512;
     if (controllerState)
-        estimate += 4096 + filesetsSize(controllerState->fileset);
+        estimate += 4096 + estimatedJsonSize(controllerState->fileset);
     JsonWriter writer(estimate);
     writeDaemonJson(writer);
     return writer.take();

@@ -222,12 +222,7 @@ void ControllerState::writeJson(JsonWriter &writer, SecretsInJson secrets) const
 
 QByteArray ControllerState::toJson(SecretsInJson secrets) const
 {
-    qsizetype estimate = 4096;
-    for (const KioskFileset &item : fileset) {
-        estimate += 1024 + (item.kioskInfo.iconData ? item.kioskInfo.iconData->size() : 0)
-            + (item.kioskInfo.description ? 3 * item.kioskInfo.description->size() : 0);
-    }
-    JsonWriter writer(estimate);
+    JsonWriter writer(4096 + estimatedJsonSize(fileset));
     writeJson(writer, secrets);
     return writer.take();
 }

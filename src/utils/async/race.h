@@ -50,9 +50,18 @@ public:
         m_timer = std::make_unique<QTimer>();
         m_timer->setSingleShot(true);
         // The timer belongs to this core, so the raw pointer cannot outlive it.
-        m_timer->callOnTimeout([this] { win(std::nullopt); });
+        m_timer->callOnTimeout([this] {
+            // A source that completed before the limit ran out wins, even when its delivery
+            // is still queued behind this timer in the same turn of the event loop.
+            if (!(takeReadySource && takeReadySource()))
+                win(std::nullopt);
+        });
         m_timer->start(timeout);
     }
+
+    // Settles the race from an awaitable source that has already completed; false when it
+    // has not. Only awaitables can tell: a task's result is there only once it is delivered.
+    std::function<bool()> takeReadySource;
 
     template<typename U>
     void listen(const Awaitable<U> &awaitable, std::function<void()> onCompleted)
@@ -113,10 +122,17 @@ void attachSource(const std::shared_ptr<RaceCore<T>> &core, const Awaitable<T> &
             c->fail(std::current_exception());
         }
     };
-    if (awaitable.isCompleted())
+    if (awaitable.isCompleted()) {
         onCompleted();
-    else
-        core->listen(awaitable, std::move(onCompleted));
+        return;
+    }
+    core->takeReadySource = [awaitable, onCompleted] {
+        if (!awaitable.isCompleted())
+            return false;
+        onCompleted();
+        return true;
+    };
+    core->listen(awaitable, std::move(onCompleted));
 }
 
 template<typename T, typename Source>

@@ -47,19 +47,9 @@ void appendLowerTitle(const QString &title, std::u16string &out)
 
 QString lowerTitle(const QString &title)
 {
-    const char16_t *source = reinterpret_cast<const char16_t *>(title.constData());
-    const qsizetype size = title.size();
-    for (qsizetype i = 0; i < size; ++i) {
-        if (source[i] >= 0x80)
-            return title.toLower();
-    }
-    QString lower(size, Qt::Uninitialized);
-    char16_t *target = reinterpret_cast<char16_t *>(lower.data());
-    for (qsizetype i = 0; i < size; ++i) {
-        const char16_t c = source[i];
-        target[i] = (c >= u'A' && c <= u'Z') ? char16_t(c + 32) : c;
-    }
-    return lower;
+    std::u16string lower;
+    appendLowerTitle(title, lower);
+    return QString(reinterpret_cast<const QChar *>(lower.data()), qsizetype(lower.size()));
 }
 
 int compareKeys(bool aFirst, const QString &aTitle, bool bFirst, const QString &bTitle)

@@ -25,6 +25,23 @@ QCoro::Task<void> write(QIODevice *device, QByteArray body, Outcome &outcome, QS
     }
 }
 
+// A connection's owner, as the daemon API is: the socket is one of its members.
+struct SocketOwner : QObject {
+    std::unique_ptr<QTcpSocket> socket = std::make_unique<QTcpSocket>();
+};
+
+// A sender that, like the daemon API's, checks its owner after the write before using it.
+QCoro::Task<void> sendFor(QPointer<SocketOwner> owner, QIODevice *device, QByteArray body, bool &ownerSeen,
+                          bool &ended)
+{
+    try {
+        co_await kiosk::writeFrame(device, std::move(body));
+    } catch (const kiosk::SocketError &) {
+        ownerSeen = !owner.isNull();
+    }
+    ended = true;
+}
+
 struct Loopback {
     QTcpServer server;
     QTcpSocket client;
@@ -114,8 +131,31 @@ private Q_SLOTS:
         auto task = write(&link.client, QByteArray(32 << 20, ' '), outcome, error);
         QCOMPARE(outcome, Outcome::Running);
         link.client.abort();
-        QCOMPARE(outcome, Outcome::Failed);
+        QCOMPARE(outcome, Outcome::Running); // told from the event loop, after abort() is done
+        QTRY_COMPARE(outcome, Outcome::Failed);
         QVERIFY2(error.startsWith(u"SocketError: "), qPrintable(error));
+    }
+
+    // An owner that tears down its socket is gone by the time the sender hears of the failed
+    // write: the sender does not run again in the middle of the owner's destructor, where its
+    // guard would still call the half-destroyed owner alive.
+    void failureReachesTheSenderAfterTheOwnerIsGone()
+    {
+        QTcpServer server;
+        QVERIFY(server.listen(QHostAddress::LocalHost));
+        auto *owner = new SocketOwner;
+        owner->socket->connectToHost(QHostAddress::LocalHost, server.serverPort());
+        QTRY_COMPARE(owner->socket->state(), QAbstractSocket::ConnectedState);
+        QTRY_VERIFY(server.hasPendingConnections());
+        std::unique_ptr<QTcpSocket> peer(server.nextPendingConnection()); // never reads
+
+        bool ownerSeen = false;
+        bool ended = false;
+        auto task = sendFor(owner, owner->socket.get(), QByteArray(32 << 20, ' '), ownerSeen, ended);
+        QVERIFY(!ended);
+        delete owner;
+        QTRY_VERIFY(ended);
+        QVERIFY(!ownerSeen);
     }
 };
 

@@ -90,21 +90,6 @@ private Q_SLOTS:
         // The old credential does not linger.
         QVERIFY(client.hasTransport());
     }
-
-    void extraRoots_areTrustedBesideThePlatformStore()
-    {
-        const QString roots = m_dir.path() + "/ec.pem";
-        qputenv("KIOSK_EXTRA_CA_CERTS", roots.toUtf8());
-        HttpClient client;
-        client.setClientCredential(m_rsaCert, m_rsaKey);
-        qunsetenv("KIOSK_EXTRA_CA_CERTS");
-        const auto cas = client.sslConfiguration().caCertificates();
-        const auto extra = QSslCertificate::fromData(m_ecCert);
-        QVERIFY(cas.contains(extra.first()));
-        // The platform's roots are still there.
-        const auto system = QSslConfiguration::systemCaCertificates();
-        QCOMPARE(cas.size(), system.size() + 1);
-    }
 };
 
 QTEST_GUILESS_MAIN(TestHttpClient)

@@ -86,6 +86,23 @@ private Q_SLOTS:
         QVERIFY_THROWS_EXCEPTION(RequestNotFoundException, requests.handleResponse(id, StatusAnswer{1}));
     }
 
+    // An answer that arrives before the time runs out is the caller's, even when the daemon's
+    // frame and the end of the limit are handled in the same turn of the event loop.
+    void answerJustBeforeTheLimitIsKept()
+    {
+        PendingRequests requests(0ms);
+        const qint64 id = requests.newRequest();
+        QTimer answer; // due together with the wait's own timer, and handled first
+        answer.setSingleShot(true);
+        connect(&answer, &QTimer::timeout, this, [&] { requests.handleResponse(id, StatusAnswer{7}); });
+        answer.start(0);
+        auto outcome = observe(requests.waitForResponse<StatusAnswer>(id));
+        QTRY_VERIFY(outcome->finished);
+        QVERIFY(!outcome->error);
+        QCOMPARE(outcome->value->status, 7);
+        QVERIFY(!requests.hasRequest(id));
+    }
+
     void secondAnswerIsDropped()
     {
         PendingRequests requests;

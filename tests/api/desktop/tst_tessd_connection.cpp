@@ -56,24 +56,29 @@ private Q_SLOTS:
 
 void TestTessdConnection::withoutDaemon_retriesEveryThreeSeconds_data()
 {
-    QTest::addColumn<bool>("defaultPort");
-    QTest::newRow("refused port") << false;
-    QTest::newRow("default port 20020") << true;
+    QTest::addColumn<int>("port"); // 0: a refused port of the fake daemon
+    QTest::newRow("refused port") << 0;
+    QTest::newRow("default port 20020") << 20020;
+    // Not cut down to 16 bits (which would be port 4464): a failed attempt like any other.
+    QTest::newRow("port out of range") << 70000;
 }
 
 void TestTessdConnection::withoutDaemon_retriesEveryThreeSeconds()
 {
-    QFETCH(bool, defaultPort);
+    QFETCH(int, port);
     LogCapture log;
     TessdLink link(false);
-    if (defaultPort) {
+    if (port == 20020) {
         QTcpServer probe;
         if (!probe.listen(QHostAddress::LocalHost, 20020))
             QSKIP("something listens on port 20020 here");
         probe.close();
         link.configuration.setConfiguration(defaultConfiguration());
+    } else if (port != 0) {
+        link.configuration.setConfiguration(configurationWithPort(port));
+    } else {
+        port = link.daemon.port();
     }
-    const qint64 port = defaultPort ? 20020 : link.daemon.port();
     const QString connecting = u"[TESSD] Connecting to tessd at localhost:" + QString::number(port);
     const QString retrying = QStringLiteral("[TESSD] Failed to connect to tessd, retrying in 3 seconds");
 
@@ -87,6 +92,8 @@ void TestTessdConnection::withoutDaemon_retriesEveryThreeSeconds()
             failures.append(record.atMs);
             // The failure carries the socket's reason.
             QVERIFY(record.errorText.startsWith(QStringLiteral("SocketError: ")));
+            if (port > 65535)
+                QVERIFY2(record.errorText.contains(QStringLiteral("out of range")), qPrintable(record.errorText));
         }
     }
     QCOMPARE(attempts.size(), 2);

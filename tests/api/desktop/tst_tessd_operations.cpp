@@ -73,6 +73,8 @@ private Q_SLOTS:
     void lastConnected_data();
     void lastConnected();
     void cancelledToken_endsTheWaitForTheState();
+    void uiSettings_areReadOnceAndKept_data();
+    void uiSettings_areReadOnceAndKept();
 };
 
 void TestTessdOperations::command_sendsTheDaemonsOwnRecord_data()
@@ -422,6 +424,44 @@ void TestTessdOperations::cancelledToken_endsTheWaitForTheState()
     QVERIFY(list->failedWith<ServerApiCancelledException>());
     // Another screen's wait goes on.
     QVERIFY(!other->finished);
+}
+
+void TestTessdOperations::uiSettings_areReadOnceAndKept_data()
+{
+    QTest::addColumn<QByteArray>("file"); // empty: no file
+    QTest::addColumn<QString>("name");
+    QTest::newRow("from the file") << QByteArray(R"({"kiosk_app_name":"Campus Apps"})") << "Campus Apps";
+    QTest::newRow("no file") << QByteArray() << "Tessaro Kiosk";
+    QTest::newRow("broken file") << QByteArray("{\"kiosk_app_name\":") << "Tessaro Kiosk";
+}
+
+void TestTessdOperations::uiSettings_areReadOnceAndKept()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QString, name);
+    QTemporaryDir custom;
+    qputenv("KIOSK_CUSTOM_DIR", custom.path().toUtf8());
+    const auto restore = qScopeGuard([] { qunsetenv("KIOSK_CUSTOM_DIR"); });
+    const QString path = custom.path() + QStringLiteral("/settings.json");
+    auto write = [&path](const QByteArray &bytes) {
+        QFile out(path);
+        QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        out.write(bytes);
+    };
+    if (!file.isEmpty())
+        write(file);
+
+    TessdLink link(false);
+    const auto first = observe(link->getUiSettings());
+    QTRY_VERIFY(first->finished);
+    QVERIFY(!first->error);
+    QCOMPARE(first->value->kioskAppName, name);
+
+    // The file is read once for the whole run; a change afterwards is not seen.
+    write(R"({"kiosk_app_name":"Changed"})");
+    const auto second = observe(link->getUiSettings());
+    QTRY_VERIFY(second->finished);
+    QCOMPARE(second->value->kioskAppName, name);
 }
 
 QTEST_GUILESS_MAIN(TestTessdOperations)

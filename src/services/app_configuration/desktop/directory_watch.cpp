@@ -39,12 +39,8 @@ DirectoryWatch::StartResult DirectoryWatch::start()
         m_errorString = QString::fromLocal8Bit(std::strerror(errno));
         return StartResult::Failed;
     }
-    if (!addWatch()) {
-        const int error = errno;
-        closeWatch();
-        m_errorString = QString::fromLocal8Bit(std::strerror(error));
-        return error == ENOENT || error == ENOTDIR ? StartResult::DirectoryMissing : StartResult::Failed;
-    }
+    if (!addWatch())
+        return abandonWatch();
     m_notifier = new QSocketNotifier(m_fd, QSocketNotifier::Read, this);
     connect(m_notifier, &QSocketNotifier::activated, this, &DirectoryWatch::readEvents);
     return StartResult::Watching;
@@ -54,6 +50,14 @@ bool DirectoryWatch::addWatch()
 {
     m_watchDescriptor = inotify_add_watch(m_fd, QFile::encodeName(m_directory).constData(), watchEvents);
     return m_watchDescriptor >= 0;
+}
+
+DirectoryWatch::StartResult DirectoryWatch::abandonWatch()
+{
+    const int error = errno;
+    closeWatch();
+    m_errorString = QString::fromLocal8Bit(std::strerror(error));
+    return error == ENOENT || error == ENOTDIR ? StartResult::DirectoryMissing : StartResult::Failed;
 }
 
 void DirectoryWatch::closeWatch()
@@ -111,12 +115,8 @@ void DirectoryWatch::readEvents()
         // A watch that follows a moved directory would report on the wrong place, so the
         // old one goes and the path is watched anew.
         inotify_rm_watch(m_fd, m_watchDescriptor);
-        if (!addWatch()) {
-            const int error = errno;
-            closeWatch();
-            m_errorString = QString::fromLocal8Bit(std::strerror(error));
-            Q_EMIT ended(error == ENOENT || error == ENOTDIR ? StartResult::DirectoryMissing : StartResult::Failed);
-        }
+        if (!addWatch())
+            Q_EMIT ended(abandonWatch());
     }
 }
 

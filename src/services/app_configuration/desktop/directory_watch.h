@@ -37,6 +37,8 @@ Q_SIGNALS:
 private:
     void readEvents();
     bool addWatch();
+    // After a failed addWatch(): closes the watch, keeps errno's text and tells why.
+    StartResult abandonWatch();
     void closeWatch();
 
     QString m_directory;

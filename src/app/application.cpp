@@ -1,0 +1,24 @@
+#include "app/application.h"
+
+#include "services/package_info_plus_service.h"
+
+#include <QApplication>
+
+namespace kiosk {
+
+void applyApplicationInfo()
+{
+    QCoreApplication::setOrganizationName(QStringLiteral("Tessaro"));
+    QCoreApplication::setApplicationName(QStringLiteral("tessaro-kiosk"));
+    QCoreApplication::setApplicationVersion(PackageInfoPlusService::builtVersion());
+}
+
+std::unique_ptr<QCoreApplication> createApplication(int &argc, char **argv, const CommandLineOptions &options)
+{
+    applyApplicationInfo();
+    if (options.verify)
+        return std::make_unique<QCoreApplication>(argc, argv);
+    return std::make_unique<QApplication>(argc, argv);
+}
+
+} // namespace kiosk

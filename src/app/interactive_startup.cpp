@@ -1,0 +1,151 @@
+#include "app/interactive_startup.h"
+
+#include "api/server_api.h"
+#include "app/qml_setup.h"
+#include "services/app_configuration/app_configuration_service.h"
+#include "services/desktop_platform_service.h"
+#include "services/native_host/desktop_native_host_channel.h"
+#include "services/open_url_service.h"
+#include "services/package_info_plus_service.h"
+#include "services/url_launcher_service.h"
+#include "utils/logging.h"
+
+#include <QQmlApplicationEngine>
+#include <QQuickWindow>
+
+#include <utility>
+
+namespace kiosk {
+
+namespace {
+const QUrl mainWindowUrl(QStringLiteral("qrc:/qt/qml/Tessaro/Kiosk/app/MainWindow.qml"));
+} // namespace
+
+InteractiveStartup::InteractiveStartup(NativeHostSocketLocation location, QObject *parent)
+    : QObject(parent)
+    , m_logger(getPrefixLogger(QStringLiteral("[main] ")))
+    , m_location(std::move(location))
+    , m_channel(std::make_unique<DesktopNativeHostChannel>())
+    , m_notificationsFactory(&createRealLocalNotificationsService)
+    , m_services(std::make_unique<ServiceRegistry>())
+{
+}
+
+InteractiveStartup::~InteractiveStartup()
+{
+    // The user interface first, while the services it uses still exist.
+    m_engine.reset();
+    m_services.reset();
+}
+
+NativeHostServer::Claim InteractiveStartup::claimInstance()
+{
+    if (!m_server)
+        m_server = std::make_unique<NativeHostServer>(m_channel.get(), m_location);
+    return m_server->claim();
+}
+
+const QString &InteractiveStartup::claimError() const
+{
+    static const QString none;
+    return m_server ? m_server->errorString() : none;
+}
+
+QCoro::Task<int> InteractiveStartup::handOverToRunningInstance(NativeHostSocketLocation location, LogWriter &log)
+{
+    try {
+        QCoro::Task<QVariant> call =
+            callNativeHost(location.socketPath, MethodCall{QString::fromLatin1(showMainWindowMethod), {}}, handOverLimit);
+        co_await std::move(call);
+    } catch (const std::exception &error) {
+        log.e(u"Another instance is running but did not answer: " + QString::fromUtf8(error.what()));
+        co_return 1;
+    }
+    log.i(QStringLiteral("Another instance is running; asked it to show its window"));
+    co_return 0;
+}
+
+void InteractiveStartup::setNotificationsFactory(std::function<std::unique_ptr<LocalNotificationsService>()> factory)
+{
+    m_notificationsFactory = std::move(factory);
+}
+
+QCoro::Task<void> InteractiveStartup::start(AppConfigurationService &configuration, ServerApi &api)
+{
+    const QPointer<InteractiveStartup> self(this);
+    const QPointer<AppConfigurationService> configurationGuard(&configuration);
+    const QPointer<ServerApi> apiGuard(&api);
+
+    // 1. The toolkit: the controls' style must be chosen before the first engine exists.
+    static bool styleChosen = false;
+    if (!std::exchange(styleChosen, true))
+        setUpQuickControlsStyle();
+
+    // 2. The UI settings (branding).
+    QCoro::Task<UiSettingsModel> reading = api.getUiSettings();
+    const UiSettingsModel settings = co_await std::move(reading);
+    if (!self || !configurationGuard || !apiGuard)
+        co_return;
+
+    // 3. The main window, prepared but not shown.
+    prepareMainWindow(settings.kioskAppName);
+
+    // 4. The native host channel's handler; calls that came in meanwhile are answered now.
+    m_channel->setMethodCallHandler([this](const MethodCall &call) { return handleHostCall(call); });
+
+    // 5. Desktop notifications.
+    m_notifications = m_notificationsFactory();
+
+    // 6. The shared services and the user interface. No native host decides otherwise here,
+    // so the window shows at start.
+    registerServices(configuration, api);
+    m_started = true;
+    showMainWindow();
+    Q_EMIT started();
+}
+
+void InteractiveStartup::prepareMainWindow(const QString &title)
+{
+    m_engine = std::make_unique<QQmlApplicationEngine>();
+    prepareQmlEngine(*m_engine);
+    m_engine->load(mainWindowUrl);
+    m_window = m_engine->rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(m_engine->rootObjects().first());
+    if (!m_window) {
+        m_logger->e(u"Could not create the main window from " + mainWindowUrl.toString());
+        return;
+    }
+    m_window->setTitle(title);
+}
+
+void InteractiveStartup::registerServices(AppConfigurationService &configuration, ServerApi &api)
+{
+    ServiceRegistry &services = *m_services;
+    services.registerInstance<AppConfigurationService>(&configuration);
+    services.registerInstance<ServerApi>(&api);
+    services.registerLazy<OpenUrlService>([] { return std::make_unique<UrlLauncherService>(); });
+    services.registerLazy<PackageInfoService>([] { return std::make_unique<PackageInfoPlusService>(); });
+    DesktopNativeHostChannel *channel = m_channel.get();
+    services.registerLazy<KioskPlatformService>([channel] { return std::make_unique<DesktopPlatformService>(channel); });
+    services.registerInstance<LocalNotificationsService>(m_notifications.get());
+}
+
+QVariant InteractiveStartup::handleHostCall(const MethodCall &call)
+{
+    if (call.method == QLatin1String(showMainWindowMethod)) {
+        m_logger->i(QStringLiteral("The native host asked to show the main window"));
+        showMainWindow();
+    }
+    return {};
+}
+
+void InteractiveStartup::showMainWindow()
+{
+    if (!m_window)
+        return;
+    m_window->show();
+    m_window->raise();
+    m_window->requestActivate();
+    Q_EMIT mainWindowShown();
+}
+
+} // namespace kiosk

@@ -1,0 +1,121 @@
+#include "app/startup.h"
+
+#include "api/desktop/tessd_server_api.h"
+#include "app/interactive_startup.h"
+#include "app/verify_mode.h"
+#include "services/app_configuration/desktop/tessd_configuration_service_mac.h"
+
+#include <QPointer>
+#include <algorithm>
+#include <climits>
+#include <QTimer>
+
+namespace kiosk {
+
+namespace {
+
+KioskStartup::Parts completed(KioskStartup::Parts parts)
+{
+    if (!parts.makeConfiguration)
+        parts.makeConfiguration = [] { return std::make_unique<TessdConfigurationServiceMac>(); };
+    if (!parts.makeServerApi) {
+        parts.makeServerApi = [](AppConfigurationService &configuration) {
+            auto api = std::make_unique<TessdServerApi>(&configuration);
+            api->init();
+            return std::unique_ptr<ServerApi>(std::move(api));
+        };
+    }
+    if (!parts.makeInteractive)
+        parts.makeInteractive = [] { return std::make_unique<InteractiveStartup>(); };
+    return parts;
+}
+
+// The daemon's debug level as the logging's int; a value past its range saturates.
+int debugLevelOf(qint64 level)
+{
+    return int(std::clamp<qint64>(level, INT_MIN, INT_MAX));
+}
+
+} // namespace
+
+KioskStartup::KioskStartup(CommandLineOptions options, QObject *parent) : KioskStartup(options, Parts{}, parent) {}
+
+KioskStartup::KioskStartup(CommandLineOptions options, Parts parts, QObject *parent)
+    : QObject(parent)
+    , m_options(options)
+    , m_parts(completed(std::move(parts)))
+{
+}
+
+KioskStartup::~KioskStartup()
+{
+    // The user interface before the daemon API and the configuration it uses.
+    m_interactive.reset();
+    m_serverApi.reset();
+    m_configuration.reset();
+}
+
+void KioskStartup::start()
+{
+    QTimer::singleShot(0, this, [this] { run(); });
+}
+
+QCoro::Task<void> KioskStartup::run()
+{
+    const QPointer<KioskStartup> self(this);
+
+    // 1.
+    m_logger = getPrefixLogger(QStringLiteral("[main] "));
+
+    // 2. Logging does not exist yet: what the reader logs now is not recorded.
+    m_configuration = m_parts.makeConfiguration();
+    QCoro::Task<TessdAppConfiguration> reading = m_configuration->getConfiguration();
+    const TessdAppConfiguration configuration = co_await std::move(reading);
+    if (!self)
+        co_return;
+
+    // 3. and 4.
+    const bool silent = m_options.silent;
+    setupLoggingToFile(debugLevelOf(configuration.debugLevel), silent, m_parts.logging);
+
+    // 5.
+    connect(m_configuration.get(), &AppConfigurationService::onUpdate, this, [](const TessdAppConfiguration &changed) {
+        setLogLevel(debugLevelOf(changed.debugLevel));
+    });
+
+    // One instance per user: a second start asks the first to show its window and ends,
+    // before it would open a second link to the daemon.
+    if (!m_options.verify) {
+        m_interactive = m_parts.makeInteractive();
+        switch (m_interactive->claimInstance()) {
+        case NativeHostServer::Claim::primary:
+            break;
+        case NativeHostServer::Claim::secondary: {
+            QCoro::Task<int> handing = InteractiveStartup::handOverToRunningInstance(m_interactive->location(), *m_logger);
+            const int status = co_await std::move(handing);
+            if (self)
+                Q_EMIT finished(status);
+            co_return;
+        }
+        case NativeHostServer::Claim::failed:
+            m_logger->w(u"The native host channel is not available: " + m_interactive->claimError());
+            break;
+        }
+    }
+
+    // 6. Started, not waited for.
+    m_serverApi = m_parts.makeServerApi(*m_configuration);
+
+    // 7. and 8.
+    if (m_options.verify) {
+        QCoro::Task<int> verifying = runVerifyMode(*m_serverApi, silent, *m_logger);
+        const int status = co_await std::move(verifying);
+        if (self)
+            Q_EMIT finished(status);
+        co_return;
+    }
+    QCoro::Task<void> interactive = m_interactive->start(*m_configuration, *m_serverApi);
+    co_await std::move(interactive);
+}
+
+} // namespace kiosk
