@@ -79,6 +79,8 @@ struct StartupHarness {
     ~StartupHarness()
     {
         startup.reset();
+        // The daemon API's loop ends once the API is gone; let it.
+        QCoreApplication::processEvents();
         detachLogOutputs();
         std::fclose(console);
     }
