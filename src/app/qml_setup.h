@@ -8,7 +8,7 @@ namespace kiosk {
 inline constexpr auto qmlModuleImportPath = "qrc:/qt/qml";
 
 // Chooses the Basic style of Qt Quick Controls, which the kiosk's controls are drawn on.
-// Must run before the first QML engine exists.
+// Must run before the first QML engine exists; later calls do nothing.
 void setUpQuickControlsStyle();
 
 // Lets `engine` find the module Tessaro.Kiosk. Every engine that loads the kiosk's QML

@@ -77,7 +77,9 @@ class Theme : public QObject {
 
 public:
     // Starts with the default branding colour, shown at once.
-    explicit Theme(QObject *parent = nullptr);
+    // No default argument on purpose: a default-constructible class would make QML build
+    // its own instance instead of asking create() for the shared one.
+    explicit Theme(QObject *parent);
     ~Theme() override;
 
     // The one instance the application uses.

@@ -1,5 +1,9 @@
 #include "app/qml_module_import.h"
 #include "app/qml_setup.h"
+#include "l10n/translate.h"
+#include "themes/theme.h"
+#include "utils/navigation/navigator.h"
+#include "utils/snack_bar/snack_bar_queue.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -26,6 +30,27 @@ private Q_SLOTS:
         QVERIFY2(object, qPrintable(component.errorString()));
         QCOMPARE(object->objectName(), QStringLiteral("mainWindow"));
         QCOMPARE(object->property("text").toString(), QStringLiteral("Cancel"));
+    }
+
+    // QML's singletons must be the very objects C++ drives: a theme change, a pushed route
+    // or a queued message from C++ has to reach the views.
+    void singletonsAreTheSharedInstances()
+    {
+        QQmlEngine engine;
+        kiosk::prepareQmlEngine(engine);
+        QQmlComponent component(&engine);
+        component.setData("import Tessaro.Kiosk\nimport QtQml\nQtObject {\n"
+                          "  property var theme: Theme\n  property var navigator: Navigator\n"
+                          "  property var snackBars: SnackBarQueue\n  property var translate: Translate\n}\n",
+                          QUrl());
+        std::unique_ptr<QObject> object(component.create());
+        QVERIFY2(object, qPrintable(component.errorString()));
+        QCOMPARE(object->property("theme").value<QObject *>(), kiosk::Theme::instance());
+        QCOMPARE(object->property("navigator").value<QObject *>(), kiosk::Navigator::instance());
+        QCOMPARE(object->property("snackBars").value<QObject *>(), kiosk::SnackBarQueue::instance());
+        QCOMPARE(object->property("translate").value<QObject *>(), kiosk::Translate::instance());
+        object.reset();
+        // The engine must not take them with it.
     }
 };
 

@@ -130,6 +130,8 @@ private Q_SLOTS:
             if (!silent)
                 QVERIFY(log.records().first().errorText.isEmpty()); // part of the text, not attached
         }
+        // A wait that lost the race ends once the daemon API is gone; let it.
+        QCoreApplication::processEvents();
     }
 };
 

@@ -123,8 +123,9 @@ private Q_SLOTS:
             QCOMPARE(tessd.receivedOfType(QStringLiteral("verifyReq")), QList<QByteArray>{verifyText});
             QVERIFY2(elapsed < 4000, "sent as soon as the state came");
         } else {
-            // The daemon API retried in the background until the four seconds were over.
-            QVERIFY2(elapsed >= 3900 && elapsed < 12000, qPrintable(QString::number(elapsed)));
+            // The daemon API retried in the background until the four seconds were over (a
+            // coarse timer may end up to 5 % early).
+            QVERIFY2(elapsed >= 3800 && elapsed < 12000, qPrintable(QString::number(elapsed)));
         }
         if (silent) {
             QCOMPARE(out, QByteArray());

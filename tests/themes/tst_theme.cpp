@@ -29,7 +29,7 @@ class TestTheme : public QObject {
 private Q_SLOTS:
     void startsWithTheDefaultThemeAtOnce()
     {
-        Theme theme;
+        Theme theme(nullptr);
         QCOMPARE(theme.primaryColor(), blue);
         QVERIFY(!theme.isAnimating());
         QVERIFY(theme.current() == LightTheme(blue).theme());
@@ -39,7 +39,7 @@ private Q_SLOTS:
     // ends exactly on the new theme.
     void animatesToTheNewTheme()
     {
-        Theme theme;
+        Theme theme(nullptr);
         QList<QColor> shownPrimaries;
         connect(&theme, &Theme::colorsChanged, this, [&] { shownPrimaries << theme.colorScheme().primary; });
         QSignalSpy primaryChanged(&theme, &Theme::primaryColorChanged);
@@ -66,7 +66,7 @@ private Q_SLOTS:
 
     void sameOrInvalidColourChangesNothing()
     {
-        Theme theme;
+        Theme theme(nullptr);
         QSignalSpy colorsChanged(&theme, &Theme::colorsChanged);
         QSignalSpy primaryChanged(&theme, &Theme::primaryColorChanged);
         theme.setPrimaryColor(blue);
@@ -80,7 +80,7 @@ private Q_SLOTS:
     // A second change in mid-flight continues from the colours on screen, not from either end.
     void changeDuringAnimationStartsFromTheShownColours()
     {
-        Theme theme;
+        Theme theme(nullptr);
         theme.setPrimaryColor(yellow);
         QTRY_VERIFY(strictlyBetween(theme.colorScheme().primary, blue, yellow));
         const kiosk::ThemeData shown = theme.current();
@@ -96,7 +96,7 @@ private Q_SLOTS:
     // follow the animation to its end; sizes and fonts are plain values.
     void qmlBindingsFollowTheTheme()
     {
-        Theme theme;
+        Theme theme(nullptr);
         QQmlEngine engine;
         QQmlComponent component(&engine);
         component.setData(R"(

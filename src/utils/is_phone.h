@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QCoro/QCoroTask>
+
+class QObject;
+class QWindow;
+
+namespace kiosk {
+
+// The phone-layout test. The kiosk only runs on desktops, so both forms answer false.
+bool getIsPhone(const QObject *context = nullptr);
+
+// Answers false once `view` (by default the application's first window) has a width and a
+// height above zero, checking every 50 ms until then. A view that goes away meanwhile ends
+// the wait with the same answer.
+QCoro::Task<bool> getIsPhoneAsync(QWindow *view = nullptr);
+
+} // namespace kiosk

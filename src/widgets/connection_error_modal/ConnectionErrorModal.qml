@@ -1,0 +1,57 @@
+import Tessaro.Kiosk
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+
+// Says which link is missing; closes with "OK", a click outside, or by itself once both
+// links are back.
+ColumnLayout {
+    id: modal
+    objectName: "connectionErrorModal"
+    property Route route: null
+
+    spacing: 16
+    implicitWidth: 420
+
+    ConnectionErrorModalState {
+        id: state
+        route: modal.route
+    }
+
+    RowLayout {
+        spacing: 12
+        KioskIcon {
+            source: "qrc:/assets/icons/warning--alt.svg"
+            color: Theme.customColors.warningIcon
+            size: 28
+        }
+        Label {
+            objectName: "connectionErrorTitle"
+            Layout.fillWidth: true
+            text: Translate.connectionErrorTitle
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.titleLargeSize
+            font.bold: true
+            wrapMode: Text.Wrap
+        }
+    }
+
+    Label {
+        objectName: "connectionErrorMessage"
+        Layout.fillWidth: true
+        Layout.preferredWidth: 420
+        text: state.message
+        font: Theme.bodyMedium
+        wrapMode: Text.Wrap
+    }
+
+    Button {
+        objectName: "connectionErrorOk"
+        Layout.alignment: Qt.AlignRight
+        text: "OK"
+        flat: true
+        focus: true
+        Accessible.name: text
+        onClicked: Navigator.removeRoute(modal.route)
+    }
+}

@@ -1,0 +1,63 @@
+import Tessaro.Kiosk
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+
+// The app's message area: shows SnackBarQueue's current message floating above the bottom
+// edge, one at a time.
+Item {
+    id: host
+    objectName: "snackBarHost"
+
+    Rectangle {
+        id: bar
+        objectName: "snackBar"
+        visible: opacity > 0
+        opacity: SnackBarQueue.showing ? 1 : 0
+        Behavior on opacity { NumberAnimation { duration: 150 } }
+
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.leftMargin: 15
+        anchors.rightMargin: 15
+        anchors.bottomMargin: 10
+        height: Math.max(48, row.implicitHeight + 12)
+        radius: 8
+        color: SnackBarQueue.isError ? Theme.colorScheme.error : Theme.customColors.success
+
+        Accessible.role: Accessible.AlertMessage
+        Accessible.name: message.text
+
+        RowLayout {
+            id: row
+            anchors.fill: parent
+            anchors.leftMargin: 16
+            anchors.rightMargin: 8
+            spacing: 8
+
+            Label {
+                id: message
+                objectName: "snackBarText"
+                Layout.fillWidth: true
+                leftPadding: 8
+                text: SnackBarQueue.text
+                color: "white"
+                font: Theme.bodyMedium
+                wrapMode: Text.Wrap
+            }
+
+            ToolButton {
+                id: closeButton
+                objectName: "snackBarClose"
+                icon.source: "qrc:/assets/icons/close.svg"
+                icon.color: "white"
+                icon.width: 20
+                icon.height: 20
+                activeFocusOnTab: true
+                Accessible.name: qsTranslate("QPlatformTheme", "Close")
+                onClicked: SnackBarQueue.closeCurrent()
+            }
+        }
+    }
+}

@@ -1,0 +1,216 @@
+#include "app/kiosk_app.h"
+#include "app/qml_module_import.h"
+
+#include "app/service_registry.h"
+#include "l10n/translate.h"
+#include "support/fake_server_api.h"
+#include "support/fake_tray_icon_backend.h"
+#include "themes/theme.h"
+#include "utils/navigation/navigator.h"
+#include "utils/snack_bar/snack_bar_queue.h"
+#include "window/prepare_window.h"
+
+#include <QAccessible>
+#include <QQmlApplicationEngine>
+#include <QQmlComponent>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QtTest>
+
+using namespace kiosk;
+using test::FakeServerApi;
+
+namespace {
+
+QQuickItem *findItem(QQuickWindow *window, const char *objectName)
+{
+    return window->findChild<QQuickItem *>(QString::fromLatin1(objectName));
+}
+
+// Presses a control the way a click does, through its clicked() signal.
+void press(QQuickItem *button)
+{
+    QVERIFY(button);
+    QVERIFY(QMetaObject::invokeMethod(button, "clicked"));
+}
+
+// The popups in the modal layer (Popup is not an item; its content is).
+int openDialogs(QQuickWindow *window)
+{
+    int count = 0;
+    for (QObject *object : window->findChildren<QObject *>(QStringLiteral("modalRoute"))) {
+        if (object->property("opened").toBool())
+            ++count;
+    }
+    return count;
+}
+
+} // namespace
+
+class TestAppFrame : public QObject {
+    Q_OBJECT
+
+    QList<test::FakeTrayIconBackend::Call> trayCalls;
+    std::unique_ptr<FakeServerApi> api;
+    std::unique_ptr<ServiceRegistry> registry;
+    std::unique_ptr<KioskApp> app;
+
+    QQuickWindow *startFrame()
+    {
+        app = std::make_unique<KioskApp>(std::make_unique<test::FakeTrayIconBackend>(&trayCalls));
+        QQuickWindow *window = app->window();
+        if (!window)
+            return nullptr;
+        prepareMainWindow(*window, getDefaultWindowOptions(app->state().uiSettings(), QSizeF(1280, 800)), false);
+        app->run();
+        window->show();
+        return window;
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        Translate::instance()->setLanguage(std::make_unique<TranslateEn>());
+        api = std::make_unique<FakeServerApi>();
+        registry = std::make_unique<ServiceRegistry>();
+        registry->registerInstance<ServerApi>(api.get());
+    }
+    void cleanup()
+    {
+        app.reset();
+        SnackBarQueue::instance()->clear();
+        registry.reset();
+        api.reset();
+    }
+
+    void frameShowsTheFirstPage()
+    {
+        QQuickWindow *window = startFrame();
+        QVERIFY(window);
+        QCOMPARE(window->objectName(), QStringLiteral("mainWindow"));
+        QCOMPARE(window->title(), QStringLiteral("Tessaro Kiosk"));
+        QTRY_VERIFY(window->isExposed());
+        QVERIFY(findItem(window, "pageStack"));
+        QVERIFY(findItem(window, "snackBarHost"));
+        QVERIFY(findItem(window, "modalLayer"));
+        QQuickItem *home = findItem(window, "placeholderHomePage");
+        QVERIFY(home);
+        QCOMPARE(Navigator::instance()->homeRoute()->item(), home);
+        QCOMPARE(findItem(window, "appName")->property("text").toString(), QStringLiteral("Tessaro Kiosk"));
+        QCOMPARE(home->property("tray").value<DesktopSystemTray *>(), app->state().tray());
+        // The frame's state has no settings from the file yet: the tray waits for them.
+        QVERIFY(trayCalls.isEmpty());
+    }
+
+    void pagesFollowTheNavigator()
+    {
+        QQuickWindow *window = startFrame();
+        QVERIFY(window);
+        QQmlComponent page(&app->engine());
+        page.setData("import QtQuick\nItem { objectName: \"testPage\"; property var route }", QUrl());
+        Navigator *navigator = Navigator::instance();
+        navigator->push(QVariant::fromValue(&page));
+        QQuickItem *stack = findItem(window, "pageStack");
+        QTRY_COMPARE(stack->property("currentItem").value<QQuickItem *>()->objectName(), QStringLiteral("testPage"));
+        QCOMPARE(navigator->currentRoute()->item()->property("route").value<Route *>(), navigator->currentRoute());
+        navigator->redirectToHomeScreen();
+        QTRY_COMPARE(stack->property("currentItem").value<QQuickItem *>()->objectName(),
+                     QStringLiteral("placeholderHomePage"));
+        QTRY_COMPARE(stack->property("depth").toInt(), 1);
+    }
+
+    void actionRunsWhileConnected()
+    {
+        api->setControllerState(FakeServerApi::stateWith(true, true));
+        api->setSocketConnected(true);
+        QQuickWindow *window = startFrame();
+        QVERIFY(window);
+        press(findItem(window, "verifyButton"));
+        QCOMPARE(Navigator::instance()->depth(), 1);
+        QCOMPARE(SnackBarQueue::instance()->text(), QStringLiteral("Verification sent successfully"));
+        QTRY_VERIFY(findItem(window, "snackBar")->isVisible());
+        QCOMPARE(findItem(window, "snackBarText")->property("text").toString(), QStringLiteral("Verification sent successfully"));
+        press(findItem(window, "snackBarClose"));
+        QVERIFY(!SnackBarQueue::instance()->isShowing());
+        QTRY_VERIFY(!findItem(window, "snackBar")->isVisible());
+    }
+
+    void connectionErrorModal()
+    {
+        api->setControllerState(FakeServerApi::stateWith(true, true)); // link to the daemon lost
+        QQuickWindow *window = startFrame();
+        QVERIFY(window);
+        press(findItem(window, "verifyButton"));
+        QCOMPARE(Navigator::instance()->depth(), 2);
+        QTRY_COMPARE(openDialogs(window), 1);
+        QVERIFY(!SnackBarQueue::instance()->isShowing());
+        QQuickItem *title = findItem(window, "connectionErrorTitle");
+        QVERIFY(title);
+        QCOMPARE(title->property("text").toString(), QStringLiteral("Connection Error"));
+        QCOMPARE(findItem(window, "connectionErrorMessage")->property("text").toString(),
+                 QStringLiteral("Connection to the client failed. Please contact your admin."));
+
+        // "OK" closes it.
+        press(findItem(window, "connectionErrorOk"));
+        QCOMPARE(Navigator::instance()->depth(), 1);
+        QTRY_COMPARE(openDialogs(window), 0);
+
+        // So do Escape and a click outside.
+        press(findItem(window, "verifyButton"));
+        QTRY_COMPARE(openDialogs(window), 1);
+        QTest::keyClick(window, Qt::Key_Escape);
+        QTRY_COMPARE(Navigator::instance()->depth(), 1);
+        press(findItem(window, "verifyButton"));
+        QTRY_COMPARE(openDialogs(window), 1);
+        QTest::mouseClick(window, Qt::LeftButton, {}, QPoint(5, 5));
+        QTRY_COMPARE(Navigator::instance()->depth(), 1);
+
+        // And the links coming back.
+        press(findItem(window, "verifyButton"));
+        QTRY_COMPARE(openDialogs(window), 1);
+        api->setSocketConnected(true);
+        api->sendUpdate(ServerUpdate::appList);
+        QTRY_COMPARE(Navigator::instance()->depth(), 1);
+        QTRY_COMPARE(openDialogs(window), 0);
+        QTRY_VERIFY(!api->hasUpdateListeners());
+    }
+
+    void uiSettingsRetheme()
+    {
+        QQuickWindow *window = startFrame();
+        QVERIFY(window);
+        UiSettingsModel settings = defaultUiSettings();
+        settings.kioskAppName = QStringLiteral("Acme Apps");
+        settings.primaryColor = QColor::fromRgba(0xFFFFEB3B);
+        app->state().onChangeUiSettings(settings);
+        QCOMPARE(Theme::instance()->primaryColor(), settings.primaryColor);
+        QTRY_COMPARE(Theme::instance()->colorScheme().primary, settings.primaryColor);
+        QTRY_COMPARE(findItem(window, "appName")->property("text").toString(), QStringLiteral("Acme Apps"));
+        app->state().onChangeUiSettings(defaultUiSettings());
+    }
+
+    void controlsHaveAccessibleNames()
+    {
+        api->setControllerState(FakeServerApi::stateWith(false, false));
+        QQuickWindow *window = startFrame();
+        QVERIFY(window);
+        SnackBarQueue::instance()->showError(QStringLiteral("Broken"));
+        press(findItem(window, "verifyButton"));
+        QTRY_COMPARE(openDialogs(window), 1);
+        QTRY_VERIFY(findItem(window, "snackBar")->isVisible());
+        int buttons = 0;
+        for (QQuickItem *item : window->findChildren<QQuickItem *>()) {
+            if (!item->inherits("QQuickAbstractButton") || !item->isVisible())
+                continue;
+            ++buttons;
+            QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(item);
+            QVERIFY(accessible);
+            QVERIFY2(!accessible->text(QAccessible::Name).isEmpty(), qPrintable(item->objectName()));
+            QVERIFY2(item->activeFocusOnTab(), qPrintable(item->objectName()));
+        }
+        QCOMPARE(buttons, 3); // verify, the dialog's "OK", the message's close button
+    }
+};
+
+QTEST_MAIN(TestAppFrame)
+#include "tst_app_frame.moc"

@@ -1,0 +1,126 @@
+#include "support/fake_server_api.h"
+
+#include "api/desktop/tessd_api_cancel_token.h"
+#include "api/server_api_exception.h"
+
+namespace kiosk::test {
+
+namespace {
+
+[[noreturn]] void notFaked(const char *operation)
+{
+    throw ServerApiException(u"not faked: " + QString::fromLatin1(operation));
+}
+
+} // namespace
+
+FakeServerApi::FakeServerApi(QObject *parent) : ServerApi(parent), m_uiSettings(defaultUiSettings()) {}
+
+ControllerState FakeServerApi::stateWith(std::optional<bool> connected, std::optional<bool> enrolled)
+{
+    ControllerState state;
+    state.connected = connected;
+    state.enrolled = enrolled;
+    return state;
+}
+
+ConnectionStatus FakeServerApi::connectionStatus() const
+{
+    if (!m_state || m_state->connected != true)
+        return ConnectionStatus::notConnected;
+    return m_socketConnected ? ConnectionStatus::connected : ConnectionStatus::notConnectedToTESSD;
+}
+
+QCoro::Task<void> FakeServerApi::waitForTessdConnection() { co_return; }
+QCoro::Task<void> FakeServerApi::disconnectFromTessd() { co_return; }
+
+QCoro::Task<std::optional<QString>> FakeServerApi::installFileset(qint64 filesetRevisionId)
+{
+    ++installCalls;
+    requestedFilesets.append(filesetRevisionId);
+    co_return std::nullopt;
+}
+
+QCoro::Task<void> FakeServerApi::uninstallFileset(qint64 filesetRevisionId)
+{
+    ++uninstallCalls;
+    requestedFilesets.append(filesetRevisionId);
+    co_return;
+}
+
+QCoro::Task<void> FakeServerApi::reinstallFileset(qint64 filesetRevisionId)
+{
+    ++reinstallCalls;
+    requestedFilesets.append(filesetRevisionId);
+    co_return;
+}
+
+QCoro::Task<void> FakeServerApi::verifyDevice()
+{
+    ++verifyCalls;
+    co_return;
+}
+
+QCoro::Task<void> FakeServerApi::ackUserNotification(const QString &, qint64) { co_return; }
+
+QCoro::Task<QList<FilesetModel>> FakeServerApi::getFilesetsList(CancelTokenPtr)
+{
+    co_return m_filesets;
+}
+
+QCoro::Task<QList<FilesetCategoryModel>> FakeServerApi::getCategories()
+{
+    co_return QList<FilesetCategoryModel>();
+}
+
+QCoro::Task<FilesetDetailsModel> FakeServerApi::getFilesetDetails(qint64, CancelTokenPtr)
+{
+    notFaked("getFilesetDetails");
+    co_return FilesetDetailsModel();
+}
+
+QCoro::Task<GetUserNotificationsResponse> FakeServerApi::getUserNotifications(const QString &)
+{
+    co_return GetUserNotificationsResponse();
+}
+
+QCoro::Task<DesktopInformationModel> FakeServerApi::getDesktopGeneralInformation(CancelTokenPtr)
+{
+    notFaked("getDesktopGeneralInformation");
+    co_return DesktopInformationModel();
+}
+
+QCoro::Task<UiSettingsModel> FakeServerApi::getUiSettings()
+{
+    co_return m_uiSettings;
+}
+
+QCoro::Task<TessdAppConfiguration> FakeServerApi::getConfiguration()
+{
+    co_return defaultConfiguration();
+}
+
+CancelTokenPtr FakeServerApi::newCancelToken()
+{
+    return std::make_shared<TessdApiCancelToken>();
+}
+
+QCoro::Task<VppInvitesModel> FakeServerApi::getVppInvites(CancelTokenPtr)
+{
+    notFaked("getVppInvites");
+    co_return VppInvitesModel();
+}
+
+QCoro::Task<OrganizationInformationModel> FakeServerApi::getOrganizationInformation()
+{
+    notFaked("getOrganizationInformation");
+    co_return OrganizationInformationModel();
+}
+
+QCoro::Task<InformationScreenModel> FakeServerApi::getGeneralInformation(CancelTokenPtr)
+{
+    notFaked("getGeneralInformation");
+    co_return InformationScreenModel();
+}
+
+} // namespace kiosk::test

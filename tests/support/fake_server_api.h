@@ -1,0 +1,74 @@
+#pragma once
+
+#include "api/server_api.h"
+
+#include <QList>
+#include <QMetaMethod>
+
+#include <optional>
+
+namespace kiosk::test {
+
+// A daemon API whose state the test sets: the latest controller state, whether the socket
+// to the daemon is up, the catalog and the UI settings. The connection status follows from
+// state and socket exactly as the real link computes it. Operations the fake has no answer
+// for fail with ServerApiException("not faked: <operation>"); every command is counted.
+class FakeServerApi : public ServerApi {
+    Q_OBJECT
+public:
+    explicit FakeServerApi(QObject *parent = nullptr);
+
+    // ---- What the test sets -------------------------------------------------------------
+    void setControllerState(std::optional<ControllerState> state) { m_state = std::move(state); }
+    // A controller state with the two flags that the connection checks read.
+    static ControllerState stateWith(std::optional<bool> connected, std::optional<bool> enrolled);
+    void setSocketConnected(bool connected) { m_socketConnected = connected; }
+    void setFilesets(QList<FilesetModel> filesets) { m_filesets = std::move(filesets); }
+    void setUiSettings(UiSettingsModel settings) { m_uiSettings = std::move(settings); }
+    // Tells the listeners connected now, from the event loop (as the real link does).
+    void sendUpdate(ServerUpdate update) { addToStreamIfListening(update); }
+    // Whether anyone listens to the updates now.
+    bool hasUpdateListeners() const { return isSignalConnected(QMetaMethod::fromSignal(&ServerApi::updated)); }
+
+    // ---- What the test reads ------------------------------------------------------------
+    int installCalls = 0;
+    int uninstallCalls = 0;
+    int reinstallCalls = 0;
+    int verifyCalls = 0;
+    QList<qint64> requestedFilesets;
+
+    // ---- ServerApi ----------------------------------------------------------------------
+    QCoro::Task<void> waitForTessdConnection() override;
+    QCoro::Task<void> disconnectFromTessd() override;
+    ConnectionStatus connectionStatus() const override;
+    bool socketConnected() const override { return m_socketConnected; }
+    const std::optional<ControllerState> &controllerState() const override { return m_state; }
+    DeviceLockedState &deviceLockedState() override { return m_locked; }
+
+    QCoro::Task<std::optional<QString>> installFileset(qint64 filesetRevisionId) override;
+    QCoro::Task<void> uninstallFileset(qint64 filesetRevisionId) override;
+    QCoro::Task<void> reinstallFileset(qint64 filesetRevisionId) override;
+    QCoro::Task<void> verifyDevice() override;
+    QCoro::Task<void> ackUserNotification(const QString &userName, qint64 messageId) override;
+
+    QCoro::Task<QList<FilesetModel>> getFilesetsList(CancelTokenPtr token) override;
+    QCoro::Task<QList<FilesetCategoryModel>> getCategories() override;
+    QCoro::Task<FilesetDetailsModel> getFilesetDetails(qint64 filesetRevisionId, CancelTokenPtr token) override;
+    QCoro::Task<GetUserNotificationsResponse> getUserNotifications(const QString &userName) override;
+    QCoro::Task<DesktopInformationModel> getDesktopGeneralInformation(CancelTokenPtr token) override;
+    QCoro::Task<UiSettingsModel> getUiSettings() override;
+    QCoro::Task<TessdAppConfiguration> getConfiguration() override;
+    CancelTokenPtr newCancelToken() override;
+    QCoro::Task<VppInvitesModel> getVppInvites(CancelTokenPtr token) override;
+    QCoro::Task<OrganizationInformationModel> getOrganizationInformation() override;
+    QCoro::Task<InformationScreenModel> getGeneralInformation(CancelTokenPtr token) override;
+
+private:
+    std::optional<ControllerState> m_state;
+    bool m_socketConnected = false;
+    DeviceLockedState m_locked;
+    QList<FilesetModel> m_filesets;
+    UiSettingsModel m_uiSettings;
+};
+
+} // namespace kiosk::test

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "window/tray_icon_backend.h"
+
+#include <QList>
+#include <QString>
+
+namespace kiosk::test {
+
+// Records what the tray asks of the platform's tray service, in order, and can play a click.
+class FakeTrayIconBackend : public TrayIconBackend {
+public:
+    struct Call {
+        QString what; // "create", "update" or "remove"
+        TrayIconSpec spec;
+    };
+
+    // The calls survive the backend (the tray owns it) through this list.
+    explicit FakeTrayIconBackend(QList<Call> *calls) : m_calls(calls) {}
+
+    void create(const TrayIconSpec &spec) override { m_calls->append({QStringLiteral("create"), spec}); }
+    void update(const TrayIconSpec &spec) override { m_calls->append({QStringLiteral("update"), spec}); }
+    void remove() override { m_calls->append({QStringLiteral("remove"), {}}); }
+
+    void click() { clicked(); }
+
+private:
+    QList<Call> *m_calls;
+};
+
+} // namespace kiosk::test

@@ -1,0 +1,111 @@
+#include "window/desktop_window_manager.h"
+
+#include "support/task_observer.h"
+
+#include <QQuickWindow>
+#include <QtTest>
+
+using namespace kiosk;
+
+namespace {
+
+struct RecordingListener : WindowListener {
+    QStringList events;
+    void onWindowEvent(WindowEvent event) override { events.append(windowEventName(event)); }
+};
+
+} // namespace
+
+class TestDesktopWindowManager : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void operationsReachTheWindow()
+    {
+        QQuickWindow window;
+        DesktopWindowManager manager(&window);
+        manager.setTitle(QStringLiteral("Acme Apps"));
+        QCOMPARE(window.title(), QStringLiteral("Acme Apps"));
+
+        auto hidden = test::observe(manager.isVisible());
+        QTRY_VERIFY(hidden->finished);
+        QCOMPARE(*hidden->value, false);
+
+        manager.show();
+        manager.focus();
+        QVERIFY(window.isVisible());
+        QTRY_VERIFY(window.isActive());
+        auto shown = test::observe(manager.isVisible());
+        QTRY_VERIFY(shown->finished);
+        QCOMPARE(*shown->value, true);
+
+        manager.close();
+        QVERIFY(!window.isVisible());
+    }
+
+    void showRestoresAMinimisedWindow()
+    {
+        QQuickWindow window;
+        DesktopWindowManager manager(&window);
+        window.show();
+        window.setWindowStates(Qt::WindowMinimized);
+        QTRY_VERIFY(window.windowStates().testFlag(Qt::WindowMinimized));
+        manager.show();
+        QTRY_VERIFY(!window.windowStates().testFlag(Qt::WindowMinimized));
+        QVERIFY(window.isVisible());
+    }
+
+    void listenersHearWindowEvents()
+    {
+        QQuickWindow window;
+        DesktopWindowManager manager(&window);
+        RecordingListener listener;
+        manager.addListener(&listener);
+        manager.addListener(&listener); // once is enough
+        window.resize(400, 300);
+        window.show();
+        QTRY_VERIFY(window.isExposed());
+
+        listener.events.clear();
+        window.resize(500, 350);
+        QTRY_COMPARE(listener.events, (QStringList{QStringLiteral("resize"), QStringLiteral("resized")}));
+
+        listener.events.clear();
+        window.setWindowStates(Qt::WindowMaximized);
+        QTRY_VERIFY(listener.events.contains(QStringLiteral("maximize")));
+        listener.events.clear();
+        window.setWindowStates(Qt::WindowFullScreen);
+        QTRY_VERIFY(listener.events.contains(QStringLiteral("enter-full-screen")));
+        QVERIFY(listener.events.contains(QStringLiteral("unmaximize")));
+        listener.events.clear();
+        window.setWindowStates(Qt::WindowNoState);
+        QTRY_VERIFY(listener.events.contains(QStringLiteral("leave-full-screen")));
+
+        listener.events.clear();
+        manager.close();
+        QVERIFY(listener.events.contains(QStringLiteral("close")));
+
+        manager.removeListener(&listener);
+        listener.events.clear();
+        window.show();
+        window.resize(420, 320);
+        QCoreApplication::processEvents();
+        QVERIFY(listener.events.isEmpty());
+    }
+
+    void windowGoneFirst()
+    {
+        auto window = std::make_unique<QQuickWindow>();
+        DesktopWindowManager manager(window.get());
+        window.reset();
+        manager.show();
+        manager.focus();
+        manager.setTitle(QStringLiteral("x"));
+        manager.close();
+        auto visible = test::observe(manager.isVisible());
+        QTRY_VERIFY(visible->finished);
+        QCOMPARE(*visible->value, false);
+    }
+};
+
+QTEST_MAIN(TestDesktopWindowManager)
+#include "tst_desktop_window_manager.moc"
