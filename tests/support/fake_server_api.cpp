@@ -28,9 +28,7 @@ ControllerState FakeServerApi::stateWith(std::optional<bool> connected, std::opt
 
 ConnectionStatus FakeServerApi::connectionStatus() const
 {
-    if (!m_state || m_state->connected != true)
-        return ConnectionStatus::notConnected;
-    return m_socketConnected ? ConnectionStatus::connected : ConnectionStatus::notConnectedToTESSD;
+    return connectionStatusOf(m_state, m_socketConnected);
 }
 
 QCoro::Task<void> FakeServerApi::waitForTessdConnection() { co_return; }

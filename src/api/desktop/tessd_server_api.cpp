@@ -80,9 +80,7 @@ QCoro::Task<void> TessdServerApi::disconnectFromTessd()
 
 ConnectionStatus TessdServerApi::connectionStatus() const
 {
-    if (!m_controllerState || m_controllerState->connected != true)
-        return ConnectionStatus::notConnected;
-    return m_socketConnected ? ConnectionStatus::connected : ConnectionStatus::notConnectedToTESSD;
+    return connectionStatusOf(m_controllerState, m_socketConnected);
 }
 
 QCoro::Task<void> TessdServerApi::stateReceivedOrCancelled(CancelTokenPtr token)
