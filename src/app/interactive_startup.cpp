@@ -1,7 +1,7 @@
 #include "app/interactive_startup.h"
 
 #include "api/server_api.h"
-#include "app/qml_setup.h"
+#include "app/kiosk_app.h"
 #include "services/app_configuration/app_configuration_service.h"
 #include "services/desktop_platform_service.h"
 #include "services/native_host/desktop_native_host_channel.h"
@@ -9,17 +9,13 @@
 #include "services/package_info_plus_service.h"
 #include "services/url_launcher_service.h"
 #include "utils/logging.h"
+#include "utils/snack_bar/snack_bar_queue.h"
+#include "window/prepare_window.h"
+#include "window/window_options.h"
 
-#include <QQmlApplicationEngine>
 #include <QQuickWindow>
 
-#include <utility>
-
 namespace kiosk {
-
-namespace {
-const QUrl mainWindowUrl(QStringLiteral("qrc:/qt/qml/Tessaro/Kiosk/app/MainWindow.qml"));
-} // namespace
 
 InteractiveStartup::InteractiveStartup(NativeHostSocketLocation location, QObject *parent)
     : QObject(parent)
@@ -27,6 +23,7 @@ InteractiveStartup::InteractiveStartup(NativeHostSocketLocation location, QObjec
     , m_location(std::move(location))
     , m_channel(std::make_unique<DesktopNativeHostChannel>())
     , m_notificationsFactory(&createRealLocalNotificationsService)
+    , m_appFactory([] { return std::make_unique<KioskApp>(); })
     , m_services(std::make_unique<ServiceRegistry>())
 {
 }
@@ -34,7 +31,7 @@ InteractiveStartup::InteractiveStartup(NativeHostSocketLocation location, QObjec
 InteractiveStartup::~InteractiveStartup()
 {
     // The user interface first, while the services it uses still exist.
-    m_engine.reset();
+    m_app.reset();
     m_services.reset();
 }
 
@@ -70,16 +67,24 @@ void InteractiveStartup::setNotificationsFactory(std::function<std::unique_ptr<L
     m_notificationsFactory = std::move(factory);
 }
 
+void InteractiveStartup::setAppFactory(std::function<std::unique_ptr<KioskApp>()> factory)
+{
+    m_appFactory = std::move(factory);
+}
+
+QQuickWindow *InteractiveStartup::mainWindow() const
+{
+    return m_app ? m_app->window() : nullptr;
+}
+
 QCoro::Task<void> InteractiveStartup::start(AppConfigurationService &configuration, ServerApi &api)
 {
     const QPointer<InteractiveStartup> self(this);
     const QPointer<AppConfigurationService> configurationGuard(&configuration);
     const QPointer<ServerApi> apiGuard(&api);
 
-    // 1. The toolkit: the controls' style must be chosen before the first engine exists.
-    static bool styleChosen = false;
-    if (!std::exchange(styleChosen, true))
-        setUpQuickControlsStyle();
+    // 1. The toolkit exists (the application object); KioskApp chooses the controls' style
+    // before its engine loads.
 
     // 2. The UI settings (branding).
     QCoro::Task<UiSettingsModel> reading = api.getUiSettings();
@@ -88,7 +93,7 @@ QCoro::Task<void> InteractiveStartup::start(AppConfigurationService &configurati
         co_return;
 
     // 3. The main window, prepared but not shown.
-    prepareMainWindow(settings.kioskAppName);
+    prepareWindow(settings);
 
     // 4. The native host channel's handler; calls that came in meanwhile are answered now.
     m_channel->setMethodCallHandler([this](const MethodCall &call) { return handleHostCall(call); });
@@ -99,22 +104,18 @@ QCoro::Task<void> InteractiveStartup::start(AppConfigurationService &configurati
     // 6. The shared services and the user interface. No native host decides otherwise here,
     // so the window shows at start.
     registerServices(configuration, api);
+    m_app->run();
     m_started = true;
     showMainWindow();
     Q_EMIT started();
 }
 
-void InteractiveStartup::prepareMainWindow(const QString &title)
+void InteractiveStartup::prepareWindow(const UiSettingsModel &settings)
 {
-    m_engine = std::make_unique<QQmlApplicationEngine>();
-    prepareQmlEngine(*m_engine);
-    m_engine->load(mainWindowUrl);
-    m_window = m_engine->rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(m_engine->rootObjects().first());
-    if (!m_window) {
-        m_logger->e(u"Could not create the main window from " + mainWindowUrl.toString());
-        return;
-    }
-    m_window->setTitle(title);
+    // Made hidden, with the frame's state and tray; the frame itself is built by run().
+    m_app = m_appFactory();
+    if (QQuickWindow *window = m_app->window())
+        prepareMainWindow(*window, getDefaultWindowOptions(settings));
 }
 
 void InteractiveStartup::registerServices(AppConfigurationService &configuration, ServerApi &api)
@@ -127,6 +128,8 @@ void InteractiveStartup::registerServices(AppConfigurationService &configuration
     DesktopNativeHostChannel *channel = m_channel.get();
     services.registerLazy<KioskPlatformService>([channel] { return std::make_unique<DesktopPlatformService>(channel); });
     services.registerInstance<LocalNotificationsService>(m_notifications.get());
+    // Failures the screens report (a link that did not open) go to the app's snack bars.
+    services.registerInstance<ErrorMessagePresenter>(SnackBarQueue::instance());
 }
 
 QVariant InteractiveStartup::handleHostCall(const MethodCall &call)
@@ -140,11 +143,10 @@ QVariant InteractiveStartup::handleHostCall(const MethodCall &call)
 
 void InteractiveStartup::showMainWindow()
 {
-    if (!m_window)
+    if (!m_app || !m_app->window())
         return;
-    m_window->show();
-    m_window->raise();
-    m_window->requestActivate();
+    m_app->windowManager().show();
+    m_app->windowManager().focus();
     Q_EMIT mainWindowShown();
 }
 

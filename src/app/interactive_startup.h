@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/service_registry.h"
+#include "models/ui_settings_model.h"
 #include "services/local_notifications/local_notifications_service.h"
 #include "services/native_host/native_host_server.h"
 #include "services/native_host/native_host_socket.h"
@@ -14,12 +15,11 @@
 #include <functional>
 #include <memory>
 
-class QQmlApplicationEngine;
-
 namespace kiosk {
 
 class AppConfigurationService;
 class DesktopNativeHostChannel;
+class KioskApp;
 class LogWriter;
 class ServerApi;
 
@@ -49,18 +49,20 @@ public:
     // (0 when the running instance answered, 1 otherwise, with a SEVERE line in `log`).
     static QCoro::Task<int> handOverToRunningInstance(NativeHostSocketLocation location, LogWriter &log);
 
-    // Replaces the real notifications service (tests).
+    // Replace the real notifications service and the real application frame (tests).
     void setNotificationsFactory(std::function<std::unique_ptr<LocalNotificationsService>()> factory);
+    void setAppFactory(std::function<std::unique_ptr<KioskApp>()> factory);
 
     // The steps after the toolkit exists: wait for the UI settings, prepare the main window
     // (not shown), install the channel's handler, create the notifications service, register
-    // the shared services and run the user interface, which shows the window.
+    // the shared services and run KioskApp; then the window is shown.
     QCoro::Task<void> start(AppConfigurationService &configuration, ServerApi &api);
 
     bool isStarted() const { return m_started; }
     ServiceRegistry &services() { return *m_services; }
     DesktopNativeHostChannel &nativeHostChannel() { return *m_channel; }
-    QQuickWindow *mainWindow() const { return m_window; }
+    KioskApp *app() const { return m_app.get(); }
+    QQuickWindow *mainWindow() const;
     LocalNotificationsService *notifications() const { return m_notifications.get(); }
 
     // What the channel's handler does with a call from the host: "showMainWindow" shows and
@@ -72,7 +74,7 @@ Q_SIGNALS:
     void mainWindowShown();
 
 private:
-    void prepareMainWindow(const QString &title);
+    void prepareWindow(const UiSettingsModel &settings);
     void registerServices(AppConfigurationService &configuration, ServerApi &api);
     void showMainWindow();
 
@@ -81,11 +83,11 @@ private:
     std::unique_ptr<DesktopNativeHostChannel> m_channel;
     std::unique_ptr<NativeHostServer> m_server;
     std::function<std::unique_ptr<LocalNotificationsService>()> m_notificationsFactory;
+    std::function<std::unique_ptr<KioskApp>()> m_appFactory;
     std::unique_ptr<LocalNotificationsService> m_notifications;
-    // Destroyed after the engine: the user interface may use the services while it goes.
+    // Destroyed after the user interface, which may use the services while it goes.
     std::unique_ptr<ServiceRegistry> m_services;
-    std::unique_ptr<QQmlApplicationEngine> m_engine;
-    QPointer<QQuickWindow> m_window;
+    std::unique_ptr<KioskApp> m_app;
     bool m_started = false;
 };
 

@@ -6,8 +6,6 @@
 #include "services/app_configuration/desktop/tessd_configuration_service_mac.h"
 
 #include <QPointer>
-#include <algorithm>
-#include <climits>
 #include <QTimer>
 
 namespace kiosk {
@@ -28,12 +26,6 @@ KioskStartup::Parts completed(KioskStartup::Parts parts)
     if (!parts.makeInteractive)
         parts.makeInteractive = [] { return std::make_unique<InteractiveStartup>(); };
     return parts;
-}
-
-// The daemon's debug level as the logging's int; a value past its range saturates.
-int debugLevelOf(qint64 level)
-{
-    return int(std::clamp<qint64>(level, INT_MIN, INT_MAX));
 }
 
 } // namespace
@@ -76,11 +68,11 @@ QCoro::Task<void> KioskStartup::run()
 
     // 3. and 4.
     const bool silent = m_options.silent;
-    setupLoggingToFile(debugLevelOf(configuration.debugLevel), silent, m_parts.logging);
+    setupLoggingToFile(configuration.debugLevel, silent, m_parts.logging);
 
     // 5.
     connect(m_configuration.get(), &AppConfigurationService::onUpdate, this, [](const TessdAppConfiguration &changed) {
-        setLogLevel(debugLevelOf(changed.debugLevel));
+        setLogLevel(changed.debugLevel);
     });
 
     // One instance per user: a second start asks the first to show its window and ends,

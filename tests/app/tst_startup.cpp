@@ -2,6 +2,7 @@
 
 #include "api/desktop/tessd_server_api.h"
 #include "app/interactive_startup.h"
+#include "app/kiosk_app.h"
 #include "app/qml_module_import.h"
 #include "app/startup.h"
 #include "services/desktop_platform_service.h"
@@ -9,12 +10,16 @@
 #include "services/package_info_plus_service.h"
 #include "services/url_launcher_service.h"
 #include "support/fake_local_notifications_service.h"
+#include "support/fake_tray_icon_backend.h"
 #include "support/scoped_env.h"
 #include "support/task_observer.h"
 #include "support/temp_home.h"
 #include "support/tessd_json.h"
 #include "support/tessd_link_fixture.h"
+#include "utils/open_url.h"
+#include "utils/snack_bar/snack_bar_queue.h"
 
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
 
@@ -47,6 +52,7 @@ struct StartupHarness {
     FakeTessd daemon;
     MockAppConfigurationService *configuration = nullptr;
     test::FakeLocalNotificationsService *notifications = nullptr;
+    QList<test::FakeTrayIconBackend::Call> trayCalls;
     std::FILE *console = std::tmpfile();
     std::unique_ptr<KioskStartup> startup;
 
@@ -70,6 +76,7 @@ struct StartupHarness {
                 notifications = fake.get();
                 return fake;
             });
+            made->setAppFactory([this] { return std::make_unique<KioskApp>(std::make_unique<test::FakeTrayIconBackend>(&trayCalls)); });
             return made;
         };
         parts.logging.console = console;
@@ -147,7 +154,12 @@ private Q_SLOTS:
         QQuickWindow *window = interactive.mainWindow();
         QVERIFY(window);
         QVERIFY(window->isVisible()); // no host decides otherwise: shown at start
+        // Prepared from the UI settings (the defaults here) before it was shown; the
+        // offscreen display is smaller than the minimum.
         QCOMPARE(window->title(), QStringLiteral("Tessaro Kiosk"));
+        QCOMPARE(window->size(), QSize(1024, 600));
+        QCOMPARE(window->minimumSize(), QSize(1024, 600));
+        QVERIFY(window->findChild<QQuickItem *>(QStringLiteral("placeholderHomePage")));
 
         ServiceRegistry &services = interactive.services();
         QCOMPARE(&services, &ServiceRegistry::current());
@@ -164,6 +176,15 @@ private Q_SLOTS:
         auto name = observe(services.get<KioskPlatformService>().getLoggedInUserName());
         QTRY_VERIFY(name->finished);
         QCOMPARE(*name->value, DesktopNativeHostChannel::loggedInUserName());
+        // A link that cannot be opened ends as an error message of the app's snack bars.
+        QCOMPARE(&services.get<ErrorMessagePresenter>(), static_cast<ErrorMessagePresenter *>(SnackBarQueue::instance()));
+        SnackBarQueue::instance()->clear();
+        QObject screen;
+        auto opened = observe(openUrl(&screen, QStringLiteral("not a url")));
+        QTRY_VERIFY(opened->finished);
+        QVERIFY(SnackBarQueue::instance()->isError());
+        QCOMPARE(SnackBarQueue::instance()->text(), QStringLiteral("Could not launch not a url"));
+        SnackBarQueue::instance()->clear();
 
         // The host's calls over the channel's socket.
         window->hide();
