@@ -5,6 +5,8 @@
 #include <QTimer>
 #include <QtEndian>
 
+#include <sys/socket.h>
+
 namespace kiosk::test {
 
 FakeTessd::FakeTessd(QObject *parent) : QObject(parent)
@@ -97,6 +99,15 @@ void FakeTessd::closeClient()
         return;
     m_client->flush();
     m_client->disconnectFromHost();
+}
+
+void FakeTessd::resetClient()
+{
+    if (!m_client)
+        return;
+    const linger hardClose{1, 0};
+    ::setsockopt(int(m_client->socketDescriptor()), SOL_SOCKET, SO_LINGER, &hardClose, sizeof hardClose);
+    m_client->abort();
 }
 
 QList<QByteArray> FakeTessd::receivedOfType(const QString &msgType) const

@@ -50,6 +50,9 @@ public:
 
     // The daemon closes the connection.
     void closeClient();
+    // The daemon's end goes away at once with a reset, as when the daemon crashes: the kiosk's
+    // next write fails.
+    void resetClient();
 
     // Payloads received from the kiosk, over all connections, in arrival order.
     const QList<QByteArray> &received() const { return m_received; }

@@ -106,8 +106,14 @@ QCoro::Task<void> writeFrame(QIODevice *device, QByteArray body)
     if (device->write(prefix) != prefix.size() || device->write(body) != body.size())
         throw deviceError(device, "the write was refused");
     auto *socket = qobject_cast<QAbstractSocket *>(device);
-    if (socket)
+    if (socket) {
         socket->flush();
+        // A write the system refuses (the peer has reset the connection) aborts the socket
+        // inside flush(), which throws the buffered frame away: nothing is left to write, yet
+        // nothing was sent.
+        if (socket->state() == QAbstractSocket::UnconnectedState)
+            throw deviceError(device, "the connection closed before the frame was sent");
+    }
     const QPointer<QIODevice> guard(device);
     while (guard && guard->bytesToWrite() > 0) {
         const WriteEvent event = co_await WriteProgress(guard.data());

@@ -70,6 +70,8 @@ public:
     std::vector<qint64> requestIds() const;
 
     std::chrono::milliseconds timeout() const { return m_timeout; }
+    // Applies to the waits that begin afterwards.
+    void setTimeout(std::chrono::milliseconds timeout) { m_timeout = timeout; }
 
 private:
     struct Request {

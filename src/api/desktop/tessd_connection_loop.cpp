@@ -186,7 +186,7 @@ QCoro::Task<void> TessdServerApi::waitBeforeRetry()
 {
     m_retryWait.emplace();
     const Awaitable<void> waited = m_retryWait->awaitable();
-    m_retryTimer.start(retryDelayMs);
+    m_retryTimer.start(m_retryDelay);
     co_await waited;
 }
 

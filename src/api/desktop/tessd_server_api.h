@@ -15,6 +15,7 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <chrono>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -91,6 +92,13 @@ public:
     // The instant of "lastSuccessfulConnection" in local time; none when absent or 0.
     static std::optional<QDateTime> getLastConnected(const simdjson::dom::object &status);
 
+    // The pause before the next attempt after a failed connect, and how long an exchange with
+    // the daemon waits for its answer. Tests shorten them (before init()).
+    std::chrono::milliseconds retryDelay() const { return m_retryDelay; }
+    void setRetryDelay(std::chrono::milliseconds delay) { m_retryDelay = delay; }
+    std::chrono::milliseconds responseTimeout() const { return m_pendingRequests.timeout(); }
+    void setResponseTimeout(std::chrono::milliseconds timeout) { m_pendingRequests.setTimeout(timeout); }
+
     HttpClient &httpClient() { return m_httpClient; }
     // The filesets of the states received, in the order they were first listed.
     const InsertionOrderedMap<qint64, KioskFileset> &filesets() const { return m_filesets; }
@@ -147,6 +155,7 @@ private:
     QPointer<QTcpSocket> m_connectingSocket;
     QPointer<QTcpSocket> m_closingSocket;
     QTimer m_retryTimer;
+    std::chrono::milliseconds m_retryDelay{retryDelayMs};
     std::optional<Completer<void>> m_retryWait;
     bool m_initialized = false;
 };

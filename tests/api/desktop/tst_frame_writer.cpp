@@ -9,6 +9,8 @@
 
 #include <memory>
 
+#include <sys/socket.h>
+
 namespace {
 
 enum class Outcome { Running, Done, Failed };
@@ -133,6 +135,25 @@ private Q_SLOTS:
         link.client.abort();
         QCOMPARE(outcome, Outcome::Running); // told from the event loop, after abort() is done
         QTRY_COMPARE(outcome, Outcome::Failed);
+        QVERIFY2(error.startsWith(u"SocketError: "), qPrintable(error));
+    }
+
+    // A peer that has reset the connection: the write fails inside the socket's own flush,
+    // which aborts the socket and drops the frame. That must be a failure, not a frame sent.
+    void failsWhenThePeerHasReset()
+    {
+        Loopback link;
+        QVERIFY(link.open());
+        const linger hardClose{1, 0};
+        QVERIFY(::setsockopt(int(link.peer->socketDescriptor()), SOL_SOCKET, SO_LINGER, &hardClose, sizeof hardClose) == 0);
+        link.peer->abort(); // closes with a reset, as a crashed daemon's kernel would
+        // The reset has reached our end of the loopback; the socket has not looked yet (no
+        // event is processed before the write).
+        Outcome outcome = Outcome::Running;
+        QString error;
+        auto task = write(&link.client, "{}", outcome, error);
+        QTRY_VERIFY(outcome != Outcome::Running);
+        QCOMPARE(outcome, Outcome::Failed);
         QVERIFY2(error.startsWith(u"SocketError: "), qPrintable(error));
     }
 

@@ -57,17 +57,23 @@ private Q_SLOTS:
 void TestTessdConnection::withoutDaemon_retriesEveryThreeSeconds_data()
 {
     QTest::addColumn<int>("port"); // 0: a refused port of the fake daemon
-    QTest::newRow("refused port") << 0;
-    QTest::newRow("default port 20020") << 20020;
+    QTest::addColumn<int>("retryDelayMs"); // 0: the link's own pause, which must be 3 seconds
+    QTest::newRow("refused port") << 0 << 0;
+    // The other kinds of failure take the same path; a short pause is enough to see it.
+    QTest::newRow("default port 20020") << 20020 << 300;
     // Not cut down to 16 bits (which would be port 4464): a failed attempt like any other.
-    QTest::newRow("port out of range") << 70000;
+    QTest::newRow("port out of range") << 70000 << 300;
 }
 
 void TestTessdConnection::withoutDaemon_retriesEveryThreeSeconds()
 {
     QFETCH(int, port);
+    QFETCH(int, retryDelayMs);
     LogCapture log;
     TessdLink link(false);
+    if (retryDelayMs)
+        link->setRetryDelay(std::chrono::milliseconds(retryDelayMs));
+    const qint64 expectedPause = retryDelayMs ? retryDelayMs : 3000;
     if (port == 20020) {
         QTcpServer probe;
         if (!probe.listen(QHostAddress::LocalHost, 20020))
@@ -99,7 +105,7 @@ void TestTessdConnection::withoutDaemon_retriesEveryThreeSeconds()
     QCOMPARE(attempts.size(), 2);
     // The next attempt comes three seconds after the failure, not sooner.
     const qint64 pause = attempts[1] - failures[0];
-    QVERIFY2(pause >= 2990 && pause < 4500, qPrintable(QString::number(pause)));
+    QVERIFY2(pause >= expectedPause - 10 && pause < expectedPause + 1500, qPrintable(QString::number(pause)));
     QCOMPARE(link->connectionStatus(), ConnectionStatus::notConnected);
     QVERIFY(!link->socketConnected());
 }
@@ -108,6 +114,7 @@ void TestTessdConnection::daemonComingUp_isFoundAtTheNextAttempt()
 {
     LogCapture log;
     TessdLink link(false);
+    link->setRetryDelay(std::chrono::milliseconds(300));
     link.daemon.setGreeting({oneFilesetState(1, QStringLiteral("Editor"))});
     UpdateRecorder recorder(*link);
     const auto waited = observe(link->waitForTessdConnection());
@@ -302,15 +309,21 @@ void TestTessdConnection::reconnectUsesTheLatestPort()
 void TestTessdConnection::disconnect_endsTheLoopAtOnce_data()
 {
     QTest::addColumn<bool>("daemonListening");
-    QTest::newRow("connected to a silent daemon") << true;
-    QTest::newRow("waiting to retry") << false;
+    QTest::addColumn<int>("retryDelayMs");
+    QTest::addColumn<int>("limitMs"); // how long the disconnect may take
+    QTest::newRow("connected to a silent daemon") << true << 300 << 1500;
+    // A disconnect that sat out the pause would take longer than allowed.
+    QTest::newRow("waiting to retry") << false << 1500 << 750;
 }
 
 void TestTessdConnection::disconnect_endsTheLoopAtOnce()
 {
     QFETCH(bool, daemonListening);
+    QFETCH(int, retryDelayMs);
+    QFETCH(int, limitMs);
     LogCapture log;
     TessdLink link(daemonListening);
+    link->setRetryDelay(std::chrono::milliseconds(retryDelayMs));
     QSignalSpy daemonLostClient(&link.daemon, &FakeTessd::clientDisconnected);
     link->init();
     if (daemonListening)
@@ -323,7 +336,7 @@ void TestTessdConnection::disconnect_endsTheLoopAtOnce()
     const auto disconnected = observe(link->disconnectFromTessd());
     QTRY_VERIFY_WITH_TIMEOUT(disconnected->finished, 2000);
     QVERIFY(!disconnected->error);
-    QVERIFY2(elapsed.elapsed() < 1500, qPrintable(QString::number(elapsed.elapsed())));
+    QVERIFY2(elapsed.elapsed() < limitMs, qPrintable(QString::number(elapsed.elapsed())));
     QVERIFY(!link->socketConnected());
     if (daemonListening)
         QTRY_COMPARE(daemonLostClient.size(), 1);
@@ -331,8 +344,9 @@ void TestTessdConnection::disconnect_endsTheLoopAtOnce()
     // The loop has ended: no further attempt is made.
     const qsizetype attempts = countOf(log.messages(LogLevel::Info), u"[TESSD] Connecting to tessd at localhost:"
                                                                        + QString::number(link.daemon.port()));
+    // A loop still running would reconnect at once, or after its pause.
     link.daemon.listen();
-    QTest::qWait(3500);
+    QTest::qWait(retryDelayMs + 500);
     QCOMPARE(countOf(log.messages(LogLevel::Info), u"[TESSD] Connecting to tessd at localhost:" + QString::number(link.daemon.port())),
              attempts);
     QCOMPARE(link.daemon.acceptedCount(), daemonListening ? 1 : 0);

@@ -60,6 +60,7 @@ private Q_SLOTS:
     void command_sendsTheDaemonsOwnRecord();
     void command_forUnlistedFileset_data();
     void command_forUnlistedFileset();
+    void command_whileDisconnected_isDroppedQuietly_data();
     void command_whileDisconnected_isDroppedQuietly();
     void verifyAndAck_areSentAsTheDaemonExpects();
     void details_andCategories();
@@ -145,17 +146,34 @@ void TestTessdOperations::command_forUnlistedFileset()
     QCOMPARE(jsonText(link.daemon.received().first(), "/msgType"), QStringLiteral("verifyReq"));
 }
 
+void TestTessdOperations::command_whileDisconnected_isDroppedQuietly_data()
+{
+    QTest::addColumn<bool>("noticed"); // whether the kiosk saw the connection end before the send
+    QTest::addColumn<QString>("line");
+    QTest::newRow("between two connections")
+        << true << QStringLiteral("[TESSD] Cannot send message to tessd as it is not connected");
+    // The daemon is gone but the kiosk learns it only from the failing write.
+    QTest::newRow("daemon reset just before") << false << QStringLiteral("[TESSD] Failed to write message to tessd");
+}
+
 void TestTessdOperations::command_whileDisconnected_isDroppedQuietly()
 {
+    QFETCH(bool, noticed);
+    QFETCH(QString, line);
     LogCapture log;
     TessdLink link;
     connectWithState(link, controllerStateEnvelope({filesetJson(7, QStringLiteral("Editor"))}));
     QCOMPARE(link->installationStatus(7)->status(), FilesetStatus::notInstalled);
 
-    // Between two connections: the daemon has gone and does not take the next one yet.
+    // The daemon has gone and does not take the next connection yet.
     link.daemon.refuse();
-    link.daemon.closeClient();
-    QTRY_VERIFY(!link->socketConnected());
+    if (noticed) {
+        link.daemon.closeClient();
+        QTRY_VERIFY(!link->socketConnected());
+    } else {
+        link.daemon.resetClient();
+        QVERIFY(link->socketConnected());
+    }
     log.clear();
 
     const auto install = observe(link->installFileset(7));
@@ -163,8 +181,10 @@ void TestTessdOperations::command_whileDisconnected_isDroppedQuietly()
     QVERIFY(!install->error);
     QVERIFY(install->value.has_value());
     QVERIFY(!install->value->has_value());
+    QTRY_VERIFY(!link->socketConnected());
+    // Not sent, so not pending.
     QCOMPARE(link->installationStatus(7)->status(), FilesetStatus::notInstalled);
-    QVERIFY(log.messages(LogLevel::Severe).contains(QStringLiteral("[TESSD] Cannot send message to tessd as it is not connected")));
+    QVERIFY2(log.messages(LogLevel::Severe).contains(line), qPrintable(log.messages(LogLevel::Severe).join(u'|')));
     QVERIFY(link.daemon.receivedOfType(QStringLiteral("installReq")).isEmpty());
     QCOMPARE(link->connectionStatus(), ConnectionStatus::notConnectedToTESSD);
 }
@@ -253,11 +273,16 @@ void TestTessdOperations::answersOutOfOrder_reachTheirCallers()
 
 void TestTessdOperations::unansweredRequests_timeOut()
 {
+    using namespace std::chrono_literals;
     LogCapture log;
     // A daemon that never answers, and a kiosk that has no daemon at all and nothing cached.
+    // The limit is ten seconds; these two links wait less, the path is the same.
     TessdLink silent;
+    QCOMPARE(silent->responseTimeout(), 10s);
+    silent->setResponseTimeout(300ms);
     connectWithState(silent, controllerStateEnvelope({}));
     TessdLink offline(false);
+    offline->setResponseTimeout(300ms);
     offline->init();
 
     const auto notifications = observe(silent->getUserNotifications(QStringLiteral("alice")));
