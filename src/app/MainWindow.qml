@@ -18,8 +18,8 @@ ApplicationWindow {
     palette.windowText: Theme.colorScheme.onSurface
     palette.base: Theme.colorScheme.surface
     palette.text: Theme.colorScheme.onSurface
-    palette.button: Theme.raisedButtonBackground
-    palette.buttonText: Theme.raisedButtonForeground
+    palette.button: Theme.customColors.disabledBackground
+    palette.buttonText: Theme.customColors.textDark
     palette.highlight: Theme.colorScheme.primary
     palette.highlightedText: Theme.colorScheme.onPrimary
     palette.toolTipBase: Theme.customColors.tooltipBackground

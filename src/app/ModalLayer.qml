@@ -17,13 +17,15 @@ Item {
 
             objectName: "modalRoute"
             parent: layer
-            x: Math.round((layer.width - width) / 2)
-            y: Math.round((layer.height - height) / 2)
+            x: Math.round((layer.width - popup.width) / 2)
+            y: Math.round((layer.height - popup.height) / 2)
             modal: true
             dim: true
             focus: true
             padding: 24
-            closePolicy: route && route.dismissible ? Popup.CloseOnEscape | Popup.CloseOnPressOutside
+            // A tall dialog stays inside the window.
+            margins: 16
+            closePolicy: popup.route && popup.route.dismissible ? Popup.CloseOnEscape | Popup.CloseOnPressOutside
                                                     : Popup.NoAutoClose
             background: Rectangle {
                 radius: Theme.dialogRadius

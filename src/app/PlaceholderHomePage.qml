@@ -3,8 +3,9 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 
-// A stand-in for the home screen until it is built: the app's name and the verify action
-// behind the connection check. Its properties are the ones the home screen will get.
+// A stand-in for the home screen until it is built: the app's name, the number of filesets
+// in the catalog and the verify action behind the connection check. Its properties are the
+// ones the home screen will get.
 Item {
     id: page
     objectName: "placeholderHomePage"
@@ -13,6 +14,10 @@ Item {
     property KioskAppState appState: null
     property DesktopSystemTray tray: null
     property DesktopWindowManager windowManager: null
+
+    PlaceholderHomeState {
+        id: state
+    }
 
     ColumnLayout {
         anchors.centerIn: parent
@@ -25,14 +30,19 @@ Item {
             font: Theme.titleLarge
         }
 
-        Button {
+        Label {
+            objectName: "filesetCount"
+            Layout.alignment: Qt.AlignHCenter
+            visible: state.filesetCount >= 0
+            text: Translate.itemsLabel + " " + state.filesetCount
+            font: Theme.bodyMedium
+        }
+
+        RaisedButton {
             objectName: "verifyButton"
             Layout.alignment: Qt.AlignHCenter
             text: Translate.verifyDeviceButton
-            Accessible.name: text
-            onClicked: ConnectionCheck.checkConnection(function() {
-                SnackBarQueue.showSuccess(Translate.verificationSent)
-            })
+            onClicked: state.verify()
         }
     }
 }

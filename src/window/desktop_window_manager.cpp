@@ -24,9 +24,11 @@ void DesktopWindowManager::show()
 {
     if (!m_window)
         return;
-    if (m_window->windowStates() & Qt::WindowMinimized)
-        m_window->setWindowStates(m_window->windowStates() & ~Qt::WindowMinimized);
-    m_window->show();
+    // QWindow::show() would also leave a maximised or full-screen state; only minimised goes.
+    const Qt::WindowStates states = m_window->windowStates() & ~Qt::WindowMinimized;
+    m_window->setVisible(true);
+    if (states != m_window->windowStates())
+        m_window->setWindowStates(states == Qt::WindowStates() ? Qt::WindowNoState : states);
 }
 
 void DesktopWindowManager::focus()

@@ -26,7 +26,8 @@ public:
 
     QWindow *window() const { return m_window; }
 
-    // Makes the window visible (restoring it when minimised).
+    // Makes the window visible, restoring it when minimised; a maximised or full-screen
+    // window stays so.
     Q_INVOKABLE void show();
     // Brings it to the front and gives it the keyboard focus.
     Q_INVOKABLE void focus();

@@ -72,6 +72,7 @@ private Q_SLOTS:
     {
         Translate::instance()->setLanguage(std::make_unique<TranslateEn>());
         api = std::make_unique<FakeServerApi>();
+        api->setFilesets(QList<FilesetModel>(2));
         registry = std::make_unique<ServiceRegistry>();
         registry->registerInstance<ServerApi>(api.get());
     }
@@ -97,6 +98,11 @@ private Q_SLOTS:
         QVERIFY(home);
         QCOMPARE(Navigator::instance()->homeRoute()->item(), home);
         QCOMPARE(findItem(window, "appName")->property("text").toString(), QStringLiteral("Tessaro Kiosk"));
+        // The stand-in home page counts the catalog and follows its updates.
+        QTRY_COMPARE(findItem(window, "filesetCount")->property("text").toString(), QStringLiteral("Items: 2"));
+        api->setFilesets(QList<FilesetModel>(3));
+        api->sendUpdate(ServerUpdate::appList);
+        QTRY_COMPARE(findItem(window, "filesetCount")->property("text").toString(), QStringLiteral("Items: 3"));
         QCOMPARE(home->property("tray").value<DesktopSystemTray *>(), app->state().tray());
         // The frame's state has no settings from the file yet: the tray waits for them.
         QVERIFY(trayCalls.isEmpty());
@@ -127,7 +133,8 @@ private Q_SLOTS:
         QVERIFY(window);
         press(findItem(window, "verifyButton"));
         QCOMPARE(Navigator::instance()->depth(), 1);
-        QCOMPARE(SnackBarQueue::instance()->text(), QStringLiteral("Verification sent successfully"));
+        QTRY_COMPARE(SnackBarQueue::instance()->text(), QStringLiteral("Verification sent successfully"));
+        QCOMPARE(api->verifyCalls, 1);
         QTRY_VERIFY(findItem(window, "snackBar")->isVisible());
         QCOMPARE(findItem(window, "snackBarText")->property("text").toString(), QStringLiteral("Verification sent successfully"));
         press(findItem(window, "snackBarClose"));
@@ -144,6 +151,7 @@ private Q_SLOTS:
         QCOMPARE(Navigator::instance()->depth(), 2);
         QTRY_COMPARE(openDialogs(window), 1);
         QVERIFY(!SnackBarQueue::instance()->isShowing());
+        QCOMPARE(api->verifyCalls, 0);
         QQuickItem *title = findItem(window, "connectionErrorTitle");
         QVERIFY(title);
         QCOMPARE(title->property("text").toString(), QStringLiteral("Connection Error"));
@@ -172,7 +180,6 @@ private Q_SLOTS:
         api->sendUpdate(ServerUpdate::appList);
         QTRY_COMPARE(Navigator::instance()->depth(), 1);
         QTRY_COMPARE(openDialogs(window), 0);
-        QTRY_VERIFY(!api->hasUpdateListeners());
     }
 
     void uiSettingsRetheme()

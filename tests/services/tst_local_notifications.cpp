@@ -11,6 +11,10 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <csignal>
+
+#include <sys/prctl.h>
+
 using namespace kiosk;
 using kiosk::test::LogCapture;
 using kiosk::test::observe;
@@ -137,6 +141,8 @@ private Q_SLOTS:
                      "<auth>EXTERNAL</auth><policy context=\"default\"><allow send_destination=\"*\" eavesdrop=\"true\"/>"
                      "<allow eavesdrop=\"true\"/><allow own=\"*\"/></policy></busconfig>\n");
         config.close();
+        // The bus goes with this test program, even when the program dies.
+        m_busDaemon.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
         m_busDaemon.start(daemon, {u"--config-file=" + config.fileName(), QStringLiteral("--nofork"),
                                    QStringLiteral("--print-address=1"), QStringLiteral("--nopidfile")});
         QByteArray printed;

@@ -42,16 +42,26 @@ private Q_SLOTS:
         QVERIFY(!window.isVisible());
     }
 
+    void showRestoresAMinimisedWindow_data()
+    {
+        QTest::addColumn<Qt::WindowStates>("before");
+        QTest::addColumn<Qt::WindowStates>("after");
+        QTest::newRow("minimised") << Qt::WindowStates(Qt::WindowMinimized) << Qt::WindowStates(Qt::WindowNoState);
+        QTest::newRow("maximised, then minimised")
+            << Qt::WindowStates(Qt::WindowMinimized | Qt::WindowMaximized) << Qt::WindowStates(Qt::WindowMaximized);
+        QTest::newRow("maximised") << Qt::WindowStates(Qt::WindowMaximized) << Qt::WindowStates(Qt::WindowMaximized);
+        QTest::newRow("full screen") << Qt::WindowStates(Qt::WindowFullScreen) << Qt::WindowStates(Qt::WindowFullScreen);
+    }
     void showRestoresAMinimisedWindow()
     {
+        QFETCH(Qt::WindowStates, before);
+        QFETCH(Qt::WindowStates, after);
         QQuickWindow window;
         DesktopWindowManager manager(&window);
-        window.show();
-        window.setWindowStates(Qt::WindowMinimized);
-        QTRY_VERIFY(window.windowStates().testFlag(Qt::WindowMinimized));
+        window.setWindowStates(before);
         manager.show();
-        QTRY_VERIFY(!window.windowStates().testFlag(Qt::WindowMinimized));
         QVERIFY(window.isVisible());
+        QTRY_COMPARE(window.windowStates(), after);
     }
 
     void listenersHearWindowEvents()

@@ -45,13 +45,11 @@ ColumnLayout {
         wrapMode: Text.Wrap
     }
 
-    Button {
+    TextButton {
         objectName: "connectionErrorOk"
         Layout.alignment: Qt.AlignRight
         text: "OK"
-        flat: true
         focus: true
-        Accessible.name: text
         onClicked: Navigator.removeRoute(modal.route)
     }
 }

@@ -57,6 +57,13 @@ Item {
                 activeFocusOnTab: true
                 Accessible.name: qsTranslate("QPlatformTheme", "Close")
                 onClicked: SnackBarQueue.closeCurrent()
+                background: Rectangle {
+                    implicitWidth: 36
+                    implicitHeight: 36
+                    radius: 18
+                    color: "white"
+                    opacity: closeButton.down ? 0.24 : (closeButton.hovered || closeButton.visualFocus ? 0.12 : 0)
+                }
             }
         }
     }

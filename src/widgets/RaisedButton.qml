@@ -1,0 +1,43 @@
+import Tessaro.Kiosk
+import QtQuick
+import QtQuick.Controls
+
+// The theme's raised button: primary background, radius 8, no elevation; text white or
+// black by the primary colour's brightness, greyed out when disabled.
+Button {
+    id: button
+    Accessible.name: text
+    activeFocusOnTab: true
+    font.family: Theme.fontFamily
+    font.pixelSize: Theme.labelLargeSize
+    font.weight: Font.Medium
+    leftPadding: 16
+    rightPadding: 16
+    topPadding: 10
+    bottomPadding: 10
+
+    contentItem: Text {
+        text: button.text
+        font: button.font
+        color: button.enabled ? Theme.raisedButtonForeground : Theme.raisedButtonDisabledForeground
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+        elide: Text.ElideRight
+    }
+
+    background: Rectangle {
+        implicitWidth: 64
+        implicitHeight: 40
+        radius: Theme.raisedButtonRadius
+        color: button.enabled ? Theme.raisedButtonBackground : Theme.raisedButtonDisabledBackground
+        // Pressed and focused states as a light veil over the colour.
+        Rectangle {
+            anchors.fill: parent
+            radius: parent.radius
+            color: Theme.raisedButtonForeground
+            opacity: button.down ? 0.16 : (button.hovered || button.visualFocus ? 0.08 : 0)
+        }
+        border.width: button.visualFocus ? 2 : 0
+        border.color: Theme.colorScheme.onSurface
+    }
+}

@@ -1,0 +1,34 @@
+import Tessaro.Kiosk
+import QtQuick
+import QtQuick.Controls
+
+// A flat button whose text is in the primary colour (dialog actions).
+Button {
+    id: button
+    flat: true
+    Accessible.name: text
+    activeFocusOnTab: true
+    font.family: Theme.fontFamily
+    font.pixelSize: Theme.labelLargeSize
+    font.weight: Font.Medium
+    leftPadding: 12
+    rightPadding: 12
+
+    contentItem: Text {
+        text: button.text
+        font: button.font
+        color: button.enabled ? Theme.colorScheme.primary : Theme.raisedButtonDisabledForeground
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+    }
+
+    background: Rectangle {
+        implicitWidth: 48
+        implicitHeight: 40
+        radius: 20
+        color: Theme.colorScheme.primary
+        opacity: button.down ? 0.12 : (button.hovered || button.visualFocus ? 0.08 : 0)
+        border.width: button.visualFocus ? 2 : 0
+        border.color: Theme.colorScheme.primary
+    }
+}
