@@ -63,6 +63,7 @@ private Q_SLOTS:
     void command_whileDisconnected_isDroppedQuietly_data();
     void command_whileDisconnected_isDroppedQuietly();
     void verifyAndAck_areSentAsTheDaemonExpects();
+    void overlappingSends_leaveWholeAndInCallOrder();
     void details_andCategories();
     void answersOutOfOrder_reachTheirCallers();
     void unansweredRequests_timeOut();
@@ -204,6 +205,33 @@ void TestTessdOperations::verifyAndAck_areSentAsTheDaemonExpects()
                         R"("ackUserNotificationReq":null,"clientStatusReq":null})"));
     const QByteArray acked = link.daemon.received().at(1);
     QCOMPARE(jsonMinified(acked, "/ackUserNotificationReq"), QByteArray(R"({"username":"alice","messageId":12})"));
+}
+
+// A frame far larger than the socket takes in one go is still being written when the next
+// sends begin; each frame must reach the daemon whole, in the order of the calls, and a send
+// must not complete before its bytes are written.
+void TestTessdOperations::overlappingSends_leaveWholeAndInCallOrder()
+{
+    TessdLink link;
+    const QByteArray bulk(16 << 20, 'x');
+    connectWithState(link, controllerStateEnvelope({filesetJson(7, QStringLiteral("Editor"), QStringLiteral("NOT_INSTALLED"),
+                                                                ",\"errorMessage\":\"" + bulk + '"')}));
+    const auto install = observe(link->installFileset(7));
+    const auto verify = observe(link->verifyDevice());
+    const auto ack = observe(link->ackUserNotification(QStringLiteral("alice"), 3));
+    // More than the two ends of a loopback connection buffer: it cannot leave in one go.
+    QVERIFY(!install->finished);
+    QCOMPARE(link->installationStatus(7)->status(), FilesetStatus::notInstalled);
+
+    QTRY_VERIFY(install->finished && verify->finished && ack->finished);
+    QVERIFY(!install->error && !verify->error && !ack->error);
+    QCOMPARE(link->installationStatus(7)->status(), FilesetStatus::pendingInstallation);
+    QTRY_COMPARE(link.daemon.received().size(), 3);
+    const QList<QByteArray> &frames = link.daemon.received();
+    QCOMPARE(jsonText(frames[0], "/msgType"), QStringLiteral("installReq"));
+    QCOMPARE(jsonText(frames[0], "/installReq/filesets/0/errorMessage")->size(), bulk.size());
+    QCOMPARE(jsonText(frames[1], "/msgType"), QStringLiteral("verifyReq"));
+    QCOMPARE(jsonText(frames[2], "/msgType"), QStringLiteral("ackUserNotificationReq"));
 }
 
 void TestTessdOperations::details_andCategories()
