@@ -71,9 +71,9 @@ void DesktopSystemTray::setInitialized(bool initialized)
     Q_EMIT initializedChanged();
 }
 
-TrayIconSpec DesktopSystemTray::spec() const
+TrayIconLook DesktopSystemTray::look() const
 {
-    return TrayIconSpec{assetBase64(m_uiSettings->trayIconMacos), m_uiSettings->kioskAppName,
+    return TrayIconLook{assetBase64(m_uiSettings->trayIconMacos), m_uiSettings->kioskAppName,
                         !m_uiSettings->useColorTrayIcon};
 }
 
@@ -87,9 +87,9 @@ void DesktopSystemTray::updateTrayIcon()
             // Wanted again before the old icon was taken away: keep that one.
             m_removalPending = false;
             ++m_removalGeneration;
-            m_backend->update(spec());
+            m_backend->update(look());
         } else {
-            m_backend->create(spec());
+            m_backend->create(look());
         }
     } else if (!m_visible && m_initialized) {
         setInitialized(false);
@@ -102,7 +102,7 @@ void DesktopSystemTray::updateTrayIcon()
             m_backend->remove();
         });
     } else if (m_visible && m_initialized) {
-        m_backend->update(spec());
+        m_backend->update(look());
     }
 }
 

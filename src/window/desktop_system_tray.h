@@ -49,7 +49,7 @@ Q_SIGNALS:
 
 private:
     void updateTrayIcon();
-    TrayIconSpec spec() const;
+    TrayIconLook look() const;
     void setInitialized(bool initialized);
 
     std::unique_ptr<TrayIconBackend> m_backend;

@@ -13,10 +13,10 @@ QtTrayIconBackend::QtTrayIconBackend(QObject *parent) : QObject(parent) {}
 
 QtTrayIconBackend::~QtTrayIconBackend() = default;
 
-void QtTrayIconBackend::create(const TrayIconSpec &spec)
+void QtTrayIconBackend::create(const TrayIconLook &look)
 {
     if (m_icon) {
-        apply(spec);
+        apply(look);
         return;
     }
     // QSystemTrayIcon falls back to widgets where the desktop offers no tray service.
@@ -35,14 +35,14 @@ void QtTrayIconBackend::create(const TrayIconSpec &spec)
         if (reason == QSystemTrayIcon::Trigger)
             clicked();
     });
-    apply(spec);
+    apply(look);
     m_icon->show();
 }
 
-void QtTrayIconBackend::update(const TrayIconSpec &spec)
+void QtTrayIconBackend::update(const TrayIconLook &look)
 {
     if (m_icon)
-        apply(spec);
+        apply(look);
 }
 
 void QtTrayIconBackend::remove()
@@ -53,15 +53,15 @@ void QtTrayIconBackend::remove()
     m_icon.reset();
 }
 
-void QtTrayIconBackend::apply(const TrayIconSpec &spec)
+void QtTrayIconBackend::apply(const TrayIconLook &look)
 {
     QPixmap pixmap;
-    if (!pixmap.loadFromData(QByteArray::fromBase64(spec.imageBase64)))
+    if (!pixmap.loadFromData(QByteArray::fromBase64(look.imageBase64)))
         logger().w(QStringLiteral("The tray icon's image could not be read"));
     QIcon icon(pixmap);
-    icon.setIsMask(spec.templateMode);
+    icon.setIsMask(look.templateMode);
     m_icon->setIcon(icon);
-    m_icon->setToolTip(spec.tooltip);
+    m_icon->setToolTip(look.tooltip);
 }
 
 } // namespace kiosk

@@ -20,12 +20,12 @@ public:
     explicit QtTrayIconBackend(QObject *parent = nullptr);
     ~QtTrayIconBackend() override;
 
-    void create(const TrayIconSpec &spec) override;
-    void update(const TrayIconSpec &spec) override;
+    void create(const TrayIconLook &look) override;
+    void update(const TrayIconLook &look) override;
     void remove() override;
 
 private:
-    void apply(const TrayIconSpec &spec);
+    void apply(const TrayIconLook &look);
 
     std::unique_ptr<QSystemTrayIcon> m_icon;
     bool m_unavailableLogged = false;

@@ -8,13 +8,13 @@
 namespace kiosk {
 
 // What the tray icon shows.
-struct TrayIconSpec {
+struct TrayIconLook {
     QByteArray imageBase64; // the image file's bytes, Base64-encoded
     QString tooltip;
     // A monochrome icon that the system tints to match the menu bar.
     bool templateMode = true;
 
-    bool operator==(const TrayIconSpec &) const = default;
+    bool operator==(const TrayIconLook &) const = default;
 };
 
 // The platform's tray-icon service, as DesktopSystemTray uses it. The real one is
@@ -23,8 +23,8 @@ class TrayIconBackend {
 public:
     virtual ~TrayIconBackend() = default;
 
-    virtual void create(const TrayIconSpec &spec) = 0;
-    virtual void update(const TrayIconSpec &spec) = 0;
+    virtual void create(const TrayIconLook &look) = 0;
+    virtual void update(const TrayIconLook &look) = 0;
     virtual void remove() = 0;
 
     // Called for the platform's "click" on the icon; other tray events are not passed on.

@@ -12,14 +12,14 @@ class FakeTrayIconBackend : public TrayIconBackend {
 public:
     struct Call {
         QString what; // "create", "update" or "remove"
-        TrayIconSpec spec;
+        TrayIconLook look;
     };
 
     // The calls survive the backend (the tray owns it) through this list.
     explicit FakeTrayIconBackend(QList<Call> *calls) : m_calls(calls) {}
 
-    void create(const TrayIconSpec &spec) override { m_calls->append({QStringLiteral("create"), spec}); }
-    void update(const TrayIconSpec &spec) override { m_calls->append({QStringLiteral("update"), spec}); }
+    void create(const TrayIconLook &look) override { m_calls->append({QStringLiteral("create"), look}); }
+    void update(const TrayIconLook &look) override { m_calls->append({QStringLiteral("update"), look}); }
     void remove() override { m_calls->append({QStringLiteral("remove"), {}}); }
 
     void click() { clicked(); }

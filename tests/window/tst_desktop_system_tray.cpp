@@ -55,12 +55,12 @@ private Q_SLOTS:
         tray->setUiSettings(settingsNamed(QStringLiteral("Acme Apps")));
         QCOMPARE(whats(calls), QStringList{QStringLiteral("create")});
         QVERIFY(tray->isInitialized());
-        const TrayIconSpec &spec = calls.first().spec;
-        QCOMPARE(spec.tooltip, QStringLiteral("Acme Apps"));
-        QVERIFY(spec.templateMode);
+        const TrayIconLook &look = calls.first().look;
+        QCOMPARE(look.tooltip, QStringLiteral("Acme Apps"));
+        QVERIFY(look.templateMode);
         QFile image(QStringLiteral(":/assets/images/tray-icon-macos.png"));
         QVERIFY(image.open(QIODevice::ReadOnly));
-        QCOMPARE(spec.imageBase64, image.readAll().toBase64());
+        QCOMPARE(look.imageBase64, image.readAll().toBase64());
     }
 
     void colourIconIsNoTemplate()
@@ -68,12 +68,12 @@ private Q_SLOTS:
         auto tray = makeTray();
         tray->setUiSettings(settingsNamed(QStringLiteral("Acme"), true));
         QCOMPARE(whats(calls), QStringList{QStringLiteral("create")});
-        QVERIFY(!calls.first().spec.templateMode);
+        QVERIFY(!calls.first().look.templateMode);
         // A later update keeps the colour icon a colour icon.
         tray->setUiSettings(settingsNamed(QStringLiteral("Acme 2"), true));
         QCOMPARE(whats(calls), (QStringList{QStringLiteral("create"), QStringLiteral("update")}));
-        QVERIFY(!calls.last().spec.templateMode);
-        QCOMPARE(calls.last().spec.tooltip, QStringLiteral("Acme 2"));
+        QVERIFY(!calls.last().look.templateMode);
+        QCOMPARE(calls.last().look.tooltip, QStringLiteral("Acme 2"));
     }
 
     void hiddenBeforeSettingsStaysAbsent()
