@@ -11,4 +11,11 @@ void ServerApi::addToStreamIfListening(ServerUpdate update)
     QMetaObject::invokeMethod(this, [this, update] { Q_EMIT updated(update); }, Qt::QueuedConnection);
 }
 
+ConnectionStatus ServerApi::connectionStatusOf(const std::optional<ControllerState> &state, bool socketConnected)
+{
+    if (!state || state->connected != true)
+        return ConnectionStatus::notConnected;
+    return socketConnected ? ConnectionStatus::connected : ConnectionStatus::notConnectedToTESSD;
+}
+
 } // namespace kiosk

@@ -89,6 +89,10 @@ Q_SIGNALS:
 protected:
     // Queues `update` for the listeners connected now; drops it when there are none.
     void addToStreamIfListening(ServerUpdate update);
+
+    // The status of the two links: notConnected without a state or while the daemon reports
+    // no link to the server; otherwise connected or notConnectedToTESSD by the socket.
+    static ConnectionStatus connectionStatusOf(const std::optional<ControllerState> &state, bool socketConnected);
 };
 
 } // namespace kiosk

@@ -77,6 +77,42 @@ private Q_SLOTS:
         QVERIFY2(!QDir(workDir).exists(), qPrintable(workDir));
     }
 
+    // A start that fails before anything is under way (the catalog cannot be used) ends the
+    // program with its reason instead of leaving it running with nothing to serve.
+    void simulatorThatCannotStart_exitsWithItsReason_data()
+    {
+        QTest::addColumn<QByteArray>("catalog"); // empty: no such file
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("broken catalog") << QByteArray("{\"filesets\":") << QStringLiteral("not JSON");
+        QTest::newRow("missing catalog") << QByteArray() << QStringLiteral("catalog.json");
+    }
+
+    void simulatorThatCannotStart_exitsWithItsReason()
+    {
+        QFETCH(QByteArray, catalog);
+        QFETCH(QString, reason);
+        QTemporaryDir dir;
+        const QString catalogPath = dir.filePath(QStringLiteral("catalog.json"));
+        if (!catalog.isEmpty()) {
+            QFile file(catalogPath);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(catalog);
+        }
+        QProcess sim;
+        sim.start(simProgram(), {QStringLiteral("--no-stdin"), QStringLiteral("--dir"), dir.filePath(QStringLiteral("sim")),
+                                 QStringLiteral("--config"), dir.filePath(QStringLiteral("tessd.plist")),
+                                 QStringLiteral("--catalog"), catalogPath});
+        QVERIFY2(sim.waitForStarted(kTimeout), qPrintable(sim.errorString()));
+        const bool ended = sim.waitForFinished(20'000); // it needs well under a second
+        if (!ended)
+            sim.kill();
+        QVERIFY2(ended, "the simulator keeps running after a failed start");
+        QCOMPARE(sim.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(sim.exitCode(), 1);
+        const QString errors = QString::fromLocal8Bit(sim.readAllStandardError());
+        QVERIFY2(errors.contains(reason), qPrintable(errors));
+    }
+
     void demoRunsVerifyAgainstTheSimulatorAndLeavesNothing()
     {
         QTemporaryDir dir;

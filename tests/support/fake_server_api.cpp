@@ -3,6 +3,8 @@
 #include "api/desktop/tessd_api_cancel_token.h"
 #include "api/server_api_exception.h"
 
+#include <utility>
+
 namespace kiosk::test {
 
 namespace {
@@ -26,9 +28,7 @@ ControllerState FakeServerApi::stateWith(std::optional<bool> connected, std::opt
 
 ConnectionStatus FakeServerApi::connectionStatus() const
 {
-    if (!m_state || m_state->connected != true)
-        return ConnectionStatus::notConnected;
-    return m_socketConnected ? ConnectionStatus::connected : ConnectionStatus::notConnectedToTESSD;
+    return connectionStatusOf(m_state, m_socketConnected);
 }
 
 QCoro::Task<void> FakeServerApi::waitForTessdConnection() { co_return; }
@@ -65,7 +65,8 @@ QCoro::Task<void> FakeServerApi::ackUserNotification(const QString &, qint64) { 
 
 QCoro::Task<QList<FilesetModel>> FakeServerApi::getFilesetsList(CancelTokenPtr)
 {
-    co_return m_filesets;
+    // A copy: QCoro moves from a non-const lvalue given to co_return.
+    co_return std::as_const(m_filesets);
 }
 
 QCoro::Task<QList<FilesetCategoryModel>> FakeServerApi::getCategories()
@@ -92,7 +93,7 @@ QCoro::Task<DesktopInformationModel> FakeServerApi::getDesktopGeneralInformation
 
 QCoro::Task<UiSettingsModel> FakeServerApi::getUiSettings()
 {
-    co_return m_uiSettings;
+    co_return std::as_const(m_uiSettings);
 }
 
 QCoro::Task<TessdAppConfiguration> FakeServerApi::getConfiguration()

@@ -43,7 +43,10 @@ int main(int argc, char *argv[])
     QCoro::connect(simulator.start(), &app, [](const QString &error) {
         if (!error.isEmpty()) {
             std::fprintf(stderr, "tessd-sim: %s\n", qPrintable(error));
-            QCoreApplication::exit(1);
+            // A start that fails at once ends here before the event loop runs, where exit()
+            // would be lost: the request waits in the loop's queue.
+            QMetaObject::invokeMethod(QCoreApplication::instance(), [] { QCoreApplication::exit(1); },
+                                      Qt::QueuedConnection);
         }
     });
     const int status = app.exec();

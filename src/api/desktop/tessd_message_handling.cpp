@@ -4,9 +4,10 @@
 
 #include "api/desktop/missing_message_body.h"
 
+#include "api/desktop/convert_types.h"
+
 #include <memory>
 #include <utility>
-#include "api/desktop/convert_types.h"
 
 namespace kiosk {
 
@@ -16,6 +17,22 @@ struct Replaced {
     std::optional<ControllerState> state;
     InsertionOrderedMap<qint64, KioskFileset> filesets;
 };
+
+// Gives a daemon answer to the request waiting for its id; an answer nobody waits for (any
+// more) is logged with `unmatched` and dropped.
+template<typename Response>
+void handOverResponse(PendingRequests &requests, LogWriter &log, MsgType type, std::optional<Response> &response,
+                      const QString &unmatched)
+{
+    if (!response)
+        throw MissingMessageBody(type);
+    const qint64 requestId = response->requestId;
+    try {
+        requests.handleResponse(requestId, std::move(*response));
+    } catch (const RequestNotFoundException &) {
+        log.e(unmatched);
+    }
+}
 } // namespace
 
 void TessdServerApi::dispatch(MsgWrapper &&envelope)
@@ -33,31 +50,17 @@ void TessdServerApi::dispatch(MsgWrapper &&envelope)
             throw MissingMessageBody(envelope.msgType);
         handleSecurity(*envelope.security);
         return;
-    case MsgType::getUserNotificationsResp: {
-        if (!envelope.getUserNotificationsResp)
-            throw MissingMessageBody(envelope.msgType);
-        const qint64 requestId = envelope.getUserNotificationsResp->requestId;
-        try {
-            m_pendingRequests.handleResponse(requestId, std::move(*envelope.getUserNotificationsResp));
-        } catch (const RequestNotFoundException &) {
-            m_logger->e(QStringLiteral("Received getUserNotificationsResponse without a pending request, discarding"));
-        }
+    case MsgType::getUserNotificationsResp:
+        handOverResponse(m_pendingRequests, *m_logger, envelope.msgType, envelope.getUserNotificationsResp,
+                         QStringLiteral("Received getUserNotificationsResponse without a pending request, discarding"));
         return;
-    }
     case MsgType::newUserNotifications:
         addToStreamIfListening(ServerUpdate::userNotifications);
         return;
-    case MsgType::clientStatusResp: {
-        if (!envelope.clientStatusResp)
-            throw MissingMessageBody(envelope.msgType);
-        const qint64 requestId = envelope.clientStatusResp->requestId;
-        try {
-            m_pendingRequests.handleResponse(requestId, std::move(*envelope.clientStatusResp));
-        } catch (const RequestNotFoundException &) {
-            m_logger->e(QStringLiteral("Received clientStatusResponse without a pending request, discarding"));
-        }
+    case MsgType::clientStatusResp:
+        handOverResponse(m_pendingRequests, *m_logger, envelope.msgType, envelope.clientStatusResp,
+                         QStringLiteral("Received clientStatusResponse without a pending request, discarding"));
         return;
-    }
     default:
         m_logger->e(u"Received unexpected message type: " + printable(envelope.msgType) + u", ignoring");
         return;

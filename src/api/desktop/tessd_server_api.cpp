@@ -80,15 +80,26 @@ QCoro::Task<void> TessdServerApi::disconnectFromTessd()
 
 ConnectionStatus TessdServerApi::connectionStatus() const
 {
-    if (!m_controllerState || m_controllerState->connected != true)
-        return ConnectionStatus::notConnected;
-    return m_socketConnected ? ConnectionStatus::connected : ConnectionStatus::notConnectedToTESSD;
+    return connectionStatusOf(m_controllerState, m_socketConnected);
 }
+
+namespace {
+// A wait for one of the link's own completions. When the link goes away first, the
+// completion is abandoned; for the waiting screen that is a cancelled wait.
+QCoro::Task<void> awaitLinkCompletion(CancelTokenPtr token, Awaitable<void> completion)
+{
+    try {
+        co_await awaitableOrCancelled(std::move(token), std::move(completion));
+    } catch (const CompleterAbandonedError &) {
+        throw ServerApiCancelledException();
+    }
+}
+} // namespace
 
 QCoro::Task<void> TessdServerApi::stateReceivedOrCancelled(CancelTokenPtr token)
 {
     const QPointer<TessdServerApi> self(this);
-    co_await awaitableOrCancelled(std::move(token), m_stateReceived.awaitable());
+    co_await awaitLinkCompletion(std::move(token), m_stateReceived.awaitable());
     if (!self)
         throw ServerApiCancelledException();
     if (m_controllerState && m_controllerState->enrolled == true && m_controllerState->connected == true) {
@@ -105,7 +116,7 @@ QCoro::Task<void> TessdServerApi::stateReceivedOrCancelled(CancelTokenPtr token)
 QCoro::Task<void> TessdServerApi::securityReceivedOrCancelled(CancelTokenPtr token)
 {
     const QPointer<TessdServerApi> self(this);
-    co_await awaitableOrCancelled(std::move(token), m_securityReceived.awaitable());
+    co_await awaitLinkCompletion(std::move(token), m_securityReceived.awaitable());
     if (!self)
         throw ServerApiCancelledException();
 }

@@ -165,6 +165,8 @@ void TestTessdConnection::daemonClosing_resetsPendingAndReconnectsAtOnce()
 {
     LogCapture log;
     TessdLink link;
+    // A reconnection that waited for the pause would not come within the test's patience.
+    link->setRetryDelay(std::chrono::minutes(1));
     link.daemon.setGreeting({oneFilesetState(7, QStringLiteral("Editor"))});
     link->init();
     QTRY_COMPARE(firstTitle(*link), QStringLiteral("Editor"));
@@ -176,8 +178,6 @@ void TestTessdConnection::daemonClosing_resetsPendingAndReconnectsAtOnce()
     QCOMPARE(tracker->status(), FilesetStatus::pendingInstallation);
 
     UpdateRecorder recorder(*link);
-    QElapsedTimer closedFor;
-    closedFor.start();
     link.daemon.closeClient();
     QTRY_COMPARE(tracker->status(), FilesetStatus::notInstalled);
     QVERIFY(!tracker->requestTime());
@@ -187,8 +187,7 @@ void TestTessdConnection::daemonClosing_resetsPendingAndReconnectsAtOnce()
     QVERIFY(log.messages(LogLevel::Severe).isEmpty());
 
     // No retry delay after a closed connection.
-    QTRY_COMPARE_WITH_TIMEOUT(link.daemon.acceptedCount(), 2, 2000);
-    QVERIFY2(closedFor.elapsed() < 2000, qPrintable(QString::number(closedFor.elapsed())));
+    QTRY_COMPARE(link.daemon.acceptedCount(), 2);
     QTRY_COMPARE(link->connectionStatus(), ConnectionStatus::connected);
     // What the daemon sent before stays known across the reconnection.
     QVERIFY(link->filesets().contains(7));
@@ -218,6 +217,8 @@ void TestTessdConnection::unreadableMessage_dropsTheConnection()
     QFETCH(QString, errorStart);
     LogCapture log;
     TessdLink link;
+    // Reopened at once, as after a closed connection: never after the pause.
+    link->setRetryDelay(std::chrono::minutes(1));
     link->init();
     QTRY_VERIFY(link.daemon.hasClient());
     link.daemon.send(oneFilesetState(1, QStringLiteral("before")));

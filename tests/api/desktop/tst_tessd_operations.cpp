@@ -74,6 +74,7 @@ private Q_SLOTS:
     void lastConnected_data();
     void lastConnected();
     void cancelledToken_endsTheWaitForTheState();
+    void waitsOutlivedByTheApi_endAsCancelled();
     void uiSettings_areReadOnceAndKept_data();
     void uiSettings_areReadOnceAndKept();
 };
@@ -449,6 +450,24 @@ void TestTessdOperations::cancelledToken_endsTheWaitForTheState()
     QVERIFY(list->failedWith<ServerApiCancelledException>());
     // Another screen's wait goes on.
     QVERIFY(!other->finished);
+}
+
+// A screen still waiting when the daemon API goes away (the program ends) sees its wait
+// cancelled, like any other abandoned wait, not a failure it would have to show.
+void TestTessdOperations::waitsOutlivedByTheApi_endAsCancelled()
+{
+    TessdLink link(false);
+    link->init();
+    const auto list = observe(link->getFilesetsList(link->newCancelToken()));
+    const auto details = observe(link->getFilesetDetails(7, {}));
+    const auto credential = observe(link->securityReceivedOrCancelled({}));
+    QCoreApplication::processEvents();
+    QVERIFY(!list->finished && !details->finished && !credential->finished);
+    link.api.reset();
+    QTRY_VERIFY(list->finished && details->finished && credential->finished);
+    QVERIFY(list->failedWith<ServerApiCancelledException>());
+    QVERIFY(details->failedWith<ServerApiCancelledException>());
+    QVERIFY(credential->failedWith<ServerApiCancelledException>());
 }
 
 void TestTessdOperations::uiSettings_areReadOnceAndKept_data()
