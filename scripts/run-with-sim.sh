@@ -6,8 +6,9 @@
 #   scripts/run-with-sim.sh BUILD_DIR [--verify | --window] [KIOSK_ARGS...]
 #
 # --verify runs `tessaro-kiosk --verify` and shows the simulator's log line of the verify
-# command it received; --window runs the kiosk's window. The default is --verify until the
-# kiosk's window exists; KIOSK_DEMO_MODE=window|verify overrides it. Extra simulator options
+# command it received; --window runs the kiosk's window. The default is the window when a
+# display is there (DISPLAY or WAYLAND_DISPLAY), else --verify; KIOSK_DEMO_MODE=window|verify
+# overrides it. Extra simulator options
 # go in TESSD_SIM_ARGS (e.g. "--speed 2 --catalog my.json").
 set -euo pipefail
 
@@ -17,7 +18,9 @@ if [ $# -lt 1 ]; then
 fi
 build_dir=$1
 shift
-mode=${KIOSK_DEMO_MODE:-verify}
+# The window needs a display; without one the demo shows verify mode instead.
+if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then default_mode=window; else default_mode=verify; fi
+mode=${KIOSK_DEMO_MODE:-$default_mode}
 kiosk_args=()
 for arg in "$@"; do
   case "$arg" in

@@ -19,7 +19,7 @@ struct IconSpec {
 QByteArray renderIconPng(const IconSpec &spec, int size = 96);
 // A small hand-built SVG document of the icon.
 QByteArray renderIconSvg(const IconSpec &spec);
-// Either of the two, as the icon's format says.
+// Either of the two, by the icon's format.
 QByteArray renderIcon(const IconSpec &spec);
 QByteArray iconContentType(const IconSpec &spec);
 

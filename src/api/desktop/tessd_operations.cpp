@@ -50,7 +50,10 @@ QCoro::Task<void> TessdServerApi::sendFilesetCommand(qint64 filesetRevisionId, M
     case MsgType::reinstallReq: envelope.reinstallReq = ReinstallRequest{filesets}; break;
     default: throw std::logic_error("not a fileset command");
     }
-    co_await sendMessage(std::move(envelope), [onSent = std::move(onSent), filesetRevisionId] { onSent(filesetRevisionId); });
+    // Named before the co_await: g++ 12 destroys a capturing lambda temporary written inside
+    // a co_await expression twice.
+    std::function<void()> markSent = [onSent = std::move(onSent), filesetRevisionId] { onSent(filesetRevisionId); };
+    co_await sendMessage(std::move(envelope), std::move(markSent));
 }
 
 QCoro::Task<std::optional<QString>> TessdServerApi::installFileset(qint64 filesetRevisionId)
