@@ -19,6 +19,8 @@ Item {
         id: state
     }
 
+    Component.onCompleted: state.applyUiSettings(page.appState, page.tray, page.windowManager)
+
     ColumnLayout {
         anchors.centerIn: parent
         spacing: 16

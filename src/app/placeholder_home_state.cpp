@@ -2,11 +2,14 @@
 
 #include "api/server_api.h"
 #include "api/server_api_exception.h"
+#include "app/kiosk_app_state.h"
 #include "app/service_registry.h"
 #include "l10n/translate.h"
 #include "utils/check_connection.h"
 #include "utils/logging.h"
 #include "utils/snack_bar/snack_bar_queue.h"
+#include "window/desktop_system_tray.h"
+#include "window/desktop_window_manager.h"
 
 namespace kiosk {
 
@@ -65,6 +68,36 @@ QCoro::Task<void> PlaceholderHomeState::reload()
             co_return;
         logger().d(u"The catalog could not be read: " + QString::fromUtf8(error.what()));
         setFilesetCount(-1);
+    }
+}
+
+void PlaceholderHomeState::applyUiSettings(KioskAppState *appState, DesktopSystemTray *tray,
+                                           DesktopWindowManager *windowManager)
+{
+    loadUiSettings(appState, tray, windowManager);
+}
+
+QCoro::Task<void> PlaceholderHomeState::loadUiSettings(QPointer<KioskAppState> appState, QPointer<DesktopSystemTray> tray,
+                                                       QPointer<DesktopWindowManager> windowManager)
+{
+    const QPointer<PlaceholderHomeState> self(this);
+    const QPointer<ServerApi> api = m_api;
+    if (!api)
+        co_return;
+    try {
+        const UiSettingsModel settings = co_await api->getUiSettings();
+        if (!self)
+            co_return;
+        if (appState)
+            appState->onChangeUiSettings(settings);
+        if (tray)
+            tray->setUiSettings(settings);
+        if (windowManager)
+            windowManager->setTitle(settings.kioskAppName);
+    } catch (const std::exception &error) {
+        if (!self)
+            co_return;
+        logger().w(QStringLiteral("The UI settings could not be read"), &error);
     }
 }
 

@@ -10,6 +10,9 @@
 
 namespace kiosk {
 
+class DesktopSystemTray;
+class DesktopWindowManager;
+class KioskAppState;
 class ServerApi;
 
 // The controller of the stand-in home page: how many filesets the catalog lists (reloaded
@@ -32,6 +35,11 @@ public:
     // Sends the verify command when both links are up, then says how it went.
     Q_INVOKABLE void verify();
 
+    // What the home screen does with the branding: reads the UI settings through the daemon
+    // API and puts them in force in the frame (theme), the tray icon and the window title.
+    Q_INVOKABLE void applyUiSettings(kiosk::KioskAppState *appState, kiosk::DesktopSystemTray *tray,
+                                     kiosk::DesktopWindowManager *windowManager);
+
     void start();
     void classBegin() override {}
     void componentComplete() override;
@@ -42,6 +50,8 @@ Q_SIGNALS:
 private:
     QCoro::Task<void> reload();
     QCoro::Task<void> sendVerify();
+    QCoro::Task<void> loadUiSettings(QPointer<KioskAppState> appState, QPointer<DesktopSystemTray> tray,
+                                     QPointer<DesktopWindowManager> windowManager);
     void setFilesetCount(int count);
 
     QPointer<ServerApi> m_api;

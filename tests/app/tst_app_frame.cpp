@@ -71,6 +71,7 @@ private Q_SLOTS:
     void init()
     {
         Translate::instance()->setLanguage(std::make_unique<TranslateEn>());
+        trayCalls.clear();
         api = std::make_unique<FakeServerApi>();
         api->setFilesets(QList<FilesetModel>(2));
         registry = std::make_unique<ServiceRegistry>();
@@ -104,8 +105,25 @@ private Q_SLOTS:
         api->sendUpdate(ServerUpdate::appList);
         QTRY_COMPARE(findItem(window, "filesetCount")->property("text").toString(), QStringLiteral("Items: 3"));
         QCOMPARE(home->property("tray").value<DesktopSystemTray *>(), app->state().tray());
-        // The frame's state has no settings from the file yet: the tray waits for them.
-        QVERIFY(trayCalls.isEmpty());
+    }
+
+    void homePageAppliesTheUiSettings()
+    {
+        UiSettingsModel settings = defaultUiSettings();
+        settings.kioskAppName = QStringLiteral("Acme Apps");
+        settings.primaryColor = QColor::fromRgba(0xFFFFEB3B);
+        api->setUiSettings(settings);
+        QQuickWindow *window = startFrame();
+        QVERIFY(window);
+        // The tray icon is made only once the settings are known, with their name as tooltip;
+        // the frame takes the settings (theme) and the window its title.
+        QTRY_COMPARE(trayCalls.size(), 1);
+        QCOMPARE(trayCalls.first().what, QStringLiteral("create"));
+        QCOMPARE(trayCalls.first().look.tooltip, QStringLiteral("Acme Apps"));
+        QCOMPARE(app->state().uiSettings().kioskAppName, QStringLiteral("Acme Apps"));
+        QCOMPARE(Theme::instance()->primaryColor(), settings.primaryColor);
+        QTRY_COMPARE(window->title(), QStringLiteral("Acme Apps"));
+        app->state().onChangeUiSettings(defaultUiSettings());
     }
 
     void pagesFollowTheNavigator()
