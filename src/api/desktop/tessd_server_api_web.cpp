@@ -49,6 +49,26 @@ QString devicePath(const ControllerState &state, QStringView suffix)
     return u"/kiosk/v2/desktop/" + QString::fromLatin1(QUrl::toPercentEncoding(*state.deviceId)) + suffix;
 }
 
+// What a web call waits for before it builds its address: the controller state where it
+// needs one, the credential and the configuration, each wait raced against the token. The
+// daemon API may be gone after any of them.
+QCoro::Task<TessdAppConfiguration> webCallPrerequisites(TessdServerApi *api, CancelTokenPtr token, bool needState)
+{
+    const QPointer<TessdServerApi> self(api);
+    if (needState) {
+        co_await api->stateReceivedOrCancelled(token);
+        if (!self)
+            throw ServerApiCancelledException();
+    }
+    co_await api->securityReceivedOrCancelled(token);
+    if (!self)
+        throw ServerApiCancelledException();
+    const TessdAppConfiguration configuration = co_await api->getConfiguration();
+    if (!self)
+        throw ServerApiCancelledException();
+    co_return configuration;
+}
+
 QCoro::Task<HttpResponse> get(TessdServerApi &api, const QUrl &url, HttpCancelToken *cancelToken)
 {
     HttpClient &client = api.httpClient();
@@ -60,9 +80,7 @@ QCoro::Task<HttpResponse> get(TessdServerApi &api, const QUrl &url, HttpCancelTo
 QCoro::Task<VppInvitesModel> TessdServerApi::getVppInvites(CancelTokenPtr token)
 {
     const QPointer<TessdServerApi> self(this);
-    co_await stateReceivedOrCancelled(token);
-    co_await securityReceivedOrCancelled(token);
-    const TessdAppConfiguration configuration = co_await getConfiguration();
+    const TessdAppConfiguration configuration = co_await webCallPrerequisites(this, token, true);
     if (!self)
         throw ServerApiCancelledException();
     if (!m_controllerState || !m_controllerState->inventorySettings)
@@ -78,8 +96,7 @@ QCoro::Task<OrganizationInformationModel> TessdServerApi::getOrganizationInforma
 {
     // No wait for the state: the locked-device notice that asks opens only after one came.
     const QPointer<TessdServerApi> self(this);
-    co_await securityReceivedOrCancelled({});
-    const TessdAppConfiguration configuration = co_await getConfiguration();
+    const TessdAppConfiguration configuration = co_await webCallPrerequisites(this, {}, false);
     if (!self)
         throw ServerApiCancelledException();
     if (!m_controllerState || !m_controllerState->inventorySettings)
@@ -94,9 +111,7 @@ QCoro::Task<OrganizationInformationModel> TessdServerApi::getOrganizationInforma
 QCoro::Task<InformationScreenModel> TessdServerApi::getGeneralInformation(CancelTokenPtr token)
 {
     const QPointer<TessdServerApi> self(this);
-    co_await stateReceivedOrCancelled(token);
-    co_await securityReceivedOrCancelled(token);
-    const TessdAppConfiguration configuration = co_await getConfiguration();
+    const TessdAppConfiguration configuration = co_await webCallPrerequisites(this, token, true);
     if (!self)
         throw ServerApiCancelledException();
     if (!m_controllerState || !m_controllerState->inventorySettings)
