@@ -18,6 +18,7 @@
 #include "api/desktop/message_parser.h"
 #include "api/desktop/tessd_protocol.h"
 #include "api/desktop/tessd_server_api.h"
+#include "utils/json_document_scope.h"
 #include "services/app_configuration/app_configuration_service.h"
 #include "utils/logging.h"
 
@@ -164,6 +165,8 @@ void timeStages(const QByteArray &payload, int repeats)
         const auto t0 = Clock::now();
         const simdjson::dom::object object = parser.parseMessage(qint32(payload.size()), PaddedBytes{padded.constData(), padded.size()});
         const auto t1 = Clock::now();
+        // As the transformer delivers it: the records share the document's large texts.
+        const json::DocumentScope scope(parser.currentDocument());
         const MsgWrapper envelope = MsgWrapper::fromJson(object);
         const auto t2 = Clock::now();
         parse.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
@@ -278,8 +281,10 @@ int main(int argc, char **argv)
     std::printf("VmRSS after each state, kB:");
     for (size_t i = 0; i < rssAfter.size(); ++i)
         std::printf("%s%lld", i % 10 == 0 ? "\n  " : " ", static_cast<long long>(rssAfter[i]));
-    const auto [minRss, maxRss] = std::minmax_element(rssAfter.begin() + std::min<size_t>(1, rssAfter.size() - 1), rssAfter.end());
-    std::printf("\n  after state 2..%zu: min %lld kB, max %lld kB, spread %lld kB\n", rssAfter.size(),
+    // The first two states grow the two documents that states alternate between.
+    const size_t warm = std::min<size_t>(2, rssAfter.size() - 1);
+    const auto [minRss, maxRss] = std::minmax_element(rssAfter.begin() + qsizetype(warm), rssAfter.end());
+    std::printf("\n  after state %zu..%zu: min %lld kB, max %lld kB, spread %lld kB\n", warm + 1, rssAfter.size(),
                 static_cast<long long>(*minRss), static_cast<long long>(*maxRss), static_cast<long long>(*maxRss - *minRss));
 
     timeStages(firstPayload, 10);

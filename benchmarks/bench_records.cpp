@@ -8,7 +8,9 @@
 // state's toJson, and one install request's toJson. The previous state stays alive while
 // the next one is built, as in the daemon link, so the allocator recycles warm memory.
 
+#include "api/desktop/message_parser.h"
 #include "api/desktop/tessd_protocol.h"
+#include "utils/json_document_scope.h"
 #include "utils/json_reader.h"
 #include "utils/json_writer.h"
 
@@ -129,6 +131,12 @@ int main(int argc, char **argv)
     // payload into a fresh padded buffer would add several milliseconds of page faults.
     const simdjson::padded_string padded(text.constData(), size_t(text.size()));
     simdjson::dom::parser parser;
+    // The frame reader's parser, for the paths with records: as on the daemon link, the records
+    // share the large texts of the document they were read from.
+    TessdKioskMessageParser messages;
+    auto parseMessage = [&] {
+        return messages.parseMessage(qint32(padded.size()), PaddedBytes{padded.data(), qsizetype(padded.size())});
+    };
     std::vector<double> recordsOnParsed, parseOnly, parseAndRecords, widen, stateToJson, requestToJson;
     std::optional<MsgWrapper> previous;
     std::vector<QString> previousIcons;
@@ -143,20 +151,20 @@ int main(int argc, char **argv)
 
         // The records from the document just parsed, timed on their own.
         {
-            simdjson::dom::element root;
-            if (parser.parse(padded).get(root) != simdjson::SUCCESS)
-                std::abort();
+            const simdjson::dom::object root = parseMessage();
             MsgWrapper built;
-            recordsOnParsed.push_back(timeMs([&] { built = MsgWrapper::fromJson(root.get_object().value_unsafe()); }));
+            recordsOnParsed.push_back(timeMs([&] {
+                const json::DocumentScope scope(messages.currentDocument());
+                built = MsgWrapper::fromJson(root);
+            }));
             checksum += size_t(built.controllerState->fileset.size());
         }
 
         MsgWrapper current;
         parseAndRecords.push_back(timeMs([&] {
-            simdjson::dom::element root;
-            if (parser.parse(padded).get(root) != simdjson::SUCCESS)
-                std::abort();
-            current = MsgWrapper::fromJson(root.get_object().value_unsafe());
+            const simdjson::dom::object root = parseMessage();
+            const json::DocumentScope scope(messages.currentDocument());
+            current = MsgWrapper::fromJson(root);
         }));
         checksum += size_t(current.controllerState->fileset.size());
         if (recordsOnly) {
@@ -170,7 +178,7 @@ int main(int argc, char **argv)
         widen.push_back(timeMs([&] {
             icons.reserve(size_t(current.controllerState->fileset.size()));
             for (const KioskFileset &f : current.controllerState->fileset)
-                icons.push_back(QString::fromUtf8(*f.kioskInfo.iconData));
+                icons.push_back(QString::fromUtf8(f.kioskInfo.iconData->view()));
             checksum += icons.size();
         }));
         previousIcons = std::move(icons);

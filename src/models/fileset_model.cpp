@@ -2,16 +2,16 @@
 
 namespace kiosk {
 
-bool isWebAddress(const QByteArray &icon)
+bool isWebAddress(QByteArrayView icon)
 {
     return icon.startsWith("http://") || icon.startsWith("https://");
 }
 
 std::optional<QString> FilesetModelBase::iconUrl() const
 {
-    if (!icon || !isWebAddress(*icon))
+    if (!icon || !isWebAddress(icon->view()))
         return std::nullopt;
-    return QString::fromUtf8(*icon);
+    return QString::fromUtf8(icon->view());
 }
 
 bool FilesetModel::operator==(const FilesetModel &other) const

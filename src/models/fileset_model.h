@@ -2,6 +2,7 @@
 
 #include "models/fileset_enums.h"
 #include "models/fileset_installation_status_model.h"
+#include "utils/shared_bytes.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -20,8 +21,9 @@ struct FilesetModelBase {
     std::shared_ptr<FilesetInstallationStatusModel> statusModel;
     FilesetType type = FilesetType::app;
     // A web address or Base64 image bytes: the daemon's UTF-8 text as received (icons are
-    // large and ASCII, so they are not widened to UTF-16).
-    std::optional<QByteArray> icon;
+    // large and ASCII, so they are not widened to UTF-16). In the catalog list it shares the
+    // received state's memory, like the record it came from.
+    std::optional<SharedBytes> icon;
     // The decoded image bytes; none when `icon` is none or a web address.
     std::optional<QByteArray> iconData;
     std::optional<QString> publisher;
@@ -43,7 +45,7 @@ struct FilesetModelBase {
 };
 
 // True for a text that starts with "http://" or "https://" (in lower case).
-bool isWebAddress(const QByteArray &icon);
+bool isWebAddress(QByteArrayView icon);
 
 // One entry of the catalog list.
 struct FilesetModel : FilesetModelBase {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "utils/error.h"
+#include "utils/json_document_scope.h"
+#include "utils/shared_bytes.h"
 
 #include <QByteArray>
 #include <QList>
@@ -108,6 +110,18 @@ inline QString toString(const element &value, std::string_view key)
 inline QByteArray toBytes(const element &value, std::string_view key)
 {
     const std::string_view text = toUtf8(value, key);
+    return QByteArray(text.data(), qsizetype(text.size()));
+}
+
+// The text kept as its UTF-8 bytes, shared with the document when a DocumentScope for it is
+// open (see there), else copied.
+inline SharedBytes toSharedBytes(const element &value, std::string_view key)
+{
+    const std::string_view text = toUtf8(value, key);
+    if (const DocumentScope *scope = DocumentScope::current()) {
+        if (std::optional<SharedBytes> shared = scope->share(text))
+            return *std::move(shared);
+    }
     return QByteArray(text.data(), qsizetype(text.size()));
 }
 
@@ -238,6 +252,12 @@ public:
         if (!has(i))
             return std::nullopt;
         return toBytes(m_values[i], m_keys[i]);
+    }
+    std::optional<SharedBytes> optionalSharedBytes(size_t i) const
+    {
+        if (!has(i))
+            return std::nullopt;
+        return toSharedBytes(m_values[i], m_keys[i]);
     }
     std::optional<std::string_view> optionalUtf8(size_t i) const
     {

@@ -188,9 +188,10 @@ private Q_SLOTS:
         const sim::SimDevice &device = *m_fixture.simulator->device();
         int served = 0, broken = 0, inlinePng = 0, inlineSvg = 0;
         for (const std::int64_t id : device.revisionIds()) {
-            const std::optional<QByteArray> icon = device.fileset(id)->kioskInfo.iconData;
-            if (!icon)
+            const std::optional<SharedBytes> &text = device.fileset(id)->kioskInfo.iconData;
+            if (!text)
                 continue;
+            const std::optional<QByteArray> icon = text->toByteArray();
             if (icon->startsWith("http://")) {
                 const Answer answer = get(m_network, QUrl(QString::fromUtf8(*icon)));
                 if (icon->contains("/missing-")) {

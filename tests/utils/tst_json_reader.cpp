@@ -50,6 +50,7 @@ private Q_SLOTS:
     void kinds();
     void fieldsFindKeysInAnyOrder();
     void errorTextNamesThePath();
+    void textsAreSharedOnlyWithTheOpenScopesDocument();
 };
 
 void TestJsonReader::kinds_data()
@@ -142,6 +143,52 @@ void TestJsonReader::errorTextNamesThePath()
     element.prependKey("profiles");
     QCOMPARE(element.path(), QStringLiteral("profiles[0]"));
     QCOMPARE(element.key(), QStringLiteral("profiles"));
+}
+
+void TestJsonReader::textsAreSharedOnlyWithTheOpenScopesDocument()
+{
+    simdjson::dom::parser parser;
+    const auto parseInto = [&parser](simdjson::dom::document &document, const char *text) {
+        const simdjson::padded_string padded{std::string_view(text)};
+        simdjson::dom::element root;
+        if (parser.parse_into_document(document, padded).get(root) != simdjson::SUCCESS)
+            qFatal("fixture is not JSON");
+        return root.get_object().value_unsafe();
+    };
+    auto a = std::make_shared<simdjson::dom::document>();
+    auto b = std::make_shared<simdjson::dom::document>();
+    const simdjson::dom::object fromA = parseInto(*a, R"({"v":"text of a"})");
+    const simdjson::dom::object fromB = parseInto(*b, R"({"v":"text of b"})");
+    const auto read = [](const simdjson::dom::object &object) { return json::toSharedBytes(object["v"].value_unsafe(), "v"); };
+
+    QVERIFY(!read(fromA).isSlice());
+    SharedBytes kept;
+    {
+        const json::DocumentScope scope(a);
+        kept = read(fromA);
+        QVERIFY(kept.isSlice());
+        // A text of another document is copied: a slice would not keep its memory alive.
+        const SharedBytes other = read(fromB);
+        QVERIFY(!other.isSlice());
+        QCOMPARE(other.toByteArray(), QByteArray("text of b"));
+        {
+            const json::DocumentScope inner(b);
+            QVERIFY(read(fromB).isSlice());
+            QVERIFY(!read(fromA).isSlice());
+        }
+        QVERIFY(read(fromA).isSlice());
+    }
+    QVERIFY(!read(fromA).isSlice());
+
+    // The slice alone keeps its document; an owned copy does not.
+    const std::weak_ptr<simdjson::dom::document> watch = a;
+    a.reset();
+    QVERIFY(!watch.expired());
+    const SharedBytes copy = kept.owned();
+    QVERIFY(!copy.isSlice());
+    kept = SharedBytes();
+    QVERIFY(watch.expired());
+    QCOMPARE(copy.toByteArray(), QByteArray("text of a"));
 }
 
 QTEST_GUILESS_MAIN(TestJsonReader)

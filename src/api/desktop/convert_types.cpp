@@ -133,7 +133,7 @@ void fillBase(FilesetModelBase &model, const KioskFileset &fileset,
     model.statusModel = std::move(statusModel);
     model.type = getFilesetType(fileset, profileIds);
     model.icon = info.iconData;
-    if (info.iconData && !isWebAddress(*info.iconData))
+    if (info.iconData && !isWebAddress(info.iconData->view()))
         model.iconData = icons.decode(*info.iconData);
     model.publisher = info.publisher;
     model.itunesStoreUrl = info.itunesStoreUrl;
@@ -174,6 +174,10 @@ FilesetDetailsModel kioskFilesetAndStatusToDetailsModel(const KioskFileset &file
         model.size = info.size->displayValue;
     if (info.releaseDate)
         model.releaseDate = parseReleaseDate(*info.releaseDate);
+    // A details screen may stay open across many states: its one icon is copied rather than
+    // keeping the whole state it came from in memory.
+    if (model.icon)
+        model.icon = model.icon->owned();
     return model;
 }
 

@@ -10,7 +10,7 @@ IconDataCache::IconDataCache(qsizetype maxEntries, qsizetype maxBytes)
 {
 }
 
-size_t IconDataCache::keyOf(const QByteArray &text)
+size_t IconDataCache::keyOf(QByteArrayView text)
 {
     // The key hashes the length and a sample of the text (its ends and sixteen blocks spread
     // over it), not every byte: a hit compares the whole text anyway, so the key only has to
@@ -20,7 +20,7 @@ size_t IconDataCache::keyOf(const QByteArray &text)
     constexpr qsizetype blocks = 16;
     const qsizetype size = text.size();
     if (size <= block * (blocks + 2))
-        return qHash(QByteArrayView(text), size_t(size));
+        return qHash(text, size_t(size));
     size_t hash = qHash(QByteArrayView(text.constData(), block), size_t(size));
     const qsizetype step = (size - block) / (blocks + 1);
     for (qsizetype i = 1; i <= blocks; ++i)
@@ -28,24 +28,24 @@ size_t IconDataCache::keyOf(const QByteArray &text)
     return qHash(QByteArrayView(text.constData() + size - block, block), hash);
 }
 
-QByteArray IconDataCache::decode(const QByteArray &base64)
+QByteArray IconDataCache::decode(const SharedBytes &base64)
 {
-    const size_t key = keyOf(base64);
+    const size_t key = keyOf(base64.view());
     for (auto it = m_index.constFind(key); it != m_index.constEnd() && it.key() == key; ++it) {
         const Entries::iterator entry = it.value();
-        if (entry->text == base64) {
+        if (base64.view() == QByteArrayView(entry->text)) {
             ++m_hitCount;
             m_entries.splice(m_entries.begin(), m_entries, entry);
             return entry->data;
         }
     }
 
-    std::optional<QByteArray> data = decodeBase64Strict(QByteArrayView(base64));
+    std::optional<QByteArray> data = decodeBase64Strict(base64.view());
     ++m_decodeCount;
     if (!data)
         throw FormatError(QStringLiteral("Invalid Base64 icon data"));
 
-    m_entries.push_front(Entry{key, base64, *data});
+    m_entries.push_front(Entry{key, base64.toByteArray(), *data});
     m_index.insert(key, m_entries.begin());
     m_bytes += m_entries.front().cost();
     evict();

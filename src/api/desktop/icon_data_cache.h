@@ -1,5 +1,7 @@
 #pragma once
 
+#include "utils/shared_bytes.h"
+
 #include <QByteArray>
 #include <QMultiHash>
 
@@ -22,7 +24,7 @@ public:
 
     // The decoded bytes of a Base64 text (ASCII, as received). Throws FormatError when the
     // text is not valid Base64; invalid texts are not kept.
-    QByteArray decode(const QByteArray &base64);
+    QByteArray decode(const SharedBytes &base64);
 
     qsizetype size() const { return qsizetype(m_entries.size()); }
     qsizetype bytes() const { return m_bytes; }
@@ -36,13 +38,15 @@ public:
 private:
     struct Entry {
         size_t hash;
-        QByteArray text; // shares its bytes with the record it came from
+        // The cache's own copy when the text was a slice: a kept entry must not keep the
+        // whole message it came from alive.
+        QByteArray text;
         QByteArray data;
         qsizetype cost() const { return text.size() + data.size(); }
     };
     using Entries = std::list<Entry>;
 
-    static size_t keyOf(const QByteArray &text);
+    static size_t keyOf(QByteArrayView text);
     void evict();
 
     qsizetype m_maxEntries;

@@ -17,14 +17,33 @@ simdjson::dom::object TessdKioskMessageParser::parseMessage(qint32 payloadSize, 
 {
     Q_ASSERT(payload.size == payloadSize);
     Q_UNUSED(payloadSize);
+    m_current.reset();
+    simdjson::dom::document &document = freeDocument();
     // One pass checks the UTF-8 and the JSON together, on the bytes where they lie.
     simdjson::dom::element root;
-    if (const auto error = m_json.parse(payload.data, size_t(payload.size), false).get(root))
+    if (const auto error = m_json.parse_into_document(document, payload.data, size_t(payload.size), false).get(root))
         fail(QString::fromUtf8(simdjson::error_message(error)));
     simdjson::dom::object object;
     if (root.get(object) != simdjson::SUCCESS)
         fail(QStringLiteral("the top-level JSON value is not an object"));
     return object;
+}
+
+simdjson::dom::document &TessdKioskMessageParser::freeDocument()
+{
+    // Single-threaded: a use count of one means only the pool holds the document.
+    for (std::shared_ptr<simdjson::dom::document> &pooled : m_pool) {
+        if (!pooled)
+            pooled = std::make_shared<simdjson::dom::document>();
+        if (pooled.use_count() == 1) {
+            m_current = pooled;
+            return *pooled;
+        }
+    }
+    // Every pooled document is still shared: this one lives only as long as its users.
+    auto extra = std::make_shared<simdjson::dom::document>();
+    m_current = extra;
+    return *extra;
 }
 
 void TessdKioskMessageParser::fail(const QString &reason)

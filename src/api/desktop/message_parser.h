@@ -8,6 +8,7 @@
 
 #include <simdjson.h>
 
+#include <array>
 #include <memory>
 
 namespace kiosk {
@@ -56,8 +57,9 @@ public:
 // Frames of this protocol: a signed 32-bit big-endian payload length, then UTF-8 JSON whose
 // top-level value is an object.
 //
-// The returned object lives in this parser's document: it stays valid until the next
-// parseMessage call or the parser's destruction, so consumers read it at once.
+// The returned object lives in currentDocument(): it stays valid until the next parseMessage
+// call, so consumers read it at once. What they keep of it may share the document's memory
+// (see json::DocumentScope): each message is parsed into a document nobody holds any more.
 class TessdKioskMessageParser final : public MessageParser<qint32, simdjson::dom::object> {
 public:
     TessdKioskMessageParser();
@@ -65,12 +67,22 @@ public:
     qint32 parseHeader(const char *bytes) override;
     simdjson::dom::object parseMessage(qint32 payloadSize, PaddedBytes payload) override;
 
+    // The document of the message parsed last (null before the first one).
+    const std::shared_ptr<const simdjson::dom::document> &currentDocument() const { return m_current; }
+
 private:
+    // Documents kept for reuse. While the records of one state still share a document, the
+    // next state is parsed into the other one, so both stay mapped and sized for a large state.
+    static constexpr size_t pooledDocuments = 2;
+
+    simdjson::dom::document &freeDocument();
     [[noreturn]] void fail(const QString &reason);
 
     std::unique_ptr<PrefixLogger> m_logger;
-    // Kept from frame to frame: its tape and string buffers grow to the largest state once.
+    // Kept from frame to frame: its buffers grow to the largest state once.
     simdjson::dom::parser m_json;
+    std::array<std::shared_ptr<simdjson::dom::document>, pooledDocuments> m_pool;
+    std::shared_ptr<const simdjson::dom::document> m_current;
 };
 
 } // namespace kiosk

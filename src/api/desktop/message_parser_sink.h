@@ -207,6 +207,8 @@ class TessdKioskMessageParserSink final : public MessageParserSink<qint32, simdj
 public:
     explicit TessdKioskMessageParserSink(MessageSinkOutput<simdjson::dom::object> &output);
 
+    const TessdKioskMessageParser &parser() const { return *m_parser; }
+
 protected:
     LogWriter &log() override { return *m_logger; }
 

@@ -1,6 +1,7 @@
 #include "api/desktop/message_transformer.h"
 
 #include "api/desktop/socket_error.h"
+#include "utils/json_document_scope.h"
 
 #include <QIODevice>
 
@@ -85,6 +86,8 @@ void TessdKioskMessageTransformer::onEnd()
 
 void TessdKioskMessageTransformer::Output::addMessage(const simdjson::dom::object &message)
 {
+    // Records read from the message in a slot share its large texts instead of copying them.
+    const json::DocumentScope scope(m_owner.m_sink.parser().currentDocument());
     Q_EMIT m_owner.messageReceived(message);
 }
 

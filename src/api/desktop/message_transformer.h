@@ -22,7 +22,8 @@ namespace kiosk {
 // or by hand with add(), addError() and close(). What it reads comes out as signals, in order:
 // - messageReceived: one per complete frame. The object lives in the parser's document and
 //   is valid only while the signal is delivered: connect directly (never queued) and convert
-//   it at once (e.g. MsgWrapper::fromJson). Slots must not throw.
+//   it at once (e.g. MsgWrapper::fromJson). Large texts the records keep share the document
+//   (a json::DocumentScope is open during the delivery). Slots must not throw.
 // - errorReceived: an InvalidMessage for a frame that is not a JSON object (at most one per
 //   chunk; the bad frame stays at the head of the buffer, so a reader stops at the first
 //   one), or an error of the device passed on unchanged (a SocketError).

@@ -4,6 +4,7 @@
 
 #include "api/desktop/tessd_protocol_types.h"
 #include "utils/json_writer.h"
+#include "utils/shared_bytes.h"
 
 #include <QByteArray>
 #include <QList>
@@ -25,6 +26,10 @@ inline void writeValue(JsonWriter &writer, double value) { writer.realValue(valu
 inline void writeValue(JsonWriter &writer, bool value) { writer.boolValue(value); }
 inline void writeValue(JsonWriter &writer, const QString &value) { writer.stringValue(value); }
 inline void writeValue(JsonWriter &writer, const QByteArray &value) { writer.utf8Value(value); }
+inline void writeValue(JsonWriter &writer, const SharedBytes &value)
+{
+    writer.utf8Value(std::string_view(value.constData(), size_t(value.size())));
+}
 
 template<typename E>
     requires std::is_enum_v<E>

@@ -51,7 +51,8 @@ QCoro::Task<QList<FilesetCategoryModel>> TessdServerApi::getCategories()
         FilesetCategoryModel model;
         model.id = category.id;
         model.name = category.name;
-        model.iconData = category.iconData.value_or(QByteArray());
+        // A copy: the categories outlive the state they came from.
+        model.iconData = category.iconData ? category.iconData->toByteArray() : QByteArray();
         // 0 marks a top-level category; any other value, -1 for a missing key included,
         // is taken as the parent's id.
         if (category.parentId != 0)

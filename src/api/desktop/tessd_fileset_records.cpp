@@ -105,7 +105,7 @@ KioskInfo KioskInfo::fromJson(const simdjson::dom::object &obj)
     KioskInfo result;
     result.categoryId = f.optionalInt(k::categoryId);
     result.title = f.optionalString(k::title);
-    result.iconData = f.optionalBytes(k::iconData);
+    result.iconData = f.optionalSharedBytes(k::iconData);
     result.description = f.optionalString(k::description);
     result.rating = f.optionalReal(k::rating);
     result.itunesStoreUrl = f.optionalString(k::itunesStoreUrl);

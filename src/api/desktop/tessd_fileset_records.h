@@ -1,6 +1,7 @@
 #pragma once
 
 #include "api/desktop/tessd_protocol_types.h"
+#include "utils/shared_bytes.h"
 
 #include <QByteArray>
 #include <QList>
@@ -40,8 +41,9 @@ struct KioskInfo {
     std::optional<QString> title;
     // A web address or Base64 image bytes, kept as the UTF-8 text received: icons are
     // large and ASCII by nature, and their readers (Base64 decoding, the icon cache) want
-    // bytes, so they are never widened to UTF-16.
-    std::optional<QByteArray> iconData;
+    // bytes, so they are never widened to UTF-16. Read from a received message, it shares
+    // the message's memory (see SharedBytes) instead of copying tens of kilobytes.
+    std::optional<SharedBytes> iconData;
     std::optional<QString> description;
     std::optional<double> rating;
     std::optional<QString> itunesStoreUrl;

@@ -91,7 +91,16 @@ void TessdServerApi::handleControllerState(MsgWrapper &&envelope)
     }
 
     for (const KioskFileset &fileset : state.fileset) {
-        m_filesets.insert(fileset.filesetRevisionId, fileset);
+        if (state.connected == true) {
+            m_filesets.insert(fileset.filesetRevisionId, fileset);
+        } else {
+            // Entries of a partial state may outlive it by many states: they must not keep
+            // its whole message in memory through their icons.
+            KioskFileset kept = fileset;
+            if (kept.kioskInfo.iconData)
+                kept.kioskInfo.iconData = kept.kioskInfo.iconData->owned();
+            m_filesets.insert(kept.filesetRevisionId, std::move(kept));
+        }
         m_logger->v([&fileset]() -> QString {
             return u"Fileset (" + QString::number(fileset.filesetRevisionId) + u", "
                 + fileset.kioskInfo.title.value_or(QStringLiteral("null")) + u", " + printable(fileset.status) + u")";

@@ -63,7 +63,7 @@ KioskCategory KioskCategory::fromJson(const simdjson::dom::object &obj)
     result.id = f.intOr(k::id, -1);
     result.parentId = f.intOr(k::parentId, -1);
     result.name = f.stringOr(k::name);
-    result.iconData = f.optionalBytes(k::iconData);
+    result.iconData = f.optionalSharedBytes(k::iconData);
     result.description = f.optionalString(k::description);
     return result;
 }

@@ -33,7 +33,7 @@ struct KioskCategory {
     std::int64_t parentId = -1;
     QString name;
     // Kept as received (UTF-8), like the icons of the filesets.
-    std::optional<QByteArray> iconData;
+    std::optional<SharedBytes> iconData;
     std::optional<QString> description;
 
     static KioskCategory fromJson(const simdjson::dom::object &obj);

@@ -363,6 +363,33 @@ private Q_SLOTS:
         QCOMPARE(cache.decodeCount(), 4);
     }
 
+    void onlyTheListModelKeepsTheReceivedMessage()
+    {
+        // The icon text as a slice of a received message (here a stand-in block).
+        auto message = std::make_shared<QByteArray>("{\"iconData\":\"" + QByteArray(3000, '\x5a').toBase64() + "\"}");
+        const std::weak_ptr<QByteArray> watch = message;
+        const QByteArrayView text = QByteArrayView(*message).sliced(13, 4000);
+        KioskFileset fileset = makeFileset();
+        fileset.kioskInfo.iconData = SharedBytes::slice(message, text);
+        message.reset();
+
+        IconDataCache cache;
+        const auto status = statusWith(FilesetStatus::installed);
+        FilesetModel listed = kioskFilesetAndStatusToFilesetModel(fileset, status, {}, {}, cache);
+        const FilesetDetailsModel details = kioskFilesetAndStatusToDetailsModel(fileset, status, cache);
+        fileset = KioskFileset();
+        // The catalog list is rebuilt with every state, so it may share the state's memory;
+        // the cache's entries and a details screen may live far longer, so they must not.
+        QVERIFY(!watch.expired());
+        listed = FilesetModel();
+        QVERIFY(watch.expired());
+
+        QCOMPARE(details.icon->toByteArray(), QByteArray(3000, '\x5a').toBase64());
+        QCOMPARE(details.iconData, QByteArray(3000, '\x5a'));
+        QCOMPARE(cache.decode(details.icon->toByteArray()), QByteArray(3000, '\x5a'));
+        QCOMPARE(cache.hitCount(), 2);
+    }
+
     void iconCacheIsBounded()
     {
         IconDataCache cache(2, 1 << 20);
@@ -392,8 +419,8 @@ private Q_SLOTS:
     void invalidIconsAreNotKept()
     {
         IconDataCache cache;
-        QVERIFY_THROWS_EXCEPTION(FormatError, cache.decode("QUJ="));
-        QVERIFY_THROWS_EXCEPTION(FormatError, cache.decode("QUJ="));
+        QVERIFY_THROWS_EXCEPTION(FormatError, cache.decode(QByteArray("QUJ=")));
+        QVERIFY_THROWS_EXCEPTION(FormatError, cache.decode(QByteArray("QUJ=")));
         QCOMPARE(cache.size(), 0);
         QCOMPARE(cache.decodeCount(), 2);
     }

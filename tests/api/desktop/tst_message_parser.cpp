@@ -2,6 +2,7 @@
 
 #include "api/desktop/message_transformer.h"
 #include "api/desktop/socket_error.h"
+#include "utils/json_reader.h"
 #include "support/log_capture.h"
 
 #include <QDir>
@@ -112,6 +113,7 @@ private Q_SLOTS:
     void jsonTestSuite_data();
     void jsonTestSuite();
     void readsBoundSocketUntilPeerCloses();
+    void keptTextsSurviveLaterFramesAndFreedDocumentsAreReused();
 };
 
 void TestMessageParser::chunkings_data()
@@ -364,6 +366,49 @@ void TestMessageParser::readsBoundSocketUntilPeerCloses()
     peer->disconnectFromHost();
     // The peer's close ends the stream; it is not reported as an error.
     QTRY_COMPARE(recorder.events, (QStringList{R"(0:{"a":"first"})", R"(0:{"b":"second"})", "0:closed"}));
+}
+
+void TestMessageParser::keptTextsSurviveLaterFramesAndFreedDocumentsAreReused()
+{
+    kiosk::TessdKioskMessageParser parser;
+    const auto text = [](int i) { return QByteArray(3000, char('a' + i)); };
+    // Parses {"v": text(i)} and reads "v" as a slot does during the delivery.
+    const auto read = [&parser](const QByteArray &value) {
+        QByteArray payload = R"({"v":")" + value + R"("})";
+        const qsizetype size = payload.size();
+        payload.append(QByteArray(kiosk::FrameBuffer::padding, ' '));
+        const simdjson::dom::object object = parser.parseMessage(qint32(size), kiosk::PaddedBytes{payload.constData(), size});
+        const kiosk::json::DocumentScope scope(parser.currentDocument());
+        return kiosk::json::toSharedBytes(object["v"].value_unsafe(), "v");
+    };
+
+    // Four frames in a row whose texts are all still held: none may land in a document that
+    // a kept text lies in.
+    QList<kiosk::SharedBytes> kept;
+    QSet<const void *> documents;
+    for (int i = 0; i < 4; ++i) {
+        kept.append(read(text(i)));
+        documents.insert(parser.currentDocument().get());
+    }
+    QCOMPARE(documents.size(), 4);
+    for (int i = 0; i < 4; ++i) {
+        QVERIFY(kept[i].isSlice());
+        QCOMPARE(kept[i].toByteArray(), text(i));
+    }
+
+    // Once nothing holds them, frames go to the two kept documents again, alternating while
+    // the last one's text is held.
+    kept.clear();
+    QSet<const void *> reused;
+    kiosk::SharedBytes held;
+    for (int i = 0; i < 6; ++i) {
+        const void *previous = parser.currentDocument().get();
+        held = read(text(i));
+        reused.insert(parser.currentDocument().get());
+        QVERIFY(parser.currentDocument().get() != previous);
+        QCOMPARE(held.toByteArray(), text(i));
+    }
+    QCOMPARE(reused.size(), 2);
 }
 
 QTEST_GUILESS_MAIN(TestMessageParser)

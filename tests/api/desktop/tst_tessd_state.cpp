@@ -41,6 +41,7 @@ class TestTessdState : public QObject {
 private Q_SLOTS:
     void filesetMap_followsConnectedAndDisconnectedStates();
     void sameRevisionTwice_laterWins();
+    void partialStateEntries_ownTheirIcons();
     void deviceCheck_data();
     void deviceCheck();
     void lockClears_withTheNextUnlockedState();
@@ -80,6 +81,38 @@ void TestTessdState::sameRevisionTwice_laterWins()
                               filesetJson(5, QStringLiteral("second"), QStringLiteral("INSTALLED"))}));
     QTRY_COMPARE(listed(*link), (QStringList{"5 second", "6 other"}));
     QCOMPARE(link->installationStatus(5)->status(), FilesetStatus::installed);
+}
+
+void TestTessdState::partialStateEntries_ownTheirIcons()
+{
+    const auto withIcon = [](qint64 id, const QByteArray &icon) -> QByteArray {
+        return "{\"filesetId\":" + QByteArray::number(id * 10) + ",\"filesetRevisionId\":" + QByteArray::number(id)
+            + ",\"status\":\"NOT_INSTALLED\",\"kioskInfo\":{\"title\":\"T\",\"iconData\":\"" + icon + "\"}}";
+    };
+    TessdLink link;
+    const auto icon = [&link](qint64 id) {
+        const KioskFileset *fileset = link->filesets().find(id);
+        return fileset && fileset->kioskInfo.iconData ? *fileset->kioskInfo.iconData : SharedBytes();
+    };
+    link->init();
+    QTRY_VERIFY(link->socketConnected());
+
+    // A connected state's entries share its message: they go when the next such state comes.
+    link.daemon.send(stateOf({withIcon(1, "b25l")}));
+    QTRY_VERIFY(link->filesets().contains(1));
+    QVERIFY(icon(1).isSlice());
+
+    // Entries a partial state adds may outlive it by many states: they must not keep its
+    // message in memory. The older entries keep theirs intact meanwhile.
+    link.daemon.send(stateOf({withIcon(2, "dHdv")}, false));
+    QTRY_VERIFY(link->filesets().contains(2));
+    link.daemon.send(stateOf({withIcon(3, "dGhyZWU=")}, false));
+    QTRY_VERIFY(link->filesets().contains(3));
+    QVERIFY(!icon(2).isSlice());
+    QVERIFY(!icon(3).isSlice());
+    QCOMPARE(icon(1).toByteArray(), QByteArray("b25l"));
+    QCOMPARE(icon(2).toByteArray(), QByteArray("dHdv"));
+    QCOMPARE(icon(3).toByteArray(), QByteArray("dGhyZWU="));
 }
 
 void TestTessdState::deviceCheck_data()
