@@ -74,7 +74,8 @@ void TessdServerApi::handleControllerState(MsgWrapper &&envelope)
         return;
     }
     // What the new state replaces is freed only after the update has been queued: releasing a
-    // whole catalog of icons takes longer than building the new map, and nobody waits for it.
+    // whole catalog of records takes about as long as building the new map, and nobody waits
+    // for it. (Its parsed document goes back to the frame reader's pool with it.)
     auto replaced = std::make_shared<Replaced>();
     replaced->state = std::exchange(m_controllerState, std::move(*envelope.controllerState));
     const ControllerState &state = *m_controllerState;
