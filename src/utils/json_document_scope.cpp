@@ -8,7 +8,9 @@ namespace {
 
 thread_local const DocumentScope *innermost = nullptr;
 
-// The size of a document's string buffer, as simdjson allocates it for its capacity.
+// The size of a document's string buffer, as simdjson 3 allocates it for its capacity (see
+// document::allocate): the bound that keeps a text of another document from passing as ours.
+static_assert(simdjson::SIMDJSON_VERSION_MAJOR == 3, "check stringCapacity against simdjson's document::allocate");
 size_t stringCapacity(const simdjson::dom::document &document)
 {
     return SIMDJSON_ROUNDUP_N(5 * document.capacity() / 3 + simdjson::SIMDJSON_PADDING, 64);
