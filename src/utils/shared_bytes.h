@@ -27,8 +27,6 @@ public:
     QByteArrayView view() const { return m_bytes; }
     const char *constData() const { return m_bytes.constData(); }
     qsizetype size() const { return m_bytes.size(); }
-    bool isEmpty() const { return m_bytes.isEmpty(); }
-    bool startsWith(QByteArrayView prefix) const { return m_bytes.startsWith(prefix); }
 
     // True when these bytes keep a larger block alive.
     bool isSlice() const { return m_owner != nullptr; }

@@ -17,11 +17,13 @@ simdjson::dom::object TessdKioskMessageParser::parseMessage(qint32 payloadSize, 
 {
     Q_ASSERT(payload.size == payloadSize);
     Q_UNUSED(payloadSize);
+    // Let go of the last document first, so that it counts as free when nothing else holds it.
     m_current.reset();
-    simdjson::dom::document &document = freeDocument();
+    const std::shared_ptr<simdjson::dom::document> document = freeDocument();
+    m_current = document;
     // One pass checks the UTF-8 and the JSON together, on the bytes where they lie.
     simdjson::dom::element root;
-    if (const auto error = m_json.parse_into_document(document, payload.data, size_t(payload.size), false).get(root))
+    if (const auto error = m_json.parse_into_document(*document, payload.data, size_t(payload.size), false).get(root))
         fail(QString::fromUtf8(simdjson::error_message(error)));
     simdjson::dom::object object;
     if (root.get(object) != simdjson::SUCCESS)
@@ -29,21 +31,17 @@ simdjson::dom::object TessdKioskMessageParser::parseMessage(qint32 payloadSize, 
     return object;
 }
 
-simdjson::dom::document &TessdKioskMessageParser::freeDocument()
+std::shared_ptr<simdjson::dom::document> TessdKioskMessageParser::freeDocument()
 {
     // Single-threaded: a use count of one means only the pool holds the document.
     for (std::shared_ptr<simdjson::dom::document> &pooled : m_pool) {
         if (!pooled)
             pooled = std::make_shared<simdjson::dom::document>();
-        if (pooled.use_count() == 1) {
-            m_current = pooled;
-            return *pooled;
-        }
+        if (pooled.use_count() == 1)
+            return pooled;
     }
     // Every pooled document is still shared: this one lives only as long as its users.
-    auto extra = std::make_shared<simdjson::dom::document>();
-    m_current = extra;
-    return *extra;
+    return std::make_shared<simdjson::dom::document>();
 }
 
 void TessdKioskMessageParser::fail(const QString &reason)

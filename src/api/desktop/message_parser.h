@@ -75,7 +75,7 @@ private:
     // next state is parsed into the other one, so both stay mapped and sized for a large state.
     static constexpr size_t pooledDocuments = 2;
 
-    simdjson::dom::document &freeDocument();
+    std::shared_ptr<simdjson::dom::document> freeDocument();
     [[noreturn]] void fail(const QString &reason);
 
     std::unique_ptr<PrefixLogger> m_logger;

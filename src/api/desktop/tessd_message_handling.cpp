@@ -86,13 +86,14 @@ void TessdServerApi::handleControllerState(MsgWrapper &&envelope)
 
     // A state sent while the daemon has no link to the server may be partial: it only adds
     // and replaces entries.
-    if (state.connected == true) {
+    const bool complete = state.connected == true;
+    if (complete) {
         replaced->filesets = std::exchange(m_filesets, {});
         m_filesets.reserve(state.fileset.size());
     }
 
     for (const KioskFileset &fileset : state.fileset) {
-        if (state.connected == true) {
+        if (complete) {
             m_filesets.insert(fileset.filesetRevisionId, fileset);
         } else {
             // Entries of a partial state may outlive it by many states: they must not keep
