@@ -1,6 +1,12 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages that the build, the tests and the demo need.
 # Quick when everything is already there: apt-get is only called for what is missing.
+#
+#   scripts/install-deps.sh [--clang]
+#
+# --clang adds the compiler of the clang build, the sanitizer build and the fuzz targets:
+# clang 14, its sanitizer and libFuzzer runtimes, its linker and llvm-symbolizer (which turns
+# the sanitizers' stack traces into file names and lines). The normal build uses g++.
 set -euo pipefail
 
 PACKAGES=(
@@ -16,6 +22,9 @@ PACKAGES=(
   qcoro-qt6-dev libsimdjson-dev libplist-dev libgumbo-dev libmodpbase64-dev
   xvfb xauth dbus dbus-x11 imagemagick fonts-dejavu-core
 )
+if [ "${1:-}" = --clang ]; then
+  PACKAGES+=(clang-14 libclang-rt-14-dev lld-14 llvm-14)
+fi
 
 missing=()
 for p in "${PACKAGES[@]}"; do
