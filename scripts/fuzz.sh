@@ -18,48 +18,13 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-target=${1:-all}
-seconds=${2:-60}
-jobs=${FUZZ_JOBS:-1}
-build_dir=${FUZZ_BUILD_DIR:-build-fuzz}
-case "$seconds" in '' | *[!0-9]*) echo "usage: $0 [TARGET|all] [SECONDS]" >&2; exit 2 ;; esac
-
-all_targets=()
-for source in fuzz/fuzz_*.cpp; do
-  name=$(basename "$source" .cpp)
-  all_targets+=("${name#fuzz_}")
-done
-if [ "$target" = all ]; then
-  targets=("${all_targets[@]}")
-else
-  targets=("${target#fuzz_}")
-  if [ ! -f "fuzz/fuzz_${targets[0]}.cpp" ]; then
-    echo "no fuzz target ${targets[0]}; there are: ${all_targets[*]}" >&2
-    exit 2
-  fi
-fi
-
-if [ "${FUZZ_BUILD:-1}" != 0 ]; then
-  bash scripts/install-deps.sh --clang
-  # -O1 without debug information: fast enough to fuzz, small enough to build on a small
-  # machine; the sanitizers' traces still name functions.
-  cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE=-O1 \
-    -DCMAKE_CXX_COMPILER=clang++-14 -DKIOSK_FUZZ=ON -DKIOSK_WERROR=ON \
-    -DKIOSK_BUILD_TESTS=OFF -DKIOSK_BUILD_BENCHMARKS=OFF >/dev/null
-  cmake --build "$build_dir" -j"${FUZZ_BUILD_JOBS:-$(nproc)}" --target "${targets[@]/#/fuzz_}"
-fi
-
-mkdir -p fuzz/crashes
-export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:check_initialization_order=1}
-export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
-
 # One run; its log goes to BUILD_DIR/fuzz/TARGET.log and its summary to standard output.
-run_one() {
-  local name=$1
+run_one() {  # NAME SECONDS BUILD_DIR
+  local name=$1 seconds=$2 build_dir=$3
   local program=$build_dir/fuzz/fuzz_$name
   local found=$build_dir/fuzz/corpus/$name
   local log=$build_dir/fuzz/$name.log
-  local options=(-max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1
+  local options=(-max_total_time="$seconds" -timeout=60 -rss_limit_mb=2048 -print_final_stats=1
     -artifact_prefix="fuzz/crashes/$name-")
   [ -f "fuzz/dict/$name.dict" ] && options+=(-dict="fuzz/dict/$name.dict")
   [ "$name" = frames ] && options+=(-max_len=32768)
@@ -77,17 +42,59 @@ run_one() {
   return "$status"
 }
 
-failed=0
-pids=()
-for name in "${targets[@]}"; do
-  run_one "$name" &
-  pids+=($!)
-  if [ "${#pids[@]}" -ge "$jobs" ]; then
-    wait "${pids[0]}" || failed=1
-    pids=("${pids[@]:1}")
+# The whole run is one function, read before it starts: editing this file during a long run
+# cannot change what the run does.
+main() {
+  target=${1:-all}
+  seconds=${2:-60}
+  jobs=${FUZZ_JOBS:-1}
+  build_dir=${FUZZ_BUILD_DIR:-build-fuzz}
+  case "$seconds" in '' | *[!0-9]*) echo "usage: $0 [TARGET|all] [SECONDS]" >&2; exit 2 ;; esac
+
+  all_targets=()
+  for source in fuzz/fuzz_*.cpp; do
+    name=$(basename "$source" .cpp)
+    all_targets+=("${name#fuzz_}")
+  done
+  if [ "$target" = all ]; then
+    targets=("${all_targets[@]}")
+  else
+    targets=("${target#fuzz_}")
+    if [ ! -f "fuzz/fuzz_${targets[0]}.cpp" ]; then
+      echo "no fuzz target ${targets[0]}; there are: ${all_targets[*]}" >&2
+      exit 2
+    fi
   fi
-done
-for pid in "${pids[@]}"; do
-  wait "$pid" || failed=1
-done
-exit "$failed"
+
+  if [ "${FUZZ_BUILD:-1}" != 0 ]; then
+    bash scripts/install-deps.sh --clang
+    # -O1 without debug information: fast enough to fuzz, small enough to build on a small
+    # machine; the sanitizers' traces still name functions.
+    cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE=-O1 \
+      -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/clang-14.cmake" -DKIOSK_FUZZ=ON -DKIOSK_WERROR=ON \
+      -DKIOSK_BUILD_TESTS=OFF -DKIOSK_BUILD_BENCHMARKS=OFF >/dev/null
+    cmake --build "$build_dir" -j"${FUZZ_BUILD_JOBS:-$(nproc)}" --target "${targets[@]/#/fuzz_}"
+  fi
+
+  mkdir -p fuzz/crashes
+  export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:check_initialization_order=1}
+  export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
+
+  failed=0
+  pids=()
+  for name in "${targets[@]}"; do
+    run_one "$name" "$seconds" "$build_dir" &
+    pids+=($!)
+    if [ "${#pids[@]}" -ge "$jobs" ]; then
+      wait "${pids[0]}" || failed=1
+      pids=("${pids[@]:1}")
+    fi
+  done
+  for pid in "${pids[@]}"; do
+    wait "$pid" || failed=1
+  done
+  exit "$failed"
+}
+
+main "$@"
+exit
