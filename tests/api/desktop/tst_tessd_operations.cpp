@@ -307,11 +307,11 @@ void TestTessdOperations::unansweredRequests_timeOut()
     // A daemon that never answers, and a kiosk that has no daemon at all and nothing cached.
     // The limit is ten seconds; these two links wait less, the path is the same.
     TessdLink silent;
-    QCOMPARE(silent->responseTimeout(), 10s);
-    silent->setResponseTimeout(300ms);
+    QCOMPARE(silent->connection().responseTimeout(), 10s);
+    silent->connection().setResponseTimeout(300ms);
     connectWithState(silent, controllerStateEnvelope({}));
     TessdLink offline(false);
-    offline->setResponseTimeout(300ms);
+    offline->connection().setResponseTimeout(300ms);
     offline->init();
 
     const auto notifications = observe(silent->getUserNotifications(QStringLiteral("alice")));
