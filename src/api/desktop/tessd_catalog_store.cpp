@@ -4,6 +4,7 @@
 #include "api/desktop/convert_types.h"
 #include "api/server_api.h"
 #include "api/server_api_exception.h"
+#include "utils/format_error.h"
 
 #include <QSet>
 
@@ -126,7 +127,27 @@ QCoro::Task<void> TessdCatalogStore::stateReceivedOrCancelled(CancelTokenPtr tok
 template<typename Model, typename Convert>
 Model TessdCatalogStore::convertKeepingBadIcon(const KioskFileset &fileset, Convert convert)
 {
-    return convert(fileset);
+    try {
+        return convert(fileset);
+    } catch (const FormatError &error) {
+        const std::optional<SharedBytes> &icon = fileset.kioskInfo.iconData;
+        if (!icon)
+            throw;
+        // One icon the daemon got wrong must not blank the whole catalog. Without it, the
+        // fileset shows its placeholder; any other fault of the record still counts.
+        KioskFileset withoutIcon = fileset;
+        withoutIcon.kioskInfo.iconData.reset();
+        Model model = convert(withoutIcon);
+        const size_t iconKey = qHash(icon->view());
+        const auto reported = m_reportedBadIcons.constFind(fileset.filesetRevisionId);
+        if (reported == m_reportedBadIcons.constEnd() || *reported != iconKey) {
+            m_reportedBadIcons.insert(fileset.filesetRevisionId, iconKey);
+            m_logger->w(u"The icon of fileset " + QString::number(fileset.filesetRevisionId)
+                            + u" cannot be read; it is shown without it",
+                        &error);
+        }
+        return model;
+    }
 }
 
 QList<FilesetModel> TessdCatalogStore::filesetModels()

@@ -57,11 +57,13 @@ public:
     // ServerApiDeviceMissingException. A store that goes away first cancels the wait.
     QCoro::Task<void> stateReceivedOrCancelled(CancelTokenPtr token, DeviceLockedState &locked);
 
-    // The catalog list, in map order.
+    // The catalog list, in map order. A fileset whose icon text is not valid Base64 is
+    // listed with no icon (the screens show their placeholder) and reported once.
     QList<FilesetModel> filesetModels();
     // The state's categories, in order; empty without a category response.
     QList<FilesetCategoryModel> categories() const;
-    // One fileset's details. ServerApiNotFoundException for a fileset the map does not hold.
+    // One fileset's details (a bad icon as in the list). ServerApiNotFoundException for a
+    // fileset the map does not hold; FormatError for a release date that cannot be read.
     FilesetDetailsModel details(qint64 filesetRevisionId);
 
 private:
@@ -74,6 +76,8 @@ private:
     Completer<void> m_stateReceived;
     std::optional<ControllerState> m_controllerState;
     InsertionOrderedMap<qint64, KioskFileset> m_filesets;
+    // The icon text (by its hash) last reported as bad, per revision id.
+    QHash<qint64, size_t> m_reportedBadIcons;
 };
 
 } // namespace kiosk
