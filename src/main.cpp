@@ -19,7 +19,7 @@ int main(int argc, char *argv[])
     }
     // The installed desktop entry's name: Wayland compositors match the window to the entry
     // (its name and icon) by it.
-    QGuiApplication::setDesktopFileName(QStringLiteral("example.tessaro.Kiosk"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("example.tessaro.kiosk"));
     const std::unique_ptr<QCoreApplication> app = kiosk::createApplication(argc, argv, options);
     kiosk::KioskStartup startup(options);
     QObject::connect(&startup, &kiosk::KioskStartup::finished, app.get(), [](int status) { QCoreApplication::exit(status); });
