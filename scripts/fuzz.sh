@@ -68,11 +68,7 @@ main() {
 
   if [ "${FUZZ_BUILD:-1}" != 0 ]; then
     bash scripts/install-deps.sh --clang
-    # -O1 without debug information: fast enough to fuzz, small enough to build on a small
-    # machine; the sanitizers' traces still name functions.
-    cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE=-O1 \
-      -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/clang-14.cmake" -DKIOSK_FUZZ=ON -DKIOSK_WERROR=ON \
-      -DKIOSK_BUILD_TESTS=OFF -DKIOSK_BUILD_BENCHMARKS=OFF >/dev/null
+    bash scripts/configure.sh "$build_dir" fuzz >/dev/null
     cmake --build "$build_dir" -j"${FUZZ_BUILD_JOBS:-$(nproc)}" --target "${targets[@]/#/fuzz_}"
   fi
 

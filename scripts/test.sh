@@ -11,24 +11,18 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 case "${1:-}" in
-  "") sanitize=0 ;;
-  --sanitize) sanitize=1 ;;
+  "")
+    bash scripts/install-deps.sh
+    BUILD_DIR="${BUILD_DIR:-build}"
+    bash scripts/configure.sh "$BUILD_DIR"
+    ;;
+  --sanitize)
+    bash scripts/install-deps.sh --clang
+    BUILD_DIR="${BUILD_DIR:-build-sanitize}"
+    bash scripts/configure.sh "$BUILD_DIR" sanitize
+    ;;
   *) echo "usage: $0 [--sanitize]" >&2; exit 2 ;;
 esac
-
-if [ "$sanitize" = 1 ]; then
-  bash scripts/install-deps.sh --clang
-  BUILD_DIR="${BUILD_DIR:-build-sanitize}"
-  cmake -S . -B "$BUILD_DIR" -DKIOSK_WERROR=ON -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE=-O1 \
-    -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/clang-14.cmake" -DKIOSK_SANITIZE=ON -DKIOSK_BUILD_BENCHMARKS=OFF
-else
-  bash scripts/install-deps.sh
-  BUILD_DIR="${BUILD_DIR:-build}"
-  # Optimised without debug information: the tests link the whole static library, and debug
-  # information makes every test program tens of megabytes, which dominates the build on small
-  # machines. Configure your own build directory with RelWithDebInfo or Debug for debugging.
-  cmake -S . -B "$BUILD_DIR" -DKIOSK_WERROR=ON -DCMAKE_BUILD_TYPE=Release
-fi
 cmake --build "$BUILD_DIR" -j"$(nproc)"
 cd "$BUILD_DIR"
 ctest --output-on-failure --no-tests=error -j"$(nproc)"

@@ -11,7 +11,7 @@
 #include "models/desktop_information_model.h"
 #include "models/fileset_category_model.h"
 #include "models/fileset_model.h"
-#include "models/ui_settings_model.h"
+#include "data/ui_settings_model.h"
 #include "services/app_configuration/desktop/tessd_app_configuration.h"
 
 #include <QCoro/QCoroTask>
@@ -86,13 +86,14 @@ Q_SIGNALS:
     // late listener gets only later events.
     void updated(kiosk::ServerUpdate update);
 
-protected:
-    // Queues `update` for the listeners connected now; drops it when there are none.
-    void addToStreamIfListening(ServerUpdate update);
-
+public:
     // The status of the two links: notConnected without a state or while the daemon reports
     // no link to the server; otherwise connected or notConnectedToTESSD by the socket.
     static ConnectionStatus connectionStatusOf(const std::optional<ControllerState> &state, bool socketConnected);
+
+protected:
+    // Queues `update` for the listeners connected now; drops it when there are none.
+    void addToStreamIfListening(ServerUpdate update);
 };
 
 } // namespace kiosk
