@@ -92,11 +92,16 @@ simdjson::dom::object parseWritten(simdjson::dom::parser &parser, const QByteArr
     return object;
 }
 
-// The parts of an envelope that the daemon's form carries.
+// The parts of an envelope that the daemon's form carries, as they read once written: a
+// "trackingState" text that is no wire text reads as no tracking state, which the writer can
+// only write as null, and null reads as untracked. (Every other unknown text reads as a
+// value that is written as itself, or as nothing, which null keeps.)
 MsgWrapper daemonPart(const MsgWrapper &envelope)
 {
     MsgWrapper part(envelope.msgType);
     part.controllerState = envelope.controllerState;
+    if (part.controllerState && !part.controllerState->trackingState)
+        part.controllerState->trackingState = TrackingState::untracked;
     part.security = envelope.security;
     part.getUserNotificationsResp = envelope.getUserNotificationsResp;
     part.clientStatusResp = envelope.clientStatusResp;

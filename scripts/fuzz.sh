@@ -24,7 +24,7 @@ run_one() {  # NAME SECONDS BUILD_DIR
   local program=$build_dir/fuzz/fuzz_$name
   local found=$build_dir/fuzz/corpus/$name
   local log=$build_dir/fuzz/$name.log
-  local options=(-max_total_time="$seconds" -timeout=60 -rss_limit_mb=2048 -print_final_stats=1
+  local options=(-max_total_time="$seconds" -timeout=60 -report_slow_units=60 -rss_limit_mb=2048 -print_final_stats=1
     -artifact_prefix="fuzz/crashes/$name-")
   [ -f "fuzz/dict/$name.dict" ] && options+=(-dict="fuzz/dict/$name.dict")
   [ "$name" = frames ] && options+=(-max_len=32768)
