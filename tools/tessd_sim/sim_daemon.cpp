@@ -144,6 +144,11 @@ void SimDaemon::send(QTcpSocket *socket, const MsgWrapper &message)
     if (!socket || socket->state() != QAbstractSocket::ConnectedState)
         return;
     // One write per frame: frames never interleave on the socket.
+    if (m_garbled) {
+        const QByteArray json = message.toDaemonJson();
+        socket->write(encodeFrame(json.first(json.size() / 2)));
+        return;
+    }
     socket->write(encodeFrame(message.toDaemonJson()));
 }
 
