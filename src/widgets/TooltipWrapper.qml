@@ -80,6 +80,11 @@ Item {
         }
     }
 
+    // Opens it now, as resting the pointer would (for pictures of the screens).
+    function show() {
+        tip.open()
+    }
+
     // Whether the tooltip fits between the item's top and the window's top edge.
     function roomAbove() {
         if (!wrapper.Window.window)

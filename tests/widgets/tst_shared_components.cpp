@@ -344,6 +344,56 @@ ColumnGrid {
         QTRY_VERIFY(box->property("bandCentre").toReal() != before);
     }
 
+    // Scrolling one way shows that way's track strip only; it goes 600 ms (here 500 ms) after
+    // the scrolling stopped. Hovering the thumb darkens it.
+    void multiScrollbarTracks()
+    {
+        QmlScene scene;
+        QQuickItem *root = scene.load(QStringLiteral(R"(
+MultiScrollbar {
+    width: 200; height: 150
+    Rectangle { width: 600; height: 900; color: "#E2DDDD" }
+    Component.onCompleted: { verticalScrollbar.timers.delay = 500; horizontalScrollbar.timers.delay = 500 }
+})"));
+        QVERIFY2(root, qPrintable(scene.errors()));
+        auto *flickable = root->property("flickable").value<QQuickItem *>();
+        auto *verticalState = root->property("verticalState").value<QObject *>();
+        auto *horizontalState = root->property("horizontalState").value<QObject *>();
+        auto *verticalBar = root->property("verticalScrollbar").value<QQuickItem *>();
+        QQuickItem *verticalTrack = scene.find(QStringLiteral("verticalTrack"));
+        QQuickItem *horizontalTrack = scene.find(QStringLiteral("horizontalTrack"));
+        QVERIFY(flickable && verticalState && horizontalState && verticalBar && verticalTrack && horizontalTrack);
+        QVERIFY(verticalBar->property("size").toReal() < 1.0);
+        QCOMPARE(verticalTrack->width(), 12.0);
+        QCOMPARE(verticalTrack->opacity(), 0.0);
+
+        flickable->setProperty("contentY", 100);
+        QVERIFY(verticalState->property("isScrolling").toBool());
+        QVERIFY(!horizontalState->property("active").toBool());
+        QTRY_COMPARE(verticalTrack->opacity(), 1.0);
+        QCOMPARE(horizontalTrack->opacity(), 0.0);
+        QQuickItem *thumb = verticalBar->property("contentItem").value<QQuickItem *>();
+        QTRY_COMPARE(thumb->opacity(), 1.0);
+        QCOMPARE(qRound(thumb->property("color").value<QColor>().alphaF() * 100), 10);
+        // Drawn above the white track, not hidden under it.
+        const QPointF centre = thumb->mapToScene(QPointF(thumb->width() / 2, thumb->height() / 2));
+        QVERIFY(scene.view().grabWindow().pixelColor(centre.toPoint()).lightness() < 250);
+        QTRY_VERIFY(!verticalState->property("isScrolling").toBool());
+        QTRY_COMPARE(verticalTrack->opacity(), 0.0);
+
+        flickable->setProperty("contentX", 50);
+        QVERIFY(horizontalState->property("isScrolling").toBool());
+        QVERIFY(!verticalState->property("active").toBool());
+
+        // The pointer over the vertical thumb.
+        const QPointF over = verticalBar->mapToScene(QPointF(verticalBar->width() / 2, thumb->y() + thumb->height() / 2));
+        QTest::mouseMove(&scene.view(), over.toPoint());
+        QTRY_VERIFY(verticalState->property("isHovering").toBool());
+        QCOMPARE(qRound(thumb->property("color").value<QColor>().alphaF() * 100), 50);
+        QTest::mouseMove(&scene.view(), QPoint(20, 20));
+        QTRY_VERIFY(!verticalState->property("isHovering").toBool());
+    }
+
     void isNotEmptyOrNullOfLists()
     {
         QVERIFY(!isNotEmptyOrNull(std::optional<QList<int>>()));
