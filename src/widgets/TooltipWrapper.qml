@@ -31,7 +31,7 @@ Item {
         target: wrapper.parent
         property: "Accessible.description"
         value: wrapper.message
-        when: wrapper.wanted || wrapper.enabled
+        when: wrapper.enabled && wrapper.message.length > 0
     }
 
     HoverHandler {

@@ -8,6 +8,7 @@
 #include "utils/is_not_empty_or_null.h"
 #include "widgets/column_grid/column_grid_rows.h"
 
+#include <QAccessible>
 #include <QBuffer>
 #include <QImageWriter>
 #include <QtTest>
@@ -319,6 +320,19 @@ ColumnGrid {
         QQuickItem *root = scene.load(qml);
         QVERIFY2(root, qPrintable(scene.errors()));
         QVERIFY(root->implicitWidth() > 0 || root->width() > 0);
+    }
+
+    // A screen reader tells the tooltip's message with the item it belongs to.
+    void tooltipIsTheItemsDescription()
+    {
+        QmlScene scene;
+        QQuickItem *root = scene.load(QStringLiteral(
+            "Image { width: 24; height: 24; Accessible.role: Accessible.Graphic; Accessible.name: \"Restart\"\n"
+            "        TooltipWrapper { message: \"Restart required\" } }"));
+        QVERIFY2(root, qPrintable(scene.errors()));
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(root);
+        QVERIFY(accessible);
+        QCOMPARE(accessible->text(QAccessible::Description), QStringLiteral("Restart required"));
     }
 
     void elevatedBoxPaddingAndBounds()
