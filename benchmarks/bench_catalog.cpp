@@ -6,9 +6,9 @@
 #include "api/desktop/convert_types.h"
 #include "api/desktop/icon_data_cache.h"
 #include "models/fileset_categories.h"
-#include "utils/search_and_filter/fileset_matching.h"
-#include "utils/search_and_filter/fileset_sort.h"
-#include "utils/search_and_filter/search_and_filter.h"
+#include "catalog/search_and_filter/fileset_matching.h"
+#include "catalog/search_and_filter/fileset_sort.h"
+#include "catalog/search_and_filter/search_and_filter.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

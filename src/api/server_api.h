@@ -11,7 +11,7 @@
 #include "models/desktop_information_model.h"
 #include "models/fileset_category_model.h"
 #include "models/fileset_model.h"
-#include "models/ui_settings_model.h"
+#include "data/ui_settings_model.h"
 #include "services/app_configuration/desktop/tessd_app_configuration.h"
 
 #include <QCoro/QCoroTask>

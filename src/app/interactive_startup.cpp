@@ -9,7 +9,7 @@
 #include "services/package_info_plus_service.h"
 #include "services/url_launcher_service.h"
 #include "utils/logging.h"
-#include "utils/snack_bar/snack_bar_queue.h"
+#include "ui/snack_bar/snack_bar_queue.h"
 #include "window/prepare_window.h"
 #include "window/window_options.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/service_registry.h"
-#include "models/ui_settings_model.h"
+#include "services/service_registry.h"
+#include "data/ui_settings_model.h"
 #include "services/local_notifications/local_notifications_service.h"
 #include "services/native_host/native_host_server.h"
 #include "services/native_host/native_host_socket.h"

@@ -5,7 +5,7 @@
 #include "l10n/translate.h"
 #include "themes/theme.h"
 #include "utils/logging.h"
-#include "utils/navigation/navigator.h"
+#include "ui/navigation/navigator.h"
 #include "window/qt_tray_icon_backend.h"
 
 #include <QCoreApplication>

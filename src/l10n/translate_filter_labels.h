@@ -1,7 +1,7 @@
 #pragma once
 
 #include "l10n/translate_texts.h"
-#include "utils/search_and_filter/type_filter_options.h"
+#include "catalog/search_and_filter/type_filter_options.h"
 
 namespace kiosk {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "models/ui_settings_model.h"
+#include "data/ui_settings_model.h"
 
 #include <QSize>
 #include <QSizeF>

@@ -1,13 +1,13 @@
 #include "app/kiosk_app.h"
 #include "app/qml_module_import.h"
 
-#include "app/service_registry.h"
+#include "services/service_registry.h"
 #include "l10n/translate.h"
 #include "support/fake_server_api.h"
 #include "support/fake_tray_icon_backend.h"
 #include "themes/theme.h"
-#include "utils/navigation/navigator.h"
-#include "utils/snack_bar/snack_bar_queue.h"
+#include "ui/navigation/navigator.h"
+#include "ui/snack_bar/snack_bar_queue.h"
 #include "window/prepare_window.h"
 
 #include <QAccessible>

@@ -2,8 +2,8 @@
 #include "app/qml_setup.h"
 #include "l10n/translate.h"
 #include "themes/theme.h"
-#include "utils/navigation/navigator.h"
-#include "utils/snack_bar/snack_bar_queue.h"
+#include "ui/navigation/navigator.h"
+#include "ui/snack_bar/snack_bar_queue.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>

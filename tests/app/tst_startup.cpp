@@ -16,8 +16,8 @@
 #include "support/temp_home.h"
 #include "support/tessd_json.h"
 #include "support/tessd_link_fixture.h"
-#include "utils/open_url.h"
-#include "utils/snack_bar/snack_bar_queue.h"
+#include "ui/open_url.h"
+#include "ui/snack_bar/snack_bar_queue.h"
 
 #include <QQuickItem>
 #include <QQuickWindow>

@@ -1,6 +1,6 @@
 #include "data/hex_color.h"
 #include "data/ui_settings_file.h"
-#include "models/ui_settings_model.h"
+#include "data/ui_settings_model.h"
 #include "support/config_test_support.h"
 #include "support/log_capture.h"
 

@@ -1,6 +1,6 @@
 #include <QtTest>
 
-#include "app/service_registry.h"
+#include "services/service_registry.h"
 #include "l10n/translate.h"
 #include "l10n/translate_language.h"
 #include "services/error_message_presenter.h"
@@ -8,7 +8,7 @@
 #include "services/url_launcher_service.h"
 #include "support/task_observer.h"
 #include "utils/async/completer.h"
-#include "utils/open_url.h"
+#include "ui/open_url.h"
 
 #include <stdexcept>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "api/desktop/tessd_server_api.h"
-#include "services/app_configuration/mock_app_configuration_service.h"
+#include "support/mock_app_configuration_service.h"
 #include "support/fake_tessd.h"
 
 #include <QList>

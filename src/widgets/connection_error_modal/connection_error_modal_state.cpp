@@ -1,10 +1,10 @@
 #include "widgets/connection_error_modal/connection_error_modal_state.h"
 
 #include "api/server_api.h"
-#include "app/service_registry.h"
+#include "services/service_registry.h"
 #include "l10n/translate.h"
-#include "utils/check_connection.h"
-#include "utils/navigation/navigator.h"
+#include "ui/check_connection.h"
+#include "ui/navigation/navigator.h"
 
 namespace kiosk {
 

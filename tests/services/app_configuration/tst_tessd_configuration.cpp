@@ -1,6 +1,6 @@
 #include "services/app_configuration/desktop/config_reader_exception.h"
 #include "services/app_configuration/desktop/tessd_configuration_service_mac.h"
-#include "services/app_configuration/mock_app_configuration_service.h"
+#include "support/mock_app_configuration_service.h"
 #include "support/config_test_support.h"
 #include "support/log_capture.h"
 

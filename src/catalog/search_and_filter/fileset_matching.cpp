@@ -1,0 +1,99 @@
+#include "catalog/search_and_filter/fileset_matching.h"
+
+#include <QSet>
+
+namespace kiosk {
+
+namespace {
+
+// The ids of a category and of its whole subtree. The visited set keeps a malformed
+// tree that loops from hanging the walk.
+void collectSubtreeIds(const FilesetCategoryModel &category, QSet<qint64> &ids)
+{
+    if (ids.contains(category.id))
+        return;
+    ids.insert(category.id);
+    for (const auto &[childId, child] : category.children) {
+        if (child)
+            collectSubtreeIds(*child, ids);
+    }
+}
+
+QSet<qint64> subtreeIds(const FilesetCategoryModel &category)
+{
+    QSet<qint64> ids;
+    collectSubtreeIds(category, ids);
+    return ids;
+}
+
+bool inSubtree(const FilesetModel &fileset, const QSet<qint64> &ids)
+{
+    return fileset.categoryId && ids.contains(*fileset.categoryId);
+}
+
+bool matchesType(const FilesetModel &fileset, const std::optional<FilesetType> &type)
+{
+    return !type || *type == fileset.type;
+}
+
+} // namespace
+
+bool matchesSearch(const FilesetModel &fileset, const std::optional<QString> &search)
+{
+    if (!search)
+        return true;
+    return fileset.title.contains(*search, Qt::CaseInsensitive);
+}
+
+bool matchesStatus(const FilesetModel &fileset, const std::optional<FilterStatus> &status)
+{
+    const FilesetStatus current = fileset.status();
+    if (current == FilesetStatus::uninitialized)
+        return false;
+    if (!status)
+        return true;
+    switch (*status) {
+    case FilterStatus::installed: return current == FilesetStatus::installed;
+    case FilterStatus::notInstalled: return current != FilesetStatus::installed;
+    }
+    return true;
+}
+
+bool matchesCategory(const FilesetModel &fileset, const std::optional<FilesetCategoryModel> &selected,
+                     const FilesetCategories *categories)
+{
+    if (!selected || !categories)
+        return true;
+    return inSubtree(fileset, subtreeIds(*selected));
+}
+
+bool filesetShouldBeDisplayed(const FilesetModel &fileset, const SearchAndFilter &searchAndFilter,
+                              const FilesetCategories *categories)
+{
+    return matchesCategory(fileset, searchAndFilter.category.value(), categories)
+        && matchesStatus(fileset, searchAndFilter.status.value())
+        && matchesSearch(fileset, searchAndFilter.search.value()) && matchesType(fileset, searchAndFilter.type.value());
+}
+
+QList<FilesetModel> getFilteredFilesets(const QList<FilesetModel> &filesets, const SearchAndFilter &searchAndFilter,
+                                        const FilesetCategories *categories)
+{
+    // The same tests as filesetShouldBeDisplayed, with the category subtree collected once
+    // for the whole list rather than walked per fileset.
+    const auto &selected = searchAndFilter.category.value();
+    const bool filterByCategory = selected && categories;
+    const QSet<qint64> ids = filterByCategory ? subtreeIds(*selected) : QSet<qint64>();
+    const auto &status = searchAndFilter.status.value();
+    const auto &search = searchAndFilter.search.value();
+    const auto &type = searchAndFilter.type.value();
+
+    QList<FilesetModel> shown;
+    for (const FilesetModel &fileset : filesets) {
+        if ((!filterByCategory || inSubtree(fileset, ids)) && matchesStatus(fileset, status)
+            && matchesSearch(fileset, search) && matchesType(fileset, type))
+            shown.append(fileset);
+    }
+    return shown;
+}
+
+} // namespace kiosk

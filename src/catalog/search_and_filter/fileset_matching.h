@@ -1,0 +1,31 @@
+#pragma once
+
+#include "models/fileset_categories.h"
+#include "models/fileset_model.h"
+#include "catalog/search_and_filter/search_and_filter.h"
+
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+namespace kiosk {
+
+// True when there is no search text or the title contains it literally, ignoring case.
+bool matchesSearch(const FilesetModel &fileset, const std::optional<QString> &search);
+// False while the fileset's status has not been reported; "not installed" covers every
+// status other than installed (pending, requested and failed ones too).
+bool matchesStatus(const FilesetModel &fileset, const std::optional<FilterStatus> &status);
+// True when nothing is selected, there is no tree, or the fileset is in the selected
+// category's subtree.
+bool matchesCategory(const FilesetModel &fileset, const std::optional<FilesetCategoryModel> &selected,
+                     const FilesetCategories *categories);
+
+bool filesetShouldBeDisplayed(const FilesetModel &fileset, const SearchAndFilter &searchAndFilter,
+                              const FilesetCategories *categories);
+
+// The filesets to list, in their order.
+QList<FilesetModel> getFilteredFilesets(const QList<FilesetModel> &filesets, const SearchAndFilter &searchAndFilter,
+                                        const FilesetCategories *categories);
+
+} // namespace kiosk

@@ -1,0 +1,80 @@
+#include "data/ui_settings_model.h"
+
+#include "data/hex_color.h"
+#include "utils/logging.h"
+
+#include <string_view>
+
+namespace kiosk {
+
+namespace {
+
+QString toQString(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+void warnWrongKind(const char *key, const char *kind)
+{
+    logger().w(QStringLiteral("expected the key \"%1\" to be %2").arg(QLatin1String(key), QLatin1String(kind)));
+}
+
+// The key's value when present and not null, else nothing.
+std::optional<simdjson::dom::element> present(simdjson::dom::object object, const char *key)
+{
+    simdjson::dom::element value;
+    if (object.at_key(key).get(value) != simdjson::SUCCESS || value.is_null())
+        return std::nullopt;
+    return value;
+}
+
+void readText(simdjson::dom::object object, const char *key, QString &field)
+{
+    const std::optional<simdjson::dom::element> value = present(object, key);
+    if (!value)
+        return;
+    std::string_view text;
+    if (value->get(text) == simdjson::SUCCESS)
+        field = toQString(text);
+    else
+        warnWrongKind(key, "a string");
+}
+
+} // namespace
+
+UiSettingsModel UiSettingsModel::fromJson(simdjson::dom::element json)
+{
+    UiSettingsModel settings;
+    simdjson::dom::object object;
+    if (json.get(object) != simdjson::SUCCESS) {
+        logger().w(QStringLiteral("expected the UI settings to be a JSON object; using the defaults"));
+        return settings;
+    }
+
+    if (const std::optional<simdjson::dom::element> color = present(object, "primary_color")) {
+        std::string_view text;
+        if (color->get(text) != simdjson::SUCCESS)
+            warnWrongKind("primary_color", "a string");
+        else if (const QString colorText = toQString(text); isValidHex(colorText))
+            settings.primaryColor = hexToColor(colorText);
+    }
+    readText(object, "kiosk_app_name", settings.kioskAppName);
+    readText(object, "kiosk_app_logo_filename", settings.kioskAppLogoFilename);
+    readText(object, "logo_image", settings.logoImage);
+    if (const std::optional<simdjson::dom::element> flag = present(object, "use_color_tray_icon")) {
+        bool value = false;
+        if (flag->get(value) == simdjson::SUCCESS)
+            settings.useColorTrayIcon = value;
+        else
+            warnWrongKind("use_color_tray_icon", "a boolean");
+    }
+    return settings;
+}
+
+const UiSettingsModel &defaultUiSettings()
+{
+    static const UiSettingsModel defaults;
+    return defaults;
+}
+
+} // namespace kiosk
