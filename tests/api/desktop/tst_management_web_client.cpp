@@ -7,7 +7,7 @@
 #include "api/desktop/tessd_catalog_store.h"
 #include "api/desktop/tessd_configuration_cache.h"
 #include "api/server_api_exception.h"
-#include "services/app_configuration/mock_app_configuration_service.h"
+#include "support/mock_app_configuration_service.h"
 #include "support/parsed_json.h"
 #include "support/scoped_env.h"
 #include "support/task_observer.h"
