@@ -1,5 +1,8 @@
 #include "models/category_tree_model.h"
 
+#include "ui/images/icon_image_store.h"
+#include "utils/strict_base64.h"
+
 namespace kiosk {
 
 CategoryTreeModel::CategoryTreeModel(QObject *parent)
@@ -13,9 +16,9 @@ CategoryTreeModel::CategoryTreeModel(QObject *parent)
 QHash<int, QByteArray> CategoryTreeModel::roleNames() const
 {
     return {
-        {CategoryIdRole, "categoryId"}, {NameRole, "name"},         {IconDataRole, "iconData"},
-        {DepthRole, "depth"},           {HasChildrenRole, "hasChildren"}, {ExpandedRole, "expanded"},
-        {SelectedRole, "selected"},
+        {CategoryIdRole, "categoryId"}, {NameRole, "name"},     {IconDataRole, "iconData"},
+        {IconSourceRole, "iconSource"}, {DepthRole, "depth"},   {HasChildrenRole, "hasChildren"},
+        {ExpandedRole, "expanded"},     {SelectedRole, "selected"},
     };
 }
 
@@ -30,6 +33,7 @@ QVariant CategoryTreeModel::data(const QModelIndex &index, int role) const
     case Qt::DisplayRole:
     case NameRole: return category.name;
     case IconDataRole: return QString::fromUtf8(category.iconData);
+    case IconSourceRole: return row.iconSource;
     case DepthRole: return row.depth;
     case HasChildrenRole: return !category.children.isEmpty();
     case ExpandedRole: return row.expanded;
@@ -44,7 +48,7 @@ QList<int> CategoryTreeModel::changedRoles(const CategoryRow &before, const Cate
     if (before.category->name != after.category->name)
         roles << NameRole << Qt::DisplayRole;
     if (before.category->iconData != after.category->iconData)
-        roles << IconDataRole;
+        roles << IconDataRole << IconSourceRole;
     if (before.depth != after.depth)
         roles << DepthRole;
     if (before.category->children.isEmpty() != after.category->children.isEmpty())
@@ -116,6 +120,20 @@ int CategoryTreeModel::parentRow(int row) const
     return -1;
 }
 
+QString CategoryTreeModel::iconSourceOf(const FilesetCategoryModel &category) const
+{
+    const QByteArray &text = category.iconData;
+    if (text.isEmpty() || text.startsWith("assets/icons/") || text.startsWith("http://") || text.startsWith("https://"))
+        return {};
+    const auto found = m_iconSources.constFind(text);
+    if (found != m_iconSources.constEnd())
+        return *found;
+    const std::optional<QByteArray> bytes = decodeBase64Strict(QByteArrayView(text));
+    const QString source = bytes ? iconImageSource(bytes) : QString();
+    m_iconSources.insert(text, source);
+    return source;
+}
+
 bool CategoryTreeModel::isSelected(const FilesetCategoryModel &category) const
 {
     if (category.id == globalCategoryId)
@@ -132,7 +150,7 @@ void CategoryTreeModel::appendVisible(const FilesetCategoryPtr &category, int de
         return;
     seen.insert(category->id);
     const bool expanded = !category->children.isEmpty() && m_expanded.contains(category->id);
-    rows.append({category, depth, expanded, isSelected(*category)});
+    rows.append({category, iconSourceOf(*category), depth, expanded, isSelected(*category)});
     if (!expanded)
         return;
     for (const auto &[id, child] : sortCategories(category->children))
@@ -142,14 +160,12 @@ void CategoryTreeModel::appendVisible(const FilesetCategoryPtr &category, int de
 void CategoryTreeModel::rebuild()
 {
     QList<CategoryRow> rows;
-    rows.append({m_global, 0, false, isSelected(*m_global)});
+    rows.append({m_global, QString(), 0, false, isSelected(*m_global)});
     if (m_categories) {
         QSet<qint64> seen;
         for (const auto &[id, root] : sortCategories(m_categories->rootCategories))
             appendVisible(root, 0, rows, seen);
     }
-    // A new made-up entry (another language) has the same key: compare by value instead of
-    // by node, so only its name changes.
     replaceRows(std::move(rows));
 }
 

@@ -8,6 +8,8 @@
 //   categoryId    number  the category's id (0 for the made-up entry); the row's key
 //   name          string
 //   iconData      string  an asset path ("assets/icons/..."), a web address or Base64 data
+//   iconSource    string  for Base64 data that decodes: the image address of its bytes
+//                         ("image://icon/<key>"); "" otherwise
 //   depth         int     0 for the roots, one more per level
 //   hasChildren   bool
 //   expanded      bool
@@ -29,6 +31,7 @@ namespace kiosk {
 
 struct CategoryRow {
     FilesetCategoryPtr category;
+    QString iconSource;
     int depth = 0;
     bool expanded = false;
     bool selected = false;
@@ -45,6 +48,7 @@ public:
         CategoryIdRole = Qt::UserRole + 1,
         NameRole,
         IconDataRole,
+        IconSourceRole,
         DepthRole,
         HasChildrenRole,
         ExpandedRole,
@@ -85,11 +89,14 @@ private:
     void appendVisible(const FilesetCategoryPtr &category, int depth, QList<CategoryRow> &rows,
                        QSet<qint64> &seen) const;
     bool isSelected(const FilesetCategoryModel &category) const;
+    QString iconSourceOf(const FilesetCategoryModel &category) const;
 
     FilesetCategoryPtr m_global;
     std::optional<FilesetCategories> m_categories;
     std::optional<FilesetCategoryModel> m_selected;
     QSet<qint64> m_expanded;
+    // Decoded icon addresses by icon text, so a refetch does not decode them again.
+    mutable QHash<QByteArray, QString> m_iconSources;
 };
 
 } // namespace kiosk

@@ -1,5 +1,7 @@
 #include "models/fileset_list_model.h"
 
+#include "ui/images/icon_image_store.h"
+
 #include <QSet>
 
 namespace kiosk {
@@ -72,6 +74,7 @@ QHash<int, QByteArray> FilesetListModel::roleNames() const
         {CategoryIdRole, "categoryId"},
         {IconUrlRole, "iconUrl"},
         {IconDataRole, "iconData"},
+        {IconSourceRole, "iconSource"},
         {PublisherRole, "publisher"},
         {DescriptionRole, "description"},
         {RebootModeRole, "rebootMode"},
@@ -102,6 +105,7 @@ QVariant FilesetListModel::data(const QModelIndex &index, int role) const
     case CategoryIdRole: return fileset.categoryId.value_or(-1);
     case IconUrlRole: return textOrEmpty(fileset.iconUrl());
     case IconDataRole: return fileset.iconData.value_or(QByteArray());
+    case IconSourceRole: return iconImageSource(fileset);
     case PublisherRole: return textOrEmpty(fileset.publisher);
     case DescriptionRole: return fileset.description;
     case RebootModeRole: return fileset.rebootMode ? filesetRebootModeName(*fileset.rebootMode) : QString();
@@ -135,7 +139,7 @@ QList<int> FilesetListModel::changedRoles(const FilesetModel &before, const File
     if (before.categoryId != after.categoryId)
         roles << CategoryIdRole;
     if (!sameIcon(before, after))
-        roles << IconUrlRole << IconDataRole;
+        roles << IconUrlRole << IconDataRole << IconSourceRole;
     if (before.publisher != after.publisher)
         roles << PublisherRole;
     if (before.description != after.description)

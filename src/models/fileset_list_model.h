@@ -15,6 +15,8 @@
 //   categoryId         number   -1 when none
 //   iconUrl            string   the icon's web address; "" when the icon is not one
 //   iconData           bytes    the decoded icon image (ArrayBuffer in QML); empty when none
+//   iconSource         string   the image address of those bytes ("image://icon/<key>", for
+//                               CustomNetworkImage's imageSource); "" when none
 //   publisher          string   "" when none
 //   description        string   HTML as received; "" when none
 //   rebootMode         string   "none", "soft", "hard"; "" when unknown
@@ -57,6 +59,7 @@ public:
         CategoryIdRole,
         IconUrlRole,
         IconDataRole,
+        IconSourceRole,
         PublisherRole,
         DescriptionRole,
         RebootModeRole,
