@@ -122,6 +122,10 @@ void DesktopInformationScreenState::start()
     m_started = true;
     m_screenToken = m_api->newCancelToken();
     fetchCompanyInformation();
+    // An answer at hand ends that fetch before it returns; a locked device has closed the
+    // screen then.
+    if (m_disposed)
+        return;
     m_refreshSubscription = connect(m_api, &ServerApi::updated, this, [this](ServerUpdate update) {
         if (update != ServerUpdate::appList)
             return;
