@@ -32,19 +32,6 @@ QVariantList rowsOf(const InformationEntries &entries, const TranslateTexts &tex
     return rows;
 }
 
-QString statusName(ConnectionStatus status)
-{
-    switch (status) {
-    case ConnectionStatus::connected:
-        return QStringLiteral("connected");
-    case ConnectionStatus::notConnected:
-        return QStringLiteral("notConnected");
-    case ConnectionStatus::notConnectedToTESSD:
-        return QStringLiteral("notConnectedToTESSD");
-    }
-    return QStringLiteral("notConnected");
-}
-
 } // namespace
 
 DesktopInformationScreenState::DesktopInformationScreenState(QObject *parent) : QObject(parent)
@@ -273,7 +260,7 @@ DesktopInformationScreenState::View DesktopInformationScreenState::computeView()
     const std::optional<ControllerState> *state = m_api ? &m_api->controllerState() : nullptr;
     const bool notEnrolled = state && state->has_value() && (*state)->enrolled != true;
     view.showBanner = status != ConnectionStatus::connected || notEnrolled;
-    view.bannerStatus = statusName(notEnrolled ? ConnectionStatus::notConnected : status);
+    view.bannerStatus = notEnrolled ? ConnectionStatus::notConnected : status;
 
     view.deviceRows = rowsOf(getDeviceSectionData(), texts);
     view.serverRows = rowsOf(getServerSectionData(), texts);

@@ -53,10 +53,10 @@ class DesktopInformationScreenState : public QObject, public QQmlParserStatus {
 
     Q_PROPERTY(bool loading READ isLoading NOTIFY viewChanged)
     Q_PROPERTY(bool failed READ hasError NOTIFY viewChanged)
-    // The connection banner: whether it shows and the status it is given
-    // ("connected", "notConnected" or "notConnectedToTESSD").
+    // The connection banner: whether it shows and the status it is given (a ConnectionStatus,
+    // as DaemonConnectionStatus.Status in QML).
     Q_PROPERTY(bool showConnectionBanner READ showConnectionBanner NOTIFY viewChanged)
-    Q_PROPERTY(QString bannerStatus READ bannerStatus NOTIFY viewChanged)
+    Q_PROPERTY(int bannerStatus READ bannerStatusValue NOTIFY viewChanged)
     // Table rows, each {key, label, value}.
     Q_PROPERTY(QVariantList deviceRows READ deviceRows NOTIFY viewChanged)
     Q_PROPERTY(QVariantList serverRows READ serverRows NOTIFY viewChanged)
@@ -109,7 +109,8 @@ public:
     InformationEntries getServerSectionData() const;
 
     bool showConnectionBanner() const { return m_view.showBanner; }
-    QString bannerStatus() const { return m_view.bannerStatus; }
+    ConnectionStatus bannerStatus() const { return m_view.bannerStatus; }
+    int bannerStatusValue() const { return int(m_view.bannerStatus); }
     QVariantList deviceRows() const { return m_view.deviceRows; }
     QVariantList serverRows() const { return m_view.serverRows; }
     bool companyIsEmpty() const { return m_view.companyIsEmpty; }
@@ -141,7 +142,7 @@ private:
         bool loading = true;
         bool failed = false;
         bool showBanner = false;
-        QString bannerStatus;
+        ConnectionStatus bannerStatus = ConnectionStatus::notConnected;
         QVariantList deviceRows;
         QVariantList serverRows;
         bool companyIsEmpty = true;

@@ -433,13 +433,14 @@ private Q_SLOTS:
         QTest::addColumn<bool>("enrolled");
         QTest::addColumn<bool>("socket");
         QTest::addColumn<bool>("shown");
-        QTest::addColumn<QString>("status");
-        QTest::newRow("both links up") << true << true << true << true << false << "connected";
-        QTest::newRow("no state yet") << false << false << false << true << true << "notConnected";
-        QTest::newRow("daemon offline") << true << false << true << true << true << "notConnected";
-        QTest::newRow("daemon link down") << true << true << true << false << true << "notConnectedToTESSD";
-        QTest::newRow("up but not enrolled") << true << true << false << true << true << "notConnected";
-        QTest::newRow("link down and not enrolled") << true << true << false << false << true << "notConnected";
+        QTest::addColumn<ConnectionStatus>("status");
+        QTest::newRow("both links up") << true << true << true << true << false << ConnectionStatus::connected;
+        QTest::newRow("no state yet") << false << false << false << true << true << ConnectionStatus::notConnected;
+        QTest::newRow("daemon offline") << true << false << true << true << true << ConnectionStatus::notConnected;
+        QTest::newRow("daemon link down") << true << true << true << false << true << ConnectionStatus::notConnectedToTESSD;
+        QTest::newRow("up but not enrolled") << true << true << false << true << true << ConnectionStatus::notConnected;
+        QTest::newRow("link down and not enrolled") << true << true << false << false << true
+                                                    << ConnectionStatus::notConnected;
     }
     void connectionBanner()
     {
@@ -448,7 +449,7 @@ private Q_SLOTS:
         QFETCH(bool, enrolled);
         QFETCH(bool, socket);
         QFETCH(bool, shown);
-        QFETCH(QString, status);
+        QFETCH(ConnectionStatus, status);
         Screen screen;
         if (hasState)
             screen.api.setControllerState(FakeServerApi::stateWith(connected, enrolled));
