@@ -99,14 +99,14 @@ BorderedBox {
                 objectName: "companyPhone"
                 Layout.maximumWidth: parent ? parent.width : implicitWidth
                 text: section.phone
-                icon: "qrc:/assets/icons/phone.svg"
+                iconSource: "qrc:/assets/icons/phone.svg"
                 onActivated: (text) => section.phoneActivated(text)
             }
             LinkRowItem {
                 objectName: "companyEmail"
                 Layout.maximumWidth: parent ? parent.width : implicitWidth
                 text: section.email
-                icon: "qrc:/assets/icons/email.svg"
+                iconSource: "qrc:/assets/icons/email.svg"
                 onActivated: (text) => section.emailActivated(text)
             }
             Item { Layout.fillHeight: true }

@@ -27,7 +27,7 @@ FocusScope {
     }
 
     DesktopInformationScreenState {
-        id: state
+        id: infoState
         route: page.route
     }
 
@@ -64,8 +64,8 @@ FocusScope {
                     }
                     DesktopHeader {
                         Layout.fillWidth: true
-                        loading: state.loading
-                        hasError: state.failed
+                        loading: infoState.loading
+                        hasError: infoState.failed
                         route: page.route
                     }
                 }
@@ -77,8 +77,8 @@ FocusScope {
             Layout.leftMargin: 24
             Layout.rightMargin: 24
             Layout.topMargin: 16
-            visible: state.showConnectionBanner
-            status: state.bannerStatus
+            visible: infoState.showConnectionBanner
+            status: infoState.bannerStatus
         }
 
         // Body.
@@ -88,13 +88,13 @@ FocusScope {
 
             FailedToLoadData {
                 anchors.fill: parent
-                visible: state.failed
+                visible: infoState.failed
             }
 
             BusyIndicator {
                 objectName: "informationLoading"
                 anchors.centerIn: parent
-                visible: !state.failed && state.loading
+                visible: !infoState.failed && infoState.loading
                 running: visible
                 Accessible.role: Accessible.Animation
             }
@@ -103,7 +103,7 @@ FocusScope {
                 id: scroller
                 objectName: "informationScroller"
                 anchors.fill: parent
-                visible: !state.failed && !state.loading
+                visible: !infoState.failed && !infoState.loading
                 clip: true
                 boundsBehavior: Flickable.StopAtBounds
                 contentWidth: width
@@ -136,7 +136,7 @@ FocusScope {
 
                     DesktopFooter {
                         Layout.fillWidth: true
-                        onLinkTapped: state.openPrivacyPolicy()
+                        onLinkTapped: infoState.openPrivacyPolicy()
                     }
 
                     RowLayout {
@@ -146,7 +146,7 @@ FocusScope {
 
                         Text {
                             objectName: "appVersion"
-                            text: state.appVersionText
+                            text: infoState.appVersionText
                             font: Theme.bodySmall
                             color: Theme.customColors.textDark
                             Accessible.role: Accessible.StaticText
@@ -154,7 +154,7 @@ FocusScope {
                         }
                         Text {
                             objectName: "buildNumber"
-                            text: state.buildNumberText
+                            text: infoState.buildNumberText
                             font: Theme.bodySmall
                             color: Theme.customColors.textDark
                             Accessible.role: Accessible.StaticText
@@ -163,7 +163,7 @@ FocusScope {
                         Item { Layout.fillWidth: true }
                         Text {
                             objectName: "rightsNotice"
-                            text: state.rightsNotice
+                            text: infoState.rightsNotice
                             font: Theme.bodySmall
                             color: Theme.customColors.textDark
                             horizontalAlignment: Text.AlignRight
@@ -182,7 +182,7 @@ FocusScope {
             objectName: "deviceTable"
             icon: "qrc:/assets/icons/information.svg"
             title: Translate.deviceInformation
-            rows: state.deviceRows
+            rows: infoState.deviceRows
         }
     }
     Component {
@@ -191,25 +191,25 @@ FocusScope {
             objectName: "serverTable"
             icon: "qrc:/assets/icons/bare-metal-server.svg"
             title: Translate.serverInformation
-            rows: state.serverRows
+            rows: infoState.serverRows
         }
     }
     Component {
         id: companySection
         DesktopCompanyInformation {
-            isEmpty: state.companyIsEmpty
-            nameLine: state.companyNameLine
-            address: state.companyAddress
-            phone: state.companyPhone
-            email: state.companyEmail
-            onPhoneActivated: (phone) => state.openPhone(phone)
-            onEmailActivated: (email) => state.openEmail(email)
+            isEmpty: infoState.companyIsEmpty
+            nameLine: infoState.companyNameLine
+            address: infoState.companyAddress
+            phone: infoState.companyPhone
+            email: infoState.companyEmail
+            onPhoneActivated: (phone) => infoState.openPhone(phone)
+            onEmailActivated: (email) => infoState.openEmail(email)
         }
     }
     Component {
         id: boostersSection
         DesktopBoosters {
-            lines: state.boosterLines
+            lines: infoState.boosterLines
         }
     }
 }

@@ -7,7 +7,7 @@ import QtQuick.Controls
 AbstractButton {
     id: link
 
-    property string icon
+    property string iconSource
     // The text opened when pressed is the visible text.
     signal activated(string text)
 
@@ -25,7 +25,7 @@ AbstractButton {
         spacing: 8
         KioskIcon {
             anchors.verticalCenter: parent.verticalCenter
-            source: link.icon
+            source: link.iconSource
             color: Theme.colorScheme.primary
             size: 20
             Accessible.ignored: true

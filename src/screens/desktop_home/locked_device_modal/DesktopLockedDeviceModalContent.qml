@@ -24,7 +24,7 @@ FocusScope {
     Keys.onEscapePressed: (event) => { event.accepted = true }
 
     DesktopLockedDeviceModalState {
-        id: state
+        id: noticeState
         isMissing: notice.isMissing
     }
 
@@ -38,7 +38,7 @@ FocusScope {
             spacing: 12
             KioskIcon {
                 objectName: "lockedModalIcon"
-                source: state.iconSource
+                source: noticeState.iconSource
                 color: Theme.colorScheme.primary
                 size: 32
                 Accessible.role: Accessible.Graphic
@@ -47,7 +47,7 @@ FocusScope {
             Text {
                 objectName: "lockedModalTitle"
                 Layout.fillWidth: true
-                text: state.title
+                text: noticeState.title
                 font.family: Theme.fontFamily
                 font.pixelSize: Theme.titleLargeSize
                 font.bold: true
@@ -62,7 +62,7 @@ FocusScope {
             objectName: "lockedModalText"
             Layout.fillWidth: true
             Layout.topMargin: 16
-            text: state.mainText
+            text: noticeState.mainText
             font: Theme.bodyMedium
             color: Theme.customColors.textDark
             wrapMode: Text.Wrap
@@ -73,23 +73,23 @@ FocusScope {
 
         RowLayout {
             objectName: "lockedModalPhoneRow"
-            visible: state.phone.length > 0
+            visible: noticeState.phone.length > 0
             Layout.fillWidth: true
             Layout.topMargin: 24
             spacing: 0
 
             Text {
-                text: state.callThisNumber + " "
+                text: noticeState.callThisNumber + " "
                 font: Theme.bodyMedium
                 color: Theme.customColors.textDark
                 Accessible.role: Accessible.StaticText
-                Accessible.name: state.callThisNumber
+                Accessible.name: noticeState.callThisNumber
             }
             AbstractButton {
                 id: phoneLink
                 objectName: "lockedModalPhone"
                 Layout.fillWidth: true
-                text: state.phone
+                text: noticeState.phone
                 focus: true
                 activeFocusOnTab: true
                 hoverEnabled: true
@@ -97,7 +97,7 @@ FocusScope {
                 Accessible.name: text
                 Keys.onReturnPressed: phoneLink.clicked()
                 Keys.onEnterPressed: phoneLink.clicked()
-                onClicked: state.openPhone()
+                onClicked: noticeState.openPhone()
                 contentItem: Text {
                     text: phoneLink.text
                     font.family: Theme.fontFamily
@@ -118,10 +118,10 @@ FocusScope {
 
         Text {
             objectName: "lockedModalFootnote"
-            visible: state.footnote.length > 0
+            visible: noticeState.footnote.length > 0
             Layout.fillWidth: true
             Layout.topMargin: 24
-            text: state.footnote
+            text: noticeState.footnote
             font: Theme.bodyMedium
             color: Theme.customColors.textDark
             wrapMode: Text.Wrap
