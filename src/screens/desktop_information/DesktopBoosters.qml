@@ -50,6 +50,7 @@ BorderedBox {
                     Accessible.name: text
                 }
             }
+            Item { Layout.fillHeight: true }
         }
     }
 }

@@ -60,6 +60,7 @@ BorderedBox {
                     }
                 }
             }
+            Item { Layout.fillHeight: true }
         }
     }
 
@@ -88,6 +89,7 @@ BorderedBox {
                 limitHeight: true
                 color: Theme.customColors.textDark
             }
+            Item { Layout.fillHeight: true }
         }
     }
 
@@ -97,14 +99,14 @@ BorderedBox {
             spacing: 4
             LinkRowItem {
                 objectName: "companyPhone"
-                Layout.maximumWidth: parent ? parent.width : implicitWidth
+                maximumWidth: parent ? parent.width : Infinity
                 text: section.phone
                 iconSource: "qrc:/assets/icons/phone.svg"
                 onActivated: (text) => section.phoneActivated(text)
             }
             LinkRowItem {
                 objectName: "companyEmail"
-                Layout.maximumWidth: parent ? parent.width : implicitWidth
+                maximumWidth: parent ? parent.width : Infinity
                 text: section.email
                 iconSource: "qrc:/assets/icons/email.svg"
                 onActivated: (text) => section.emailActivated(text)

@@ -41,6 +41,7 @@ BorderedBox {
                     }
                 }
             }
+            Item { Layout.fillHeight: true }
         }
     }
 }

@@ -26,8 +26,8 @@ Rectangle {
 
         Text {
             id: labelText
-            Layout.preferredWidth: 180
-            Layout.maximumWidth: 180
+            Layout.preferredWidth: 250
+            Layout.maximumWidth: 250
             text: row.label
             font: Theme.bodyMedium
             color: Theme.colorScheme.onSurfaceVariant

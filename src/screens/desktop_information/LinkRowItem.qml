@@ -8,6 +8,8 @@ AbstractButton {
     id: link
 
     property string iconSource
+    // The widest the link may be; the text is cut with an ellipsis beyond it.
+    property real maximumWidth: Infinity
     // The text opened when pressed is the visible text.
     signal activated(string text)
 
@@ -32,7 +34,7 @@ AbstractButton {
         }
         OverflowingText {
             anchors.verticalCenter: parent.verticalCenter
-            width: Math.min(implicitWidth, Math.max(0, link.availableWidth - 28))
+            width: Math.min(implicitWidth, Math.max(0, link.maximumWidth - link.leftPadding - link.rightPadding - 28))
             text: link.text
             maximumLineCount: 1
             limitHeight: true
