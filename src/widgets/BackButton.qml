@@ -27,7 +27,7 @@ Button {
         KioskIcon {
             anchors.verticalCenter: parent.verticalCenter
             source: "qrc:/assets/icons/arrow--left.svg"
-            color: Theme.colorScheme.primary
+            color: Theme.primaryText
             size: 20
             Accessible.ignored: true
         }
@@ -35,7 +35,7 @@ Button {
             anchors.verticalCenter: parent.verticalCenter
             text: button.text
             font: button.font
-            color: Theme.colorScheme.primary
+            color: Theme.primaryText
             Accessible.ignored: true
         }
     }
@@ -47,6 +47,6 @@ Button {
         color: Qt.rgba(Theme.colorScheme.primary.r, Theme.colorScheme.primary.g, Theme.colorScheme.primary.b,
                        button.down ? 0.12 : (button.hovered || button.visualFocus ? 0.08 : 0))
         border.width: button.visualFocus ? 2 : 0
-        border.color: Theme.colorScheme.primary
+        border.color: Theme.primaryText
     }
 }

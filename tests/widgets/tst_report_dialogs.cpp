@@ -249,7 +249,8 @@ private Q_SLOTS:
 
     void focusReturnsToWhatOpenedTheDialog()
     {
-        QQuickItem *verify = findItem(window, QStringLiteral("verifyButton"));
+        // The home screen's Device Info row, which takes the focus by Tab.
+        QQuickItem *verify = findItem(window, QStringLiteral("deviceInfoRow"));
         QVERIFY(verify);
         verify->forceActiveFocus(Qt::TabFocusReason);
         QTRY_VERIFY(verify->hasActiveFocus());

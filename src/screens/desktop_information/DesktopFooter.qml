@@ -48,7 +48,7 @@ BorderedBox {
                     KioskIcon {
                         anchors.verticalCenter: parent.verticalCenter
                         source: "qrc:/assets/icons/license.svg"
-                        color: Theme.colorScheme.primary
+                        color: Theme.primaryText
                         size: 20
                         Accessible.ignored: true
                     }
@@ -58,7 +58,7 @@ BorderedBox {
                         font.family: Theme.fontFamily
                         font.pixelSize: Theme.bodyMediumSize
                         font.underline: true
-                        color: Theme.colorScheme.primary
+                        color: Theme.primaryText
                         Accessible.ignored: true
                     }
                 }
@@ -66,7 +66,7 @@ BorderedBox {
                     radius: 4
                     color: "transparent"
                     border.width: privacyLink.visualFocus ? 2 : 0
-                    border.color: Theme.colorScheme.primary
+                    border.color: Theme.primaryText
                 }
             }
         }

@@ -15,7 +15,7 @@ RowLayout {
 
     KioskIcon {
         source: heading.icon
-        color: Theme.colorScheme.primary
+        color: Theme.primaryText
         size: 24
         Accessible.ignored: true
     }

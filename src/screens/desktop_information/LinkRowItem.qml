@@ -28,7 +28,7 @@ AbstractButton {
         KioskIcon {
             anchors.verticalCenter: parent.verticalCenter
             source: link.iconSource
-            color: Theme.colorScheme.primary
+            color: Theme.primaryText
             size: 20
             Accessible.ignored: true
         }
@@ -39,7 +39,7 @@ AbstractButton {
             maximumLineCount: 1
             limitHeight: true
             font: Qt.font({ family: Theme.fontFamily, pixelSize: Theme.bodyMediumSize, underline: true })
-            color: Theme.colorScheme.primary
+            color: Theme.primaryText
             Accessible.ignored: true
         }
     }
@@ -48,6 +48,6 @@ AbstractButton {
         radius: 4
         color: "transparent"
         border.width: link.visualFocus ? 2 : 0
-        border.color: Theme.colorScheme.primary
+        border.color: Theme.primaryText
     }
 }

@@ -1,6 +1,7 @@
 #include "app/kiosk_app.h"
 #include "app/qml_module_import.h"
 
+#include "api/server_api_exception.h"
 #include "l10n/translate.h"
 #include "services/open_url_service.h"
 #include "services/service_registry.h"
@@ -84,6 +85,9 @@ private Q_SLOTS:
         api = std::make_unique<FakeServerApi>();
         api->setControllerState(FakeServerApi::stateWith(true, true));
         api->setSocketConnected(true);
+        // The home screen's catalog fetch never ends here: a successful one would close the
+        // notice, as it does in the app.
+        api->holdFilesetsLists(true);
         opened.clear();
         registry = std::make_unique<ServiceRegistry>();
         registry->registerInstance<ServerApi>(api.get());
@@ -169,6 +173,58 @@ private Q_SLOTS:
         QTest::keyClick(window, Qt::Key_Escape);
         QCoreApplication::processEvents();
         QCOMPARE(Navigator::instance()->currentRouteName(), QStringLiteral("missingDeviceModalRoute"));
+    }
+
+    // The home screen opens the notice when its catalog fetch finds the device locked or
+    // missing; the first good fetch closes it.
+    void theHomeScreenOpensAndClosesTheNotice_data()
+    {
+        QTest::addColumn<bool>("missing");
+        QTest::newRow("locked") << false;
+        QTest::newRow("missing") << true;
+    }
+    void theHomeScreenOpensAndClosesTheNotice()
+    {
+        QFETCH(bool, missing);
+        api->holdFilesetsLists(false);
+        ControllerState state = FakeServerApi::stateWith(true, true);
+        if (missing)
+            state.trackingState = TrackingState::missing;
+        api->setControllerState(state);
+        api->setFilesetsError(missing ? std::make_exception_ptr(ServerApiDeviceMissingException())
+                                      : std::make_exception_ptr(ServerApiDeviceLockedException()));
+        api->organizationInformation.answerWith({QStringLiteral("Please return this device."), QString(),
+                                                 QStringLiteral("+49 30 5550 1234")});
+        QQuickWindow *window = startFrame();
+        QVERIFY(window);
+        QTRY_VERIFY(shown(find("lockedModalTitle")));
+        QCOMPARE(Navigator::instance()->currentRouteName(),
+                 QString::fromLatin1(missing ? missingDeviceModalRoute : lockedDeviceModalRoute));
+        QCOMPARE(accessibleName(find("lockedModalTitle")), missing ? QStringLiteral("Device Missing")
+                                                                   : QStringLiteral("Device Locked"));
+        if (missing) {
+            QTRY_COMPARE(accessibleName(find("lockedModalText")), QStringLiteral("Please return this device."));
+            QVERIFY(shown(find("lockedModalPhoneRow")));
+        }
+        QCOMPARE(api->organizationInformation.callCount(), missing ? 1 : 0);
+
+        api->setFilesetsError({});
+        api->sendUpdate(ServerUpdate::appList);
+        QTRY_COMPARE(Navigator::instance()->depth(), 1);
+    }
+
+    void theDeviceInfoRowOpensTheInformationScreen()
+    {
+        api->holdFilesetsLists(false);
+        api->generalInformation.hold();
+        QQuickWindow *window = startFrame();
+        QVERIFY(window);
+        QTRY_VERIFY(shown(find("deviceInfoRow")));
+        QVERIFY(QMetaObject::invokeMethod(find("deviceInfoRow"), "clicked"));
+        QTRY_VERIFY(shown(find("desktopInformationScreen")));
+        QCOMPARE(Navigator::instance()->depth(), 2);
+        QTest::keyClick(window, Qt::Key_Escape);
+        QTRY_COMPARE(Navigator::instance()->depth(), 1);
     }
 
     void longTextsStayWithinTheWidth()

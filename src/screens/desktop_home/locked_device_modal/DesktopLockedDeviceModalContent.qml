@@ -39,7 +39,7 @@ FocusScope {
             KioskIcon {
                 objectName: "lockedModalIcon"
                 source: noticeState.iconSource
-                color: Theme.colorScheme.primary
+                color: Theme.primaryText
                 size: 32
                 Accessible.role: Accessible.Graphic
                 Accessible.name: "locked-modal-icon"
@@ -103,7 +103,7 @@ FocusScope {
                     font.family: Theme.fontFamily
                     font.pixelSize: Theme.bodyMediumSize
                     font.underline: true
-                    color: Theme.colorScheme.primary
+                    color: Theme.primaryText
                     elide: Text.ElideRight
                     Accessible.ignored: true
                 }
@@ -111,7 +111,7 @@ FocusScope {
                     radius: 4
                     color: "transparent"
                     border.width: phoneLink.visualFocus ? 2 : 0
-                    border.color: Theme.colorScheme.primary
+                    border.color: Theme.primaryText
                 }
             }
         }
