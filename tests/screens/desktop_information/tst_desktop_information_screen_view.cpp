@@ -249,6 +249,24 @@ private Q_SLOTS:
         QVERIFY(!shown(scene->find(QStringLiteral("boosterLine"))));
     }
 
+    void aCompanyWithoutPhoneOrShortName()
+    {
+        InformationScreenModel partial = company();
+        partial.organizationPhone.clear();
+        partial.organizationShortName.clear();
+        api->generalInformation.answerWith(partial);
+        DesktopInformationScreenState *state = load();
+        QVERIFY(state);
+        state->onRefreshTick();
+        QTRY_VERIFY(shown(scene->find(QStringLiteral("verifyButton"))));
+        QVERIFY(shown(byName(QStringLiteral("Bluefjord Systems GmbH"))));
+        QVERIFY(!shown(scene->find(QStringLiteral("companyPhone"))));
+        QVERIFY(shown(byName(QStringLiteral("it-help@bluefjord.example"))));
+        // Tab goes from Verify straight to the e-mail link.
+        QQuickItem *verify = scene->find(QStringLiteral("verifyButton"));
+        QCOMPARE(QmlScene::accessibleName(verify->nextItemInFocusChain(true)), QStringLiteral("it-help@bluefjord.example"));
+    }
+
     void backKeys_data()
     {
         QTest::addColumn<int>("key");
