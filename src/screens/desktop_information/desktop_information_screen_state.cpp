@@ -79,9 +79,10 @@ void DesktopInformationScreenState::setRoute(Route *route)
 {
     if (m_route == route)
         return;
+    disconnect(m_routeSubscription);
     m_route = route;
     if (m_route) {
-        connect(m_route, &Route::activeChanged, this, [this] {
+        m_routeSubscription = connect(m_route, &Route::activeChanged, this, [this] {
             if (m_route && !m_route->isActive())
                 dispose();
         });

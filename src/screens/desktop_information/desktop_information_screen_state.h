@@ -183,6 +183,7 @@ private:
     QTimer m_refreshTimer;
     QMetaObject::Connection m_refreshSubscription;
     QMetaObject::Connection m_languageSubscription;
+    QMetaObject::Connection m_routeSubscription;
     View m_view;
     bool m_started = false;
     bool m_disposed = false;
