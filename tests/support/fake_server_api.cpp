@@ -16,7 +16,10 @@ namespace {
 
 } // namespace
 
-FakeServerApi::FakeServerApi(QObject *parent) : ServerApi(parent), m_uiSettings(defaultUiSettings()) {}
+FakeServerApi::FakeServerApi(QObject *parent) : ServerApi(parent), m_uiSettings(defaultUiSettings())
+{
+    verify.answer();
+}
 
 ControllerState FakeServerApi::stateWith(std::optional<bool> connected, std::optional<bool> enrolled)
 {
@@ -58,7 +61,7 @@ QCoro::Task<void> FakeServerApi::reinstallFileset(qint64 filesetRevisionId)
 QCoro::Task<void> FakeServerApi::verifyDevice()
 {
     ++verifyCalls;
-    co_return;
+    return verify.call(nullptr);
 }
 
 QCoro::Task<void> FakeServerApi::ackUserNotification(const QString &, qint64) { co_return; }
@@ -112,10 +115,9 @@ QCoro::Task<GetUserNotificationsResponse> FakeServerApi::getUserNotifications(co
     co_return GetUserNotificationsResponse();
 }
 
-QCoro::Task<DesktopInformationModel> FakeServerApi::getDesktopGeneralInformation(CancelTokenPtr)
+QCoro::Task<DesktopInformationModel> FakeServerApi::getDesktopGeneralInformation(CancelTokenPtr token)
 {
-    notFaked("getDesktopGeneralInformation");
-    co_return DesktopInformationModel();
+    return desktopInformation.call(std::move(token));
 }
 
 QCoro::Task<UiSettingsModel> FakeServerApi::getUiSettings()
@@ -141,14 +143,12 @@ QCoro::Task<VppInvitesModel> FakeServerApi::getVppInvites(CancelTokenPtr)
 
 QCoro::Task<OrganizationInformationModel> FakeServerApi::getOrganizationInformation()
 {
-    notFaked("getOrganizationInformation");
-    co_return OrganizationInformationModel();
+    return organizationInformation.call(nullptr);
 }
 
-QCoro::Task<InformationScreenModel> FakeServerApi::getGeneralInformation(CancelTokenPtr)
+QCoro::Task<InformationScreenModel> FakeServerApi::getGeneralInformation(CancelTokenPtr token)
 {
-    notFaked("getGeneralInformation");
-    co_return InformationScreenModel();
+    return generalInformation.call(std::move(token));
 }
 
 } // namespace kiosk::test

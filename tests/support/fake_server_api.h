@@ -1,6 +1,7 @@
 #pragma once
 
 #include "api/server_api.h"
+#include "support/fake_operation.h"
 #include "utils/async/completer.h"
 
 #include <QList>
@@ -16,6 +17,8 @@ namespace kiosk::test {
 // to the daemon is up, the catalog and the UI settings. The connection status follows from
 // state and socket exactly as the real link computes it. Operations the fake has no answer
 // for fail with ServerApiException("not faked: <operation>"); every command is counted.
+// The operations held in a FakeOperation answer as the test tells them (a value, a failure,
+// or held until the test ends each call).
 class FakeServerApi : public ServerApi {
     Q_OBJECT
 public:
@@ -51,6 +54,13 @@ public:
     int filesetsListCalls = 0;
     int categoriesCalls = 0;
     QList<qint64> requestedFilesets;
+
+    // ---- Operations whose answers the test decides --------------------------------------
+    FakeOperation<DesktopInformationModel> desktopInformation{QStringLiteral("getDesktopGeneralInformation")};
+    FakeOperation<InformationScreenModel> generalInformation{QStringLiteral("getGeneralInformation")};
+    FakeOperation<OrganizationInformationModel> organizationInformation{QStringLiteral("getOrganizationInformation")};
+    // Answers at once unless told otherwise.
+    FakeOperation<void> verify{QStringLiteral("verifyDevice")};
 
     // ---- ServerApi ----------------------------------------------------------------------
     QCoro::Task<void> waitForTessdConnection() override;
