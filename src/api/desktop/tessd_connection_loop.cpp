@@ -174,8 +174,11 @@ void TessdServerApi::endConnection(ReadEnd reason, const std::exception_ptr &err
     }
     m_socketConnected = false;
 
-    for (const auto &entry : m_filesets)
-        installationStatus(entry.first)->resetPendingOperation();
+    for (const auto &entry : m_filesets) {
+        const auto tracker = installationStatus(entry.first);
+        tracker->resetPendingOperation();
+        tracker->setProgress(std::nullopt);
+    }
     addToStreamIfListening(ServerUpdate::appList);
     m_logger->i(QStringLiteral("Tessd socket closed, reconnecting"));
 

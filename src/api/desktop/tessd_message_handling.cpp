@@ -125,6 +125,7 @@ void TessdServerApi::updateStatus(const KioskFileset &fileset)
     const auto tracker = installationStatus(fileset.filesetRevisionId);
     if (connection != ConnectionStatus::connected) {
         tracker->resetPendingOperation();
+        tracker->setProgress(std::nullopt);
         return;
     }
     FilesetStatus status = toFilesetStatus(fileset.status);
@@ -136,6 +137,7 @@ void TessdServerApi::updateStatus(const KioskFileset &fileset)
         status = FilesetStatus::pendingInstallation;
     }
     tracker->updateStatus(status, fileset.errorMessage);
+    tracker->setProgress(fileset.progress);
 }
 
 void TessdServerApi::handleSecurity(const Security &security)
