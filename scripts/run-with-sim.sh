@@ -30,8 +30,10 @@ for arg in "$@"; do
   esac
 done
 
-sim=$build_dir/tools/tessd_sim/tessd-sim
-kiosk=$build_dir/src/tessaro-kiosk
+# KIOSK_PROGRAM and TESSD_SIM_PROGRAM run other copies of the two programs (the package test
+# runs those it unpacked from the packages).
+sim=${TESSD_SIM_PROGRAM:-$build_dir/tools/tessd_sim/tessd-sim}
+kiosk=${KIOSK_PROGRAM:-$build_dir/src/tessaro-kiosk}
 for program in "$sim" "$kiosk"; do
   if [ ! -x "$program" ]; then
     echo "$program is missing; build first (scripts/demo.sh builds it)" >&2
@@ -79,6 +81,21 @@ fi
 export KIOSK_TESSD_CONFIG=$work/etc/tessd.plist
 export KIOSK_EXTRA_CA_CERTS=$work/sim/ca.pem
 export HOME=$work/home
+# The demo's kiosk gets an instance channel of its own: a kiosk already running for this user
+# (or another demo) holds the instance lock and socket under the user's runtime directory,
+# and would take this start for a second instance. What else lives there by name is kept:
+# the session bus and the Wayland display are given by their full paths.
+user_runtime=${XDG_RUNTIME_DIR:-}
+if [ -n "$user_runtime" ]; then
+  if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ] && [ -S "$user_runtime/bus" ]; then
+    export DBUS_SESSION_BUS_ADDRESS="unix:path=$user_runtime/bus"
+  fi
+  if [ -n "${WAYLAND_DISPLAY:-}" ] && [ "${WAYLAND_DISPLAY#/}" = "$WAYLAND_DISPLAY" ]; then
+    export WAYLAND_DISPLAY="$user_runtime/$WAYLAND_DISPLAY"
+  fi
+fi
+mkdir -m 0700 "$work/run"
+export XDG_RUNTIME_DIR=$work/run
 echo "tessd-sim running (pid $sim_pid) in $work"
 echo "  control it from another terminal: $sim ctl --dir $work/sim help"
 grep -E 'tessd-sim: (config|ca certificate|daemon port)' "$work/sim.log" | sed 's/^/  /'

@@ -20,7 +20,7 @@ Item {
             x: Math.round((layer.width - popup.width) / 2)
             y: Math.round((layer.height - popup.height) / 2)
             modal: true
-            dim: true
+            dim: popup.route ? popup.route.dimmed : true
             focus: true
             padding: 24
             // A tall dialog stays inside the window.
