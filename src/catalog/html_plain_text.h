@@ -5,9 +5,11 @@
 
 namespace kiosk {
 
-// The text content of an HTML document's body: every tag dropped, character references
-// resolved, text nodes joined as they stand (no separators are added between elements).
-// The empty text when the document has no body (a frameset document).
+// The text of an HTML document's body as a reader sees it flow: every tag dropped,
+// character references resolved, scripts and style sheets left out, a blank between blocks
+// (paragraphs, list items, line breaks ...) so their words do not run together, and white
+// space collapsed to single blanks with none at the ends. The empty text when the document
+// has no body (a frameset document).
 //
 // Only the first maxPlainTextInput bytes (UTF-8) of the document are read. The parser needs
 // time and memory that grow with the square of the nesting depth and recurses once per

@@ -17,9 +17,15 @@ private Q_SLOTS:
         QTest::newRow("plain text stays") << "Just words, no tags." << "Just words, no tags.";
         QTest::newRow("comments dropped") << "a<!-- hidden -->b" << "ab";
         QTest::newRow("head is not body") << "<html><head><title>T</title></head><body>Body</body></html>" << "Body";
-        // Elements are joined as they stand: the text between them is kept, nothing added.
-        QTest::newRow("whitespace between blocks") << "<p>One</p>\n<p>Two</p>" << "One\nTwo";
+        // Blocks do not run their words together; source formatting is no line break.
+        QTest::newRow("paragraphs") << "<p>One</p><p>Two</p>" << "One Two";
+        QTest::newRow("list and line break") << "<ul><li>Opens files</li><li>Saves them</li></ul>Fast<br>Small"
+                                             << "Opens files Saves them Fast Small";
+        QTest::newRow("indented source") << "<div>\n    Hello\n\t  world\n</div>\n" << "Hello world";
+        QTest::newRow("inline elements join") << "un<b>break</b>able" << "unbreakable";
+        QTest::newRow("script and style") << "<style>p{color:red}</style>Shown<script>var x;</script>" << "Shown";
         QTest::newRow("unclosed tags") << "<div><i>slanted <b>and bold" << "slanted and bold";
+        QTest::newRow("no-break spaces stay") << "a&nbsp;&nbsp;b" << QString::fromUtf8("a\u00a0\u00a0b");
         QTest::newRow("no body: frameset") << "<frameset><frame src=\"a.html\"></frameset>" << "";
         QTest::newRow("empty") << "" << "";
         QTest::newRow("non-ASCII") << QString::fromUtf8("<p>Größe: 5&nbsp;MB — 日本</p>")
@@ -47,7 +53,7 @@ private Q_SLOTS:
         QFETCH(QString, tag);
         QFETCH(int, depth);
         const QString html = u"text " + tag.repeated(depth) + u"deep";
-        QCOMPARE(convertHtmlToPlainString(html), QStringLiteral("text "));
+        QCOMPARE(convertHtmlToPlainString(html), QStringLiteral("text"));
     }
 
     void longText_readUpToTheLimit()

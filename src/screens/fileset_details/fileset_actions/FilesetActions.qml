@@ -122,7 +122,8 @@ Item {
                 background: Rectangle {
                     implicitHeight: 4
                     radius: 2
-                    color: Theme.customColors.disabledBackground
+                    // Tinted, so the track shows on a hovered card too.
+                    color: Qt.rgba(Theme.progressIndicator.r, Theme.progressIndicator.g, Theme.progressIndicator.b, 0.2)
                 }
                 contentItem: Item {
                     implicitHeight: 4
