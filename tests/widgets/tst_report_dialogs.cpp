@@ -265,8 +265,8 @@ private Q_SLOTS:
 
     void focusReturnsToWhatOpenedTheDialog()
     {
-        // Any control of the home screen that takes the focus.
-        QQuickItem *verify = findItem(window, QStringLiteral("searchField"));
+        // Any control of the home screen will do: its Device Info row.
+        QQuickItem *verify = findItem(window, QStringLiteral("deviceInfoRow"));
         QVERIFY(verify);
         verify->forceActiveFocus(Qt::TabFocusReason);
         QTRY_VERIFY(verify->hasActiveFocus());

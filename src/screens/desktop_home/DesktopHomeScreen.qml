@@ -49,7 +49,7 @@ FocusScope {
     Component.onCompleted: homeState.layoutForWidth(width)
 
     Shortcut {
-        sequences: [StandardKey.Find, "Ctrl+F"]
+        sequence: StandardKey.Find
         enabled: !homeState.bodyHidden && screen.visible
         onActivated: topBar.focusSearch()
     }
