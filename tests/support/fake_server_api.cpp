@@ -37,25 +37,45 @@ ConnectionStatus FakeServerApi::connectionStatus() const
 QCoro::Task<void> FakeServerApi::waitForTessdConnection() { co_return; }
 QCoro::Task<void> FakeServerApi::disconnectFromTessd() { co_return; }
 
+void FakeServerApi::releaseCommands()
+{
+    m_holding = false;
+    if (const auto release = std::exchange(m_release, nullptr))
+        release->complete();
+}
+
+QCoro::Task<void> FakeServerApi::command(qint64 filesetRevisionId)
+{
+    requestedFilesets.append(filesetRevisionId);
+    const std::exception_ptr error = m_commandError;
+    if (m_holding) {
+        if (!m_release)
+            m_release = std::make_shared<Completer<void>>();
+        // The awaitable keeps the completion alive even if this fake goes first.
+        const Awaitable<void> released = m_release->awaitable();
+        co_await released;
+    }
+    if (error)
+        std::rethrow_exception(error);
+}
+
 QCoro::Task<std::optional<QString>> FakeServerApi::installFileset(qint64 filesetRevisionId)
 {
     ++installCalls;
-    requestedFilesets.append(filesetRevisionId);
+    co_await command(filesetRevisionId);
     co_return std::nullopt;
 }
 
 QCoro::Task<void> FakeServerApi::uninstallFileset(qint64 filesetRevisionId)
 {
     ++uninstallCalls;
-    requestedFilesets.append(filesetRevisionId);
-    co_return;
+    co_await command(filesetRevisionId);
 }
 
 QCoro::Task<void> FakeServerApi::reinstallFileset(qint64 filesetRevisionId)
 {
     ++reinstallCalls;
-    requestedFilesets.append(filesetRevisionId);
-    co_return;
+    co_await command(filesetRevisionId);
 }
 
 QCoro::Task<void> FakeServerApi::verifyDevice()

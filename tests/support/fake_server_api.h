@@ -43,6 +43,12 @@ public:
     void setUiSettings(UiSettingsModel settings) { m_uiSettings = std::move(settings); }
     // Tells the listeners connected now, from the event loop (as the real link does).
     void sendUpdate(ServerUpdate update) { addToStreamIfListening(update); }
+    // Install, uninstall and reinstall fail with `error` from now on (none: they succeed).
+    void setCommandError(std::exception_ptr error) { m_commandError = std::move(error); }
+    // From now on install, uninstall and reinstall wait, counted, until releaseCommands();
+    // a command released after its caller has gone still completes.
+    void holdCommands() { m_holding = true; }
+    void releaseCommands();
     // Whether anyone listens to the updates now.
     bool hasUpdateListeners() const { return isSignalConnected(QMetaMethod::fromSignal(&ServerApi::updated)); }
 
@@ -89,7 +95,12 @@ public:
     QCoro::Task<InformationScreenModel> getGeneralInformation(CancelTokenPtr token) override;
 
 private:
+    QCoro::Task<void> command(qint64 filesetRevisionId);
+
     std::optional<ControllerState> m_state;
+    std::exception_ptr m_commandError;
+    bool m_holding = false;
+    std::shared_ptr<Completer<void>> m_release;
     bool m_socketConnected = false;
     DeviceLockedState m_locked;
     QList<FilesetModel> m_filesets;
