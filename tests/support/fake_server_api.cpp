@@ -34,25 +34,45 @@ ConnectionStatus FakeServerApi::connectionStatus() const
 QCoro::Task<void> FakeServerApi::waitForTessdConnection() { co_return; }
 QCoro::Task<void> FakeServerApi::disconnectFromTessd() { co_return; }
 
+void FakeServerApi::releaseCommands()
+{
+    m_holding = false;
+    if (const auto release = std::exchange(m_release, nullptr))
+        release->complete();
+}
+
+QCoro::Task<void> FakeServerApi::command(qint64 filesetRevisionId)
+{
+    requestedFilesets.append(filesetRevisionId);
+    const std::exception_ptr error = m_commandError;
+    if (m_holding) {
+        if (!m_release)
+            m_release = std::make_shared<Completer<void>>();
+        // The awaitable keeps the completion alive even if this fake goes first.
+        const Awaitable<void> released = m_release->awaitable();
+        co_await released;
+    }
+    if (error)
+        std::rethrow_exception(error);
+}
+
 QCoro::Task<std::optional<QString>> FakeServerApi::installFileset(qint64 filesetRevisionId)
 {
     ++installCalls;
-    requestedFilesets.append(filesetRevisionId);
+    co_await command(filesetRevisionId);
     co_return std::nullopt;
 }
 
 QCoro::Task<void> FakeServerApi::uninstallFileset(qint64 filesetRevisionId)
 {
     ++uninstallCalls;
-    requestedFilesets.append(filesetRevisionId);
-    co_return;
+    co_await command(filesetRevisionId);
 }
 
 QCoro::Task<void> FakeServerApi::reinstallFileset(qint64 filesetRevisionId)
 {
     ++reinstallCalls;
-    requestedFilesets.append(filesetRevisionId);
-    co_return;
+    co_await command(filesetRevisionId);
 }
 
 QCoro::Task<void> FakeServerApi::verifyDevice()
@@ -63,15 +83,42 @@ QCoro::Task<void> FakeServerApi::verifyDevice()
 
 QCoro::Task<void> FakeServerApi::ackUserNotification(const QString &, qint64) { co_return; }
 
-QCoro::Task<QList<FilesetModel>> FakeServerApi::getFilesetsList(CancelTokenPtr)
+QCoro::Task<QList<FilesetModel>> FakeServerApi::getFilesetsList(CancelTokenPtr token)
 {
+    ++filesetsListCalls;
+    if (m_holdFilesetsLists) {
+        auto held = std::make_shared<Completer<QList<FilesetModel>>>();
+        m_heldFilesetsLists.append(held);
+        const Awaitable<QList<FilesetModel>> answer = held->awaitable();
+        // The test answers; a token cancelled before the call fails it at once.
+        if (token && token->isCancelled())
+            throw ServerApiCancelledException();
+        co_return co_await answer;
+    }
+    if (m_filesetsError)
+        std::rethrow_exception(m_filesetsError);
     // A copy: QCoro moves from a non-const lvalue given to co_return.
     co_return std::as_const(m_filesets);
 }
 
+bool FakeServerApi::completeFilesetsList(int index, QList<FilesetModel> filesets)
+{
+    if (index < 0 || index >= m_heldFilesetsLists.size())
+        return false;
+    return m_heldFilesetsLists.at(index)->complete(std::move(filesets));
+}
+
+bool FakeServerApi::failFilesetsList(int index, std::exception_ptr error)
+{
+    if (index < 0 || index >= m_heldFilesetsLists.size())
+        return false;
+    return m_heldFilesetsLists.at(index)->completeWithError(std::move(error));
+}
+
 QCoro::Task<QList<FilesetCategoryModel>> FakeServerApi::getCategories()
 {
-    co_return QList<FilesetCategoryModel>();
+    ++categoriesCalls;
+    co_return std::as_const(m_categories);
 }
 
 QCoro::Task<FilesetDetailsModel> FakeServerApi::getFilesetDetails(qint64, CancelTokenPtr)
