@@ -265,7 +265,8 @@ private Q_SLOTS:
 
     void focusReturnsToWhatOpenedTheDialog()
     {
-        QQuickItem *verify = findItem(window, QStringLiteral("verifyButton"));
+        // Any control of the home screen that takes the focus.
+        QQuickItem *verify = findItem(window, QStringLiteral("searchField"));
         QVERIFY(verify);
         verify->forceActiveFocus(Qt::TabFocusReason);
         QTRY_VERIFY(verify->hasActiveFocus());

@@ -2,40 +2,28 @@
 
 #include "models/fileset_model.h"
 
-#include <QMetaType>
-#include <QObject>
 #include <QString>
-#include <QtQml/qqmlregistration.h>
+#include <QVariant>
 
 #include <memory>
 
 namespace kiosk {
 
-// A fileset view model as QML passes it around: from a list model's "fileset" role to a
-// card, from a card to its action group, from the details screen to its actions. Copies
-// share one immutable model, so handing it from binding to binding costs nothing. The
-// status is not a property of its own: it lives in the fileset's tracker (statusModel),
-// which the C++ states that take a filesetValue follow.
+// The fileset a view's controller was given: one immutable view model shared by the
+// controller's copies. QML hands it over as a QVariant holding what the screen has: a
+// FilesetModel (the catalog list's "fileset" role), a FilesetDetailsModel (the details
+// screen) or a FilesetHandle. A details model is kept as a list entry without a category.
 //
-// A details model is carried as a list entry without a category.
+// The status is not copied: it lives in the fileset's tracker (statusModel), which the
+// controllers follow.
 class FilesetValue {
-    Q_GADGET
-    QML_VALUE_TYPE(filesetValue)
-    Q_PROPERTY(bool valid READ isValid)
-    Q_PROPERTY(qint64 filesetRevisionId READ filesetRevisionId)
-    Q_PROPERTY(QString title READ title)
-    Q_PROPERTY(QString description READ description)
-    // The category's name; empty when there is none.
-    Q_PROPERTY(QString categoryName READ categoryName)
-    Q_PROPERTY(QString type READ typeName)
-    // The current status's member name ("installed"), read at the time of the call.
-    Q_PROPERTY(QString status READ statusName)
-    Q_PROPERTY(bool isVpp READ isVpp)
-
 public:
     FilesetValue() = default;
     explicit FilesetValue(FilesetModel model);
-    explicit FilesetValue(const FilesetDetailsModel &model);
+    explicit FilesetValue(const FilesetModelBase &model);
+
+    // Invalid for anything that is none of the above.
+    static FilesetValue fromVariant(const QVariant &value);
 
     bool isValid() const { return bool(m_model); }
     // Only for a valid value.
@@ -47,17 +35,14 @@ public:
     QString title() const { return m_model ? m_model->title : QString(); }
     QString description() const { return m_model ? m_model->description : QString(); }
     QString categoryName() const;
-    QString typeName() const;
-    QString statusName() const;
-    bool isVpp() const { return m_model && m_model->isVpp; }
 
-    // The same model (not merely an equal one).
-    friend bool operator==(const FilesetValue &a, const FilesetValue &b) { return a.m_model == b.m_model; }
+    // Whether `other` shows the same fileset the same way: the same revision and tracker and
+    // equal fields (a list hands over a fresh copy of an unchanged model on every change of
+    // its row).
+    bool sameAs(const FilesetValue &other) const;
 
 private:
     std::shared_ptr<const FilesetModel> m_model;
 };
 
 } // namespace kiosk
-
-Q_DECLARE_METATYPE(kiosk::FilesetValue)

@@ -1,7 +1,9 @@
 #include "screens/desktop_home/filesets_list/fileset_item_state.h"
 
 #include "catalog/html_plain_text.h"
+#include "catalog/result_reporting/installation_error_message.h"
 #include "l10n/translate.h"
+#include "ui/images/icon_image_store.h"
 
 namespace kiosk {
 
@@ -10,9 +12,15 @@ FilesetItemState::FilesetItemState(QObject *parent) : QObject(parent)
     connect(Translate::instance(), &Translate::languageChanged, this, &FilesetItemState::badgesChanged);
 }
 
+void FilesetItemState::setFilesetVariant(const QVariant &fileset)
+{
+    m_filesetVariant = fileset;
+    setFileset(FilesetValue::fromVariant(fileset));
+}
+
 void FilesetItemState::setFileset(const FilesetValue &fileset)
 {
-    if (fileset == m_fileset)
+    if (fileset.sameAs(m_fileset))
         return;
     m_fileset = fileset;
     disconnect(m_trackerConnection);
@@ -34,6 +42,12 @@ void FilesetItemState::updateBadges()
         return;
     m_badges = badges;
     Q_EMIT badgesChanged();
+}
+
+QString FilesetItemState::iconSource() const
+{
+    const FilesetModel *model = m_fileset.get();
+    return model ? iconImageSource(*model) : QString();
 }
 
 QString FilesetItemState::iconWebAddress() const
@@ -66,8 +80,12 @@ QString FilesetItemState::problemIcon() const
 
 QString FilesetItemState::problemTooltip() const
 {
-    // Filled from the result reporting's explanation once it is available here.
-    return {};
+    const FilesetModel *model = m_fileset.get();
+    if (!model || m_badges.problem == FilesetBadges::Problem::none)
+        return {};
+    // The badge shows only for the statuses and dependencies that have a sentence.
+    return getInstallationErrorMessage(model->status(), model->installability, model->uninstallability,
+                                       *Translate::instance());
 }
 
 } // namespace kiosk

@@ -6,6 +6,7 @@
 #include <QMetaObject>
 #include <QObject>
 #include <QString>
+#include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
 namespace kiosk {
@@ -16,11 +17,16 @@ namespace kiosk {
 class FilesetItemState : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(kiosk::FilesetValue fileset READ fileset WRITE setFileset NOTIFY filesetChanged)
+    // The fileset: what the screen has of it (see FilesetValue::fromVariant).
+    Q_PROPERTY(QVariant fileset READ filesetVariant WRITE setFilesetVariant NOTIFY filesetChanged)
 
+    // -1 without a fileset.
+    Q_PROPERTY(qint64 filesetRevisionId READ filesetRevisionId NOTIFY filesetChanged)
     Q_PROPERTY(QString title READ title NOTIFY filesetChanged)
     // Empty when the fileset has no category.
     Q_PROPERTY(QString categoryName READ categoryName NOTIFY filesetChanged)
+    // The address of the icon's bytes in the shared image provider, or empty.
+    Q_PROPERTY(QString iconSource READ iconSource NOTIFY filesetChanged)
     // The web address of the icon, or empty.
     Q_PROPERTY(QString iconWebAddress READ iconWebAddress NOTIFY filesetChanged)
     // The description as plain text; empty when the fileset has none.
@@ -46,9 +52,13 @@ public:
 
     const FilesetValue &fileset() const { return m_fileset; }
     void setFileset(const FilesetValue &fileset);
+    QVariant filesetVariant() const { return m_filesetVariant; }
+    void setFilesetVariant(const QVariant &fileset);
 
+    qint64 filesetRevisionId() const { return m_fileset.filesetRevisionId(); }
     QString title() const { return m_fileset.title(); }
     QString categoryName() const { return m_fileset.categoryName(); }
+    QString iconSource() const;
     QString iconWebAddress() const;
     QString plainDescription() const { return m_plainDescription; }
     bool hasDescription() const { return !m_fileset.description().isEmpty(); }
@@ -71,6 +81,7 @@ private:
     void updateBadges();
 
     FilesetValue m_fileset;
+    QVariant m_filesetVariant;
     QString m_plainDescription;
     FilesetBadges m_badges;
     QMetaObject::Connection m_trackerConnection;

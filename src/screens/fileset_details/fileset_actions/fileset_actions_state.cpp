@@ -51,9 +51,15 @@ void FilesetActionsState::componentComplete()
 
 // ---- Inputs ----------------------------------------------------------------------------
 
+void FilesetActionsState::setFilesetVariant(const QVariant &fileset)
+{
+    m_filesetVariant = fileset;
+    setFileset(FilesetValue::fromVariant(fileset));
+}
+
 void FilesetActionsState::setFileset(const FilesetValue &fileset)
 {
-    if (fileset == m_fileset)
+    if (fileset.sameAs(m_fileset))
         return;
     m_fileset = fileset;
     followTracker();

@@ -9,6 +9,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QQmlParserStatus>
+#include <QVariant>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
@@ -33,7 +34,8 @@ class FilesetActionsState : public QObject, public QQmlParserStatus {
     QML_ELEMENT
     Q_INTERFACES(QQmlParserStatus)
 
-    Q_PROPERTY(kiosk::FilesetValue fileset READ fileset WRITE setFileset NOTIFY filesetChanged)
+    // The fileset: what the screen has of it (see FilesetValue::fromVariant).
+    Q_PROPERTY(QVariant fileset READ filesetVariant WRITE setFilesetVariant NOTIFY filesetChanged)
     Q_PROPERTY(bool showIcons READ showIcons WRITE setShowIcons NOTIFY optionsChanged)
     Q_PROPERTY(bool compact READ compact WRITE setCompact NOTIFY optionsChanged)
     Q_PROPERTY(bool showSplitActions READ showSplitActions WRITE setShowSplitActions NOTIFY optionsChanged)
@@ -74,6 +76,8 @@ public:
 
     const FilesetValue &fileset() const { return m_fileset; }
     void setFileset(const FilesetValue &fileset);
+    QVariant filesetVariant() const { return m_filesetVariant; }
+    void setFilesetVariant(const QVariant &fileset);
     bool showIcons() const { return m_showIcons; }
     void setShowIcons(bool value);
     bool compact() const { return m_compact; }
@@ -145,6 +149,7 @@ private:
     QPointer<ServerApi> m_api;
     QPointer<Navigator> m_navigator;
     FilesetValue m_fileset;
+    QVariant m_filesetVariant;
     bool m_showIcons = true;
     bool m_compact = false;
     bool m_showSplitActions = true;
