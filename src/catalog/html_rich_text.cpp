@@ -186,7 +186,11 @@ private:
             writeChildren(node, depth + 1);
             return;
         }
-        QString name = rule.kind == Kind::block ? QStringLiteral("div")
+        // Qt sizes headings by their level whatever their style says; as bold paragraphs
+        // they take the description's one text size like every other element.
+        const bool heading = element.tag >= GUMBO_TAG_H1 && element.tag <= GUMBO_TAG_H6;
+        QString name = heading ? QStringLiteral("p")
+            : rule.kind == Kind::block ? QStringLiteral("div")
             : *rule.name                        ? QString::fromLatin1(rule.name)
                                                 : QString::fromUtf8(gumbo_normalized_tagname(element.tag));
         QString href;
@@ -206,7 +210,10 @@ private:
                 m_out += QStringLiteral(" %1=\"%2\"").arg(QString::fromUtf8(attr->name),
                                                           QString::fromUtf8(attr->value).toHtmlEscaped());
         }
-        const QString style = styleOf(attribute(element, "style"), m_extra);
+        QString own = attribute(element, "style");
+        if (heading)
+            own.prepend(QStringLiteral("font-weight:bold;"));
+        const QString style = styleOf(own, m_extra);
         if (!style.isEmpty())
             m_out += QStringLiteral(" style=\"%1\"").arg(style.toHtmlEscaped());
         m_out += u'>';

@@ -60,13 +60,15 @@ private Q_SLOTS:
 
     void everyElementCarriesTheExtraStyle()
     {
-        const RichText rich = convertHtmlToRichText(QStringLiteral("<p style=\"color:red\">a <b>b</b></p><ul><li>c</li></ul>"));
+        const RichText rich = convertHtmlToRichText(QStringLiteral("<h2>Title</h2><p style=\"color:red\">a <b>b</b></p><ul><li>c</li></ul>"));
         const QString extra = descriptionExtraStyle();
-        QCOMPARE(rich.html.count(extra), 5); // the wrapper, p, b, ul and li
+        QCOMPARE(rich.html.count(extra), 6); // the wrapper, h2, p, b, ul and li
         QVERIFY(rich.html.contains(QStringLiteral("style=\"color:red; ") + extra + u'"'));
 
         QTextDocument document;
         document.setHtml(rich.html);
+        // A heading too: bold, but in the one size.
+        QVERIFY(document.begin().charFormat().font().bold() || document.begin().begin().fragment().charFormat().font().bold());
         for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
             QCOMPARE(block.blockFormat().lineHeight(), 150.0);
             for (auto it = block.begin(); !it.atEnd(); ++it)

@@ -121,7 +121,7 @@ FocusScope {
                     Layout.alignment: Qt.AlignRight | Qt.AlignVCenter
                     visible: !detailsState.isLoading
                     fileset: detailsState.fileset
-                    detailsState: detailsState
+                    hasFileset: detailsState.content !== null
                 }
             }
 

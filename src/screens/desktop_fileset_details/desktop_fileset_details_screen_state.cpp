@@ -110,13 +110,16 @@ void DesktopFilesetDetailsScreenState::setLoadState(bool loading, std::optional<
     m_isLoading = loading;
     m_errorMessage = error;
     m_filesetDetails = std::move(details);
-    FilesetDetailsContent *old = m_content;
+    FilesetDetailsContent *oldContent = m_content;
+    FilesetHandle *oldFileset = m_fileset;
     m_content = m_filesetDetails ? new FilesetDetailsContent(*m_filesetDetails, texts(), this) : nullptr;
-    m_fileset = m_filesetDetails ? FilesetValue(*m_filesetDetails) : FilesetValue();
+    m_fileset = m_filesetDetails ? new FilesetHandle(*m_filesetDetails, this) : nullptr;
     Q_EMIT loadStateChanged();
-    // After the view has let go of it.
-    if (old)
-        old->deleteLater();
+    // After the view has let go of them.
+    if (oldContent)
+        oldContent->deleteLater();
+    if (oldFileset)
+        oldFileset->deleteLater();
 }
 
 QCoro::Task<void> DesktopFilesetDetailsScreenState::fetchFilesetDetails()

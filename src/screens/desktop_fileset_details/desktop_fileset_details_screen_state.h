@@ -5,7 +5,7 @@
 #include "api/server_update.h"
 #include "models/fileset_model.h"
 #include "screens/desktop_fileset_details/fileset_details_content.h"
-#include "screens/shared/fileset_value.h"
+#include "ui/fileset_handle.h"
 
 #include <QCoro/QCoroTask>
 #include <QMetaObject>
@@ -40,8 +40,8 @@ class DesktopFilesetDetailsScreenState : public QObject, public QQmlParserStatus
     Q_PROPERTY(bool failed READ failed NOTIFY loadStateChanged)
     // The loaded details; null while there are none.
     Q_PROPERTY(kiosk::FilesetDetailsContent *content READ content NOTIFY loadStateChanged)
-    // The loaded fileset for its action group; not valid while there is none.
-    Q_PROPERTY(kiosk::FilesetValue fileset READ fileset NOTIFY loadStateChanged)
+    // The loaded fileset for its action group; null while there is none.
+    Q_PROPERTY(kiosk::FilesetHandle *fileset READ fileset NOTIFY loadStateChanged)
     Q_PROPERTY(bool bannerVisible READ bannerVisible NOTIFY bannerChanged)
     // The ConnectionStatus the banner reports (only meaningful while it is visible).
     Q_PROPERTY(int bannerStatus READ bannerStatus NOTIFY bannerChanged)
@@ -73,7 +73,7 @@ public:
     bool isLoading() const { return m_isLoading; }
     bool failed() const { return m_errorMessage.has_value(); }
     FilesetDetailsContent *content() const { return m_content; }
-    FilesetValue fileset() const { return m_fileset; }
+    FilesetHandle *fileset() const { return m_fileset; }
     const std::optional<FilesetDetailsModel> &filesetDetails() const { return m_filesetDetails; }
     bool bannerVisible() const { return m_bannerStatus.has_value(); }
     int bannerStatus() const;
@@ -110,7 +110,7 @@ private:
     std::optional<ApiErrorMessage> m_errorMessage;
     std::optional<FilesetDetailsModel> m_filesetDetails;
     FilesetDetailsContent *m_content = nullptr;
-    FilesetValue m_fileset;
+    FilesetHandle *m_fileset = nullptr;
     std::optional<ConnectionStatus> m_bannerStatus;
 };
 
