@@ -1,5 +1,6 @@
 #include "support/fake_server_api.h"
 
+#include "api/awaitable_or_cancelled.h"
 #include "api/desktop/tessd_api_cancel_token.h"
 #include "api/server_api_exception.h"
 
@@ -124,10 +125,35 @@ QCoro::Task<QList<FilesetCategoryModel>> FakeServerApi::getCategories()
     co_return std::as_const(m_categories);
 }
 
-QCoro::Task<FilesetDetailsModel> FakeServerApi::getFilesetDetails(qint64, CancelTokenPtr)
+QCoro::Task<FilesetDetailsModel> FakeServerApi::getFilesetDetails(qint64 filesetRevisionId, CancelTokenPtr token)
 {
-    notFaked("getFilesetDetails");
-    co_return FilesetDetailsModel();
+    ++filesetDetailsCalls;
+    if (m_holdDetails) {
+        auto held = std::make_shared<Completer<FilesetDetailsModel>>();
+        m_heldDetails.append(held);
+        co_return co_await awaitableOrCancelled(token, held->awaitable());
+    }
+    if (m_detailsError)
+        std::rethrow_exception(m_detailsError);
+    for (const FilesetDetailsModel &details : std::as_const(m_details)) {
+        if (details.filesetRevisionId == filesetRevisionId)
+            co_return details;
+    }
+    throw ServerApiNotFoundException();
+}
+
+bool FakeServerApi::completeFilesetDetails(int index, FilesetDetailsModel details)
+{
+    if (index < 0 || index >= m_heldDetails.size())
+        return false;
+    return m_heldDetails.at(index)->complete(std::move(details));
+}
+
+bool FakeServerApi::failFilesetDetails(int index, std::exception_ptr error)
+{
+    if (index < 0 || index >= m_heldDetails.size())
+        return false;
+    return m_heldDetails.at(index)->completeWithError(std::move(error));
 }
 
 QCoro::Task<GetUserNotificationsResponse> FakeServerApi::getUserNotifications(const QString &)

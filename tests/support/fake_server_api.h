@@ -40,6 +40,16 @@ public:
     // Answers the held call `index` (0 = the first made); false when there is none.
     bool completeFilesetsList(int index, QList<FilesetModel> filesets);
     bool failFilesetsList(int index, std::exception_ptr error);
+    // getFilesetDetails answers with the entry of the same revision id, else fails with
+    // ServerApiNotFoundException; while an error is set it fails with that instead.
+    void setFilesetDetails(QList<FilesetDetailsModel> details) { m_details = std::move(details); }
+    void setFilesetDetailsError(std::exception_ptr error) { m_detailsError = std::move(error); }
+    // While held, every getFilesetDetails waits (raced against its token, as the real link
+    // waits for the controller state) until the test answers it by index.
+    void holdFilesetDetails(bool hold) { m_holdDetails = hold; }
+    int heldFilesetDetails() const { return int(m_heldDetails.size()); }
+    bool completeFilesetDetails(int index, FilesetDetailsModel details);
+    bool failFilesetDetails(int index, std::exception_ptr error);
     void setUiSettings(UiSettingsModel settings) { m_uiSettings = std::move(settings); }
     // Tells the listeners connected now, from the event loop (as the real link does).
     void sendUpdate(ServerUpdate update) { addToStreamIfListening(update); }
@@ -59,6 +69,7 @@ public:
     int verifyCalls = 0;
     int filesetsListCalls = 0;
     int categoriesCalls = 0;
+    int filesetDetailsCalls = 0;
     QList<qint64> requestedFilesets;
 
     // ---- Operations whose answers the test decides --------------------------------------
@@ -109,6 +120,10 @@ private:
     bool m_holdFilesetsLists = false;
     QList<std::shared_ptr<Completer<QList<FilesetModel>>>> m_heldFilesetsLists;
     UiSettingsModel m_uiSettings;
+    QList<FilesetDetailsModel> m_details;
+    std::exception_ptr m_detailsError;
+    bool m_holdDetails = false;
+    QList<std::shared_ptr<Completer<FilesetDetailsModel>>> m_heldDetails;
 };
 
 } // namespace kiosk::test
