@@ -1,8 +1,7 @@
 #include "data/information_screen_model.h"
 
+#include "utils/iso_date_time.h"
 #include "utils/json_reader.h"
-
-#include <QRegularExpression>
 
 namespace kiosk {
 
@@ -13,16 +12,11 @@ std::optional<QDateTime> readDateTime(const json::Fields<7> &fields, size_t i)
     const std::optional<QString> text = fields.optionalString(i);
     if (!text)
         return std::nullopt;
-    // The server writes microseconds; the time keeps milliseconds, cut rather than rounded
-    // so that a time never moves past the instant it names.
-    static const QRegularExpression finerThanMilliseconds(QStringLiteral("(\\.\\d{3})\\d+"));
-    QString normalized = *text;
-    normalized.replace(finerThanMilliseconds, QStringLiteral("\\1"));
-    const QDateTime parsed = QDateTime::fromString(normalized, Qt::ISODateWithMs);
-    if (!parsed.isValid())
+    std::optional<QDateTime> parsed = parseIsoDateTime(*text);
+    if (!parsed)
         throw JsonTypeError(QString::fromUtf8(fields.key(i).data(), qsizetype(fields.key(i).size())),
                             QStringLiteral("an ISO 8601 date-time"), QStringLiteral("a text that is none"));
-    return parsed.toLocalTime();
+    return parsed;
 }
 
 } // namespace

@@ -61,7 +61,13 @@ QCoro::Task<void> FakeServerApi::verifyDevice()
     co_return;
 }
 
-QCoro::Task<void> FakeServerApi::ackUserNotification(const QString &, qint64) { co_return; }
+QCoro::Task<void> FakeServerApi::ackUserNotification(const QString &userName, qint64 messageId)
+{
+    acks.append({userName, messageId});
+    if (ackFailure)
+        std::rethrow_exception(ackFailure);
+    co_return;
+}
 
 QCoro::Task<QList<FilesetModel>> FakeServerApi::getFilesetsList(CancelTokenPtr)
 {
@@ -80,9 +86,29 @@ QCoro::Task<FilesetDetailsModel> FakeServerApi::getFilesetDetails(qint64, Cancel
     co_return FilesetDetailsModel();
 }
 
-QCoro::Task<GetUserNotificationsResponse> FakeServerApi::getUserNotifications(const QString &)
+void FakeServerApi::holdUserNotifications()
 {
-    co_return GetUserNotificationsResponse();
+    if (!m_notificationsGate)
+        m_notificationsGate = std::make_unique<Completer<void>>();
+}
+
+void FakeServerApi::releaseUserNotifications()
+{
+    if (m_notificationsGate)
+        m_notificationsGate->complete();
+    m_notificationsGate.reset();
+}
+
+QCoro::Task<GetUserNotificationsResponse> FakeServerApi::getUserNotifications(const QString &userName)
+{
+    userNotificationRequests.append(userName);
+    if (m_notificationsGate) {
+        const Awaitable<void> released = m_notificationsGate->awaitable();
+        co_await released;
+    }
+    if (!m_notificationFailures.isEmpty())
+        std::rethrow_exception(m_notificationFailures.takeFirst());
+    co_return std::as_const(userNotifications);
 }
 
 QCoro::Task<DesktopInformationModel> FakeServerApi::getDesktopGeneralInformation(CancelTokenPtr)
@@ -106,10 +132,14 @@ CancelTokenPtr FakeServerApi::newCancelToken()
     return std::make_shared<TessdApiCancelToken>();
 }
 
-QCoro::Task<VppInvitesModel> FakeServerApi::getVppInvites(CancelTokenPtr)
+QCoro::Task<VppInvitesModel> FakeServerApi::getVppInvites(CancelTokenPtr token)
 {
-    notFaked("getVppInvites");
-    co_return VppInvitesModel();
+    vppRequests.append(token);
+    if (vppFailure)
+        std::rethrow_exception(vppFailure);
+    if (!vppInvites)
+        notFaked("getVppInvites");
+    co_return *std::as_const(vppInvites);
 }
 
 QCoro::Task<OrganizationInformationModel> FakeServerApi::getOrganizationInformation()

@@ -1,11 +1,16 @@
 #pragma once
 
 #include "api/server_api.h"
+#include "utils/async/completer.h"
 
 #include <QList>
 #include <QMetaMethod>
+#include <QStringList>
 
+#include <exception>
+#include <memory>
 #include <optional>
+#include <utility>
 
 namespace kiosk::test {
 
@@ -36,6 +41,25 @@ public:
     int reinstallCalls = 0;
     int verifyCalls = 0;
     QList<qint64> requestedFilesets;
+
+    // ---- User notifications -------------------------------------------------------------
+    // What getUserNotifications answers (empty at first); a failure queued with
+    // failUserNotifications is raised instead, one per request, before the answer is used.
+    GetUserNotificationsResponse userNotifications;
+    void failUserNotifications(std::exception_ptr failure) { m_notificationFailures.append(std::move(failure)); }
+    // While held, requests wait until releaseUserNotifications() (a pass in flight).
+    void holdUserNotifications();
+    void releaseUserNotifications();
+    QStringList userNotificationRequests; // the user names asked for, in order
+    // Acknowledgements sent (user, message id); ackFailure, when set, is raised by each.
+    QList<std::pair<QString, qint64>> acks;
+    std::exception_ptr ackFailure;
+
+    // ---- VPP invitations ----------------------------------------------------------------
+    // Unset: "not faked". A failure, when set, is raised instead of the answer.
+    std::optional<VppInvitesModel> vppInvites;
+    std::exception_ptr vppFailure;
+    QList<CancelTokenPtr> vppRequests; // the token of each request (null for none)
 
     // ---- ServerApi ----------------------------------------------------------------------
     QCoro::Task<void> waitForTessdConnection() override;
@@ -69,6 +93,8 @@ private:
     DeviceLockedState m_locked;
     QList<FilesetModel> m_filesets;
     UiSettingsModel m_uiSettings;
+    QList<std::exception_ptr> m_notificationFailures;
+    std::unique_ptr<Completer<void>> m_notificationsGate;
 };
 
 } // namespace kiosk::test
