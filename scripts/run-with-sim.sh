@@ -79,6 +79,21 @@ fi
 export KIOSK_TESSD_CONFIG=$work/etc/tessd.plist
 export KIOSK_EXTRA_CA_CERTS=$work/sim/ca.pem
 export HOME=$work/home
+# The demo's kiosk gets an instance channel of its own: a kiosk already running for this user
+# (or another demo) holds the instance lock and socket under the user's runtime directory,
+# and would take this start for a second instance. What else lives there by name is kept:
+# the session bus and the Wayland display are given by their full paths.
+user_runtime=${XDG_RUNTIME_DIR:-}
+if [ -n "$user_runtime" ]; then
+  if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ] && [ -S "$user_runtime/bus" ]; then
+    export DBUS_SESSION_BUS_ADDRESS="unix:path=$user_runtime/bus"
+  fi
+  if [ -n "${WAYLAND_DISPLAY:-}" ] && [ "${WAYLAND_DISPLAY#/}" = "$WAYLAND_DISPLAY" ]; then
+    export WAYLAND_DISPLAY="$user_runtime/$WAYLAND_DISPLAY"
+  fi
+fi
+mkdir -m 0700 "$work/run"
+export XDG_RUNTIME_DIR=$work/run
 echo "tessd-sim running (pid $sim_pid) in $work"
 echo "  control it from another terminal: $sim ctl --dir $work/sim help"
 grep -E 'tessd-sim: (config|ca certificate|daemon port)' "$work/sim.log" | sed 's/^/  /'

@@ -11,7 +11,9 @@ inline constexpr auto qmlModuleImportPath = "qrc:/qt/qml";
 // Must run before the first QML engine exists; later calls do nothing.
 void setUpQuickControlsStyle();
 
-// Lets `engine` find the module Tessaro.Kiosk. Every engine that loads the kiosk's QML
+// Lets `engine` find the module Tessaro.Kiosk, shows icon bytes through the image provider
+// "icon" (IconImageStore) and loads web images with the web API's trust in servers (the
+// extra CA certificates). Every engine that loads the kiosk's QML
 // (the application's and the tests') is prepared this way.
 void prepareQmlEngine(QQmlEngine &engine);
 

@@ -1,6 +1,6 @@
 #include "data/information_screen_model.h"
 
-#include "utils/iso_date_time.h"
+#include "utils/iso8601.h"
 #include "utils/json_reader.h"
 
 namespace kiosk {
@@ -12,11 +12,12 @@ std::optional<QDateTime> readDateTime(const json::Fields<7> &fields, size_t i)
     const std::optional<QString> text = fields.optionalString(i);
     if (!text)
         return std::nullopt;
-    std::optional<QDateTime> parsed = parseIsoDateTime(*text);
+    // The server writes microseconds; the time keeps milliseconds.
+    const std::optional<QDateTime> parsed = parseIso8601DateTime(*text);
     if (!parsed)
         throw JsonTypeError(QString::fromUtf8(fields.key(i).data(), qsizetype(fields.key(i).size())),
                             QStringLiteral("an ISO 8601 date-time"), QStringLiteral("a text that is none"));
-    return parsed;
+    return parsed->toLocalTime();
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #include "models/notification_model.h"
 
 #include "utils/format_error.h"
-#include "utils/iso_date_time.h"
+#include "utils/iso8601.h"
 #include "utils/json_document.h"
 #include "utils/json_reader.h"
 
@@ -20,8 +20,8 @@ NotificationModel NotificationModel::fromJson(const simdjson::dom::object &obj, 
     const std::optional<QString> expiresAt = f.optionalString(5);
     if (!expiresAt) {
         result.expiresAt = now.toLocalTime();
-    } else if (std::optional<QDateTime> parsed = parseIsoDateTime(*expiresAt)) {
-        result.expiresAt = *parsed;
+    } else if (const std::optional<QDateTime> parsed = parseIso8601DateTime(*expiresAt)) {
+        result.expiresAt = parsed->toLocalTime();
     } else {
         throw JsonTypeError(QStringLiteral("expires_at"), QStringLiteral("an ISO 8601 date-time"),
                             u'"' + *expiresAt + u'"');

@@ -208,6 +208,7 @@ private Q_SLOTS:
         QTest::newRow("UTC") << "2024-05-01T10:20:30Z" << utc;
         QTest::newRow("offset") << "2024-05-01T12:20:30+02:00" << utc;
         QTest::newRow("microseconds") << "2024-05-01T10:20:30.250999Z" << utc.addMSecs(250);
+        QTest::newRow("basic format") << "20240501T102030Z" << utc;
         QTest::newRow("no offset is local time") << "2024-05-01T10:20:30"
                                                  << QDateTime(QDate(2024, 5, 1), QTime(10, 20, 30), Qt::LocalTime);
     }

@@ -3,8 +3,12 @@
 // after itself; scripts/run-with-sim.sh runs `tessaro-kiosk --verify` against it and leaves
 // nothing running.
 
+#include "services/native_host/native_host_socket.h"
+
 #include <QDir>
 #include <QFile>
+#include <QLocalServer>
+#include <QLockFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSslCertificate>
@@ -13,6 +17,7 @@
 
 #include <csignal>
 #include <cerrno>
+#include <optional>
 
 namespace {
 
@@ -29,6 +34,33 @@ QString simProgram()
 bool processAlive(qint64 pid)
 {
     return ::kill(pid_t(pid), 0) == 0 || errno != ESRCH;
+}
+
+// The child process of `parent` running `program`, or 0.
+qint64 childNamed(qint64 parent, const QByteArray &program)
+{
+    QFile children(QStringLiteral("/proc/%1/task/%1/children").arg(parent));
+    if (!children.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &pid : children.readAll().split(' ')) {
+        QFile comm(QStringLiteral("/proc/%1/comm").arg(QString::fromLatin1(pid.trimmed())));
+        if (!pid.trimmed().isEmpty() && comm.open(QIODevice::ReadOnly) && comm.readAll().trimmed() == program)
+            return pid.trimmed().toLongLong();
+    }
+    return 0;
+}
+
+// The value of one environment variable of a running process, or nothing.
+std::optional<QByteArray> environmentOf(qint64 pid, const QByteArray &name)
+{
+    QFile environ(QStringLiteral("/proc/%1/environ").arg(pid));
+    if (!environ.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    for (const QByteArray &entry : environ.readAll().split('\0')) {
+        if (entry.startsWith(QByteArray(name + '=')))
+            return entry.mid(name.size() + 1);
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -136,6 +168,62 @@ private Q_SLOTS:
         QVERIFY2(output.contains(QStringLiteral("simulator log: ")) && output.contains(QStringLiteral("received verifyReq")),
                  qPrintable(output));
         QCOMPARE(demo.exitCode(), 0);
+    }
+
+    // A kiosk already running for the user holds the instance lock and socket in the user's
+    // runtime directory. The demo's kiosk must start on a channel of its own instead of
+    // handing over to it, and still find the user's session bus.
+    void demoWindow_hasItsOwnInstanceChannel()
+    {
+        QTemporaryDir dir;
+        const QString userRuntime = dir.filePath(QStringLiteral("user-run"));
+        QVERIFY(QDir().mkpath(userRuntime));
+        QVERIFY(QFile::setPermissions(userRuntime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+
+        const kiosk::NativeHostSocketLocation running = kiosk::NativeHostSocketLocation::under(userRuntime);
+        QString error;
+        QVERIFY2(running.prepare(&error), qPrintable(error));
+        QLockFile lock(running.lockPath);
+        QVERIFY(lock.tryLock(0));
+        QLocalServer runningInstance;
+        QVERIFY(runningInstance.listen(running.socketPath));
+        int handOvers = 0;
+        connect(&runningInstance, &QLocalServer::newConnection, this, [&] { ++handOvers; });
+        QLocalServer sessionBus;
+        QVERIFY(sessionBus.listen(userRuntime + QStringLiteral("/bus")));
+
+        QProcess demo;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("TMPDIR"), dir.path());
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), userRuntime);
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
+        env.remove(QStringLiteral("KIOSK_DEMO_MODE"));
+        demo.setProcessEnvironment(env);
+        demo.setProcessChannelMode(QProcess::MergedChannels);
+        demo.start(QStringLiteral("bash"), {kSourceDir + QStringLiteral("/scripts/run-with-sim.sh"), kBuildDir, QStringLiteral("--window")});
+        QVERIFY(demo.waitForStarted(kTimeout));
+        QByteArray output;
+        const QRegularExpression runningLine(QStringLiteral("tessd-sim running \\(pid (\\d+)\\) in (\\S+)"));
+        QTRY_VERIFY_WITH_TIMEOUT(runningLine.match(QString::fromUtf8(output += demo.readAll())).hasMatch(), kTimeout);
+        const QRegularExpressionMatch match = runningLine.match(QString::fromUtf8(output));
+        const QString work = match.captured(2);
+
+        const QString ownSocket = kiosk::NativeHostSocketLocation::under(work + QStringLiteral("/run")).socketPath;
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(ownSocket) || demo.state() == QProcess::NotRunning, kTimeout);
+        output += demo.readAll();
+        QVERIFY2(QFile::exists(ownSocket), qPrintable(QString::fromUtf8(output)));
+        QCOMPARE(handOvers, 0);
+
+        const qint64 kiosk = childNamed(demo.processId(), "tessaro-kiosk");
+        QVERIFY(kiosk != 0);
+        QCOMPARE(environmentOf(kiosk, "DBUS_SESSION_BUS_ADDRESS"),
+                 std::optional<QByteArray>(QFile::encodeName(u"unix:path=" + userRuntime + u"/bus")));
+
+        ::kill(pid_t(kiosk), SIGTERM);
+        QVERIFY(demo.waitForFinished(kTimeout));
+        QVERIFY2(!processAlive(match.captured(1).toLongLong()), "the simulator is stopped with the kiosk");
+        QVERIFY2(!QDir(work).exists(), "the demo's directory is removed");
     }
 };
 

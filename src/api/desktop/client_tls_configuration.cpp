@@ -30,11 +30,10 @@ QList<QSslCertificate> extraCaCertificates()
     return certificates;
 }
 
-QSslConfiguration clientTlsConfiguration(const QByteArray &certificateChainPem, const QByteArray &privateKeyPem)
+QSslConfiguration serverTrustConfiguration()
 {
     QSslConfiguration ssl = QSslConfiguration::defaultConfiguration();
     ssl.setPeerVerifyMode(QSslSocket::VerifyPeer);
-    ssl.setSslOption(QSsl::SslOptionDisableLegacyRenegotiation, false);
 
     const QList<QSslCertificate> extra = extraCaCertificates();
     if (!extra.isEmpty()) {
@@ -46,7 +45,13 @@ QSslConfiguration clientTlsConfiguration(const QByteArray &certificateChainPem, 
         trusted += extra;
         ssl.setCaCertificates(trusted);
     }
+    return ssl;
+}
 
+QSslConfiguration clientTlsConfiguration(const QByteArray &certificateChainPem, const QByteArray &privateKeyPem)
+{
+    QSslConfiguration ssl = serverTrustConfiguration();
+    ssl.setSslOption(QSsl::SslOptionDisableLegacyRenegotiation, false);
     ssl.setLocalCertificateChain(QSslCertificate::fromData(certificateChainPem, QSsl::Pem));
     ssl.setPrivateKey(readPrivateKey(privateKeyPem));
     return ssl;

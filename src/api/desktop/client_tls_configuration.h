@@ -21,6 +21,11 @@ QSslKey readPrivateKey(const QByteArray &pem);
 // file that cannot be read or holds no certificate gives none and a warning.
 QList<QSslCertificate> extraCaCertificates();
 
+// The TLS settings that verify a server against the platform's default CA certificates
+// plus those of KIOSK_EXTRA_CA_CERTS (read now). The web API and the images QML loads from
+// the web both trust servers this way.
+QSslConfiguration serverTrustConfiguration();
+
 // The TLS settings of the management server's connections for one client credential: the
 // certificate chain and the private key (PEM texts) are presented to the server; the
 // server is verified against the platform's default CA certificates plus those of

@@ -1,6 +1,7 @@
 #include "api/desktop/convert_types.h"
 
 #include "utils/format_error.h"
+#include "utils/iso8601.h"
 
 namespace kiosk {
 
@@ -104,10 +105,10 @@ FilesetType getFilesetType(const KioskFileset &fileset, const QSet<qint64> &prof
 
 QDateTime parseReleaseDate(const QString &text)
 {
-    const QDateTime parsed = QDateTime::fromString(text, Qt::ISODateWithMs);
-    if (!parsed.isValid())
+    const std::optional<QDateTime> parsed = parseIso8601DateTime(text);
+    if (!parsed)
         throw FormatError(u"Invalid release date: " + text);
-    return parsed.toLocalTime();
+    return parsed->toLocalTime();
 }
 
 namespace {

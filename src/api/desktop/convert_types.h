@@ -46,7 +46,8 @@ FilesetDetailsModel kioskFilesetAndStatusToDetailsModel(const KioskFileset &file
                                                         std::shared_ptr<FilesetInstallationStatusModel> statusModel,
                                                         IconDataCache &icons = IconDataCache::shared());
 
-// An ISO 8601 date and time as local time. Throws FormatError when it cannot be read.
+// An ISO 8601 date and time (extended or basic format) as local time. Throws FormatError
+// when it cannot be read.
 QDateTime parseReleaseDate(const QString &text);
 
 } // namespace kiosk

@@ -47,9 +47,17 @@ QCoro::Task<void> TessdServerApi::connectionLoop()
 
         // onConnected has set up the reading; wait until this connection is over.
         const Awaitable<ReadEnd> ended = m_connectionEnded->awaitable();
-        co_await ended;
+        const ReadEnd reason = co_await ended;
         if (!self)
             co_return;
+        // A daemon that closed the connection is reconnected to at once. One that sent what
+        // cannot be read would most likely send it again: without the pause a faulty greeting
+        // makes thousands of connections (and log lines) a second.
+        if (reason == ReadEnd::failed && !m_disconnecting) {
+            co_await waitBeforeRetry();
+            if (!self)
+                co_return;
+        }
     }
 
     // The last connection was closed by endConnection; give the close a moment to complete.

@@ -49,6 +49,9 @@ public:
     {
         m_timer = std::make_unique<QTimer>();
         m_timer->setSingleShot(true);
+        // A time limit is a promise not to give up sooner: a coarse timer may fire up to 5%
+        // early (half a second of a ten-second limit).
+        m_timer->setTimerType(Qt::PreciseTimer);
         // The timer belongs to this core, so the raw pointer cannot outlive it.
         m_timer->callOnTimeout([this] {
             // A source that completed before the limit ran out wins, even when its delivery

@@ -272,6 +272,18 @@ private Q_SLOTS:
         QTest::newRow("offset") << "2024-03-01T12:00:00+02:00" << QDateTime(QDate(2024, 3, 1), QTime(10, 0), Qt::UTC);
         QTest::newRow("milliseconds") << "2024-03-01T12:00:00.250Z"
                                       << QDateTime(QDate(2024, 3, 1), QTime(12, 0, 0, 250), Qt::UTC);
+        // The basic format of ISO 8601 (no separators) is as much ISO 8601 as the extended one.
+        QTest::newRow("basic UTC") << "20240301T120000Z" << QDateTime(QDate(2024, 3, 1), QTime(12, 0), Qt::UTC);
+        QTest::newRow("basic offset") << "20240301T120000+0200" << QDateTime(QDate(2024, 3, 1), QTime(10, 0), Qt::UTC);
+        QTest::newRow("basic offset in hours") << "20240301T120000-05"
+                                               << QDateTime(QDate(2024, 3, 1), QTime(17, 0), Qt::UTC);
+        QTest::newRow("basic fraction cut to milliseconds")
+            << "20240301T120000,2509Z" << QDateTime(QDate(2024, 3, 1), QTime(12, 0, 0, 250), Qt::UTC);
+        QTest::newRow("basic without seconds") << "20240301T1200Z" << QDateTime(QDate(2024, 3, 1), QTime(12, 0), Qt::UTC);
+        QTest::newRow("basic month 13") << "20241301T120000Z" << QDateTime();
+        QTest::newRow("basic hour 25") << "20240301T250000Z" << QDateTime();
+        QTest::newRow("formats mixed") << "2024-03-01T120000Z" << QDateTime();
+        QTest::newRow("basic, digit missing") << "2024031T120000Z" << QDateTime();
         QTest::newRow("not a date") << "yesterday" << QDateTime();
         QTest::newRow("month 13") << "2024-13-01T12:00:00Z" << QDateTime();
         QTest::newRow("empty") << "" << QDateTime();

@@ -309,9 +309,14 @@ void TestMessageParser::jsonTestSuite_data()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<bool>("valid");
-    const QDir dir(QStringLiteral(KIOSK_SHARED_TESTDATA "/json-test-suite/test_parsing"));
+    // The corpus is part of the repository. Without it this test must fail with a reason,
+    // not pass with no rows (and not abort the other tests of this program).
+    const QDir dir(QStringLiteral(KIOSK_FIXTURES "/json-test-suite/test_parsing"));
     const QStringList names = dir.entryList({QStringLiteral("n_*.json"), QStringLiteral("y_*.json")}, QDir::Files);
-    QVERIFY2(names.size() > 250, qPrintable(u"corpus missing at " + dir.path()));
+    if (names.size() < 250) {
+        QTest::newRow("corpus") << QString() << false;
+        return;
+    }
     for (const QString &name : names) {
         QFile file(dir.filePath(name));
         QVERIFY(file.open(QIODevice::ReadOnly));
@@ -332,8 +337,10 @@ void TestMessageParser::jsonTestSuite()
 {
     QFETCH(QString, path);
     QFETCH(bool, valid);
+    if (path.isEmpty())
+        QFAIL("the JSONTestSuite corpus is missing from tests/fixtures/json-test-suite/test_parsing");
     QFile file(path);
-    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName() + u": " + file.errorString()));
     TessdKioskMessageTransformer transformer;
     Recorder recorder(transformer);
     transformer.add(frame(file.readAll()));

@@ -3,6 +3,8 @@
 #include "api/desktop/pending_requests.h"
 #include "support/task_observer.h"
 
+#include <QElapsedTimer>
+
 #include <chrono>
 
 using namespace std::chrono_literals;
@@ -17,6 +19,18 @@ struct NotificationsAnswer {
 struct StatusAnswer {
     int status = 0;
 };
+
+// How long the wait for request id took, to the millisecond, whatever its outcome.
+QCoro::Task<qint64> timedWait(PendingRequests &requests, qint64 id)
+{
+    QElapsedTimer elapsed;
+    elapsed.start();
+    try {
+        co_await requests.waitForResponse<StatusAnswer>(id);
+    } catch (const ServerApiTimeoutException &) {
+    }
+    co_return elapsed.elapsed();
+}
 
 } // namespace
 
@@ -101,6 +115,26 @@ private Q_SLOTS:
         QVERIFY(!outcome->error);
         QCOMPARE(outcome->value->status, 7);
         QVERIFY(!requests.hasRequest(id));
+    }
+
+    // The limit is a lower bound: an answer that comes before it must never be dropped as a
+    // time-out. (A coarse timer moves its expiry by up to 5% to a round wall-clock moment,
+    // so that about every second wait of a second would end up to 50 ms early.) Waits of
+    // slightly different lengths start at different phases of those moments.
+    void limitIsNeverCutShort()
+    {
+        PendingRequests requests;
+        QList<std::pair<qint64, std::shared_ptr<kiosk::test::TaskOutcome<qint64>>>> waits;
+        for (int i = 0; i < 8; ++i) {
+            const qint64 limitMs = 1000 + 37 * i;
+            requests.setTimeout(std::chrono::milliseconds(limitMs));
+            waits.append({limitMs, observe(timedWait(requests, requests.newRequest()))});
+        }
+        for (const auto &[limitMs, outcome] : waits) {
+            QTRY_VERIFY_WITH_TIMEOUT(outcome->finished, 5000);
+            QVERIFY2(*outcome->value >= limitMs,
+                     qPrintable(QStringLiteral("a wait of %1 ms ended after %2 ms").arg(limitMs).arg(*outcome->value)));
+        }
     }
 
     void secondAnswerIsDropped()

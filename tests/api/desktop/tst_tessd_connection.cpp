@@ -46,6 +46,7 @@ private Q_SLOTS:
     void daemonClosing_resetsPendingAndReconnectsAtOnce();
     void unreadableMessage_dropsTheConnection_data();
     void unreadableMessage_dropsTheConnection();
+    void unreadableGreeting_isNotRetriedHot();
     void oddButReadableMessages_keepTheConnection_data();
     void oddButReadableMessages_keepTheConnection();
     void reconnectUsesTheLatestPort();
@@ -217,8 +218,10 @@ void TestTessdConnection::unreadableMessage_dropsTheConnection()
     QFETCH(QString, errorStart);
     LogCapture log;
     TessdLink link;
-    // Reopened at once, as after a closed connection: never after the pause.
-    link->setRetryDelay(std::chrono::minutes(1));
+    // A daemon that said something unreadable is tried again after the retry pause, not at
+    // once (it would most likely say it again, thousands of times a second).
+    constexpr int pauseMs = 400;
+    link->setRetryDelay(std::chrono::milliseconds(pauseMs));
     link->init();
     QTRY_VERIFY(link.daemon.hasClient());
     link.daemon.send(oneFilesetState(1, QStringLiteral("before")));
@@ -231,21 +234,43 @@ void TestTessdConnection::unreadableMessage_dropsTheConnection()
     QCOMPARE(firstTitle(*link), QStringLiteral("before"));
 
     const QString failed = QStringLiteral("[TESSD] Failed to read message from tessd");
-    bool found = false;
+    const QString connecting = u"[TESSD] Connecting to tessd at localhost:" + QString::number(link.daemon.port());
+    qint64 failedAt = -1;
+    qint64 reconnectedAt = -1;
     for (const auto &record : log.records()) {
         if (record.message == failed) {
             QCOMPARE(record.level, LogLevel::Severe);
             QVERIFY2(record.errorText.startsWith(errorStart), qPrintable(record.errorText));
-            found = true;
+            QCOMPARE(failedAt, -1); // once for the one bad frame
+            failedAt = record.atMs;
         }
+        if (record.message == connecting && failedAt >= 0 && reconnectedAt < 0)
+            reconnectedAt = record.atMs;
     }
-    QVERIFY(found);
+    QVERIFY(failedAt >= 0 && reconnectedAt >= 0);
+    QVERIFY2(reconnectedAt - failedAt >= pauseMs - 5, qPrintable(QString::number(reconnectedAt - failedAt)));
 
     // The new connection works as if nothing had happened.
     QTRY_VERIFY(link->socketConnected());
     link.daemon.send(oneFilesetState(3, QStringLiteral("clean")));
     QTRY_COMPARE(firstTitle(*link), QStringLiteral("clean"));
     QCOMPARE(link->connectionStatus(), ConnectionStatus::connected);
+}
+
+void TestTessdConnection::unreadableGreeting_isNotRetriedHot()
+{
+    LogCapture log;
+    TessdLink link;
+    link->setRetryDelay(std::chrono::milliseconds(300));
+    link.daemon.setGreeting({QByteArray("[1]")});
+    QElapsedTimer elapsed;
+    elapsed.start();
+    link->init();
+    QTRY_COMPARE_WITH_TIMEOUT(link.daemon.acceptedCount(), 3, 5000);
+    // Three connections take at least two pauses; without them there would be hundreds.
+    QVERIFY2(elapsed.elapsed() >= 2 * 300 - 10, qPrintable(QString::number(elapsed.elapsed())));
+    QVERIFY(link.daemon.acceptedCount() <= 4);
+    QVERIFY(countOf(log.messages(LogLevel::Severe), QStringLiteral("[TESSD] Failed to read message from tessd")) <= 4);
 }
 
 void TestTessdConnection::oddButReadableMessages_keepTheConnection_data()

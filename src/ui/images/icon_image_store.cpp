@@ -1,0 +1,169 @@
+#include "ui/images/icon_image_store.h"
+
+#include <QBuffer>
+#include <QImageReader>
+#include <QMutexLocker>
+
+namespace kiosk {
+
+IconImageStore::IconImageStore(qsizetype maxEntries, qsizetype maxDecodedBytes)
+    : m_maxEntries(qMax<qsizetype>(1, maxEntries))
+{
+    m_images.setMaxCost(maxDecodedBytes);
+}
+
+IconImageStore &IconImageStore::shared()
+{
+    static IconImageStore store;
+    return store;
+}
+
+QString IconImageStore::sourceFor(const QByteArray &bytes)
+{
+    const QString key = keyFor(bytes);
+    if (key.isEmpty())
+        return {};
+    return u"image://" + QLatin1String(providerId) + u'/' + key;
+}
+
+QString IconImageStore::keyFor(const QByteArray &bytes)
+{
+    if (bytes.isEmpty())
+        return {};
+    QMutexLocker lock(&m_mutex);
+    if (const auto found = m_byBuffer.constFind(bytes.constData()); found != m_byBuffer.constEnd()) {
+        const Entries::iterator entry = found.value();
+        if (entry->bytes.size() == bytes.size()) {
+            m_entries.splice(m_entries.begin(), m_entries, entry);
+            return entry->key;
+        }
+    }
+    return addLocked(bytes);
+}
+
+QString IconImageStore::addLocked(const QByteArray &bytes)
+{
+    const QString base = QString::number(bytes.size()) + u'-'
+        + QString::number(qulonglong(qHash(QByteArrayView(bytes), size_t(0x6b696f736bULL))), 16);
+    // The same content in another buffer finds its entry; a different content with the same
+    // hash (unlikely, but not impossible) gets a key of its own.
+    QString key = base;
+    for (int suffix = 1;; ++suffix) {
+        const auto found = m_byKey.constFind(key);
+        if (found == m_byKey.constEnd())
+            break;
+        const Entries::iterator entry = found.value();
+        if (entry->bytes == bytes) {
+            m_entries.splice(m_entries.begin(), m_entries, entry);
+            return key;
+        }
+        key = base + u'.' + QString::number(suffix);
+    }
+    m_entries.push_front(Entry{key, bytes});
+    m_byKey.insert(key, m_entries.begin());
+    m_byBuffer.insert(m_entries.front().bytes.constData(), m_entries.begin());
+    evictLocked();
+    return key;
+}
+
+void IconImageStore::evictLocked()
+{
+    while (qsizetype(m_entries.size()) > m_maxEntries) {
+        const Entry &last = m_entries.back();
+        m_byBuffer.remove(last.bytes.constData());
+        m_byKey.remove(last.key);
+        const QString prefix = last.key + u'@';
+        const QList<QString> cached = m_images.keys();
+        for (const QString &imageKey : cached) {
+            if (imageKey.startsWith(prefix))
+                m_images.remove(imageKey);
+        }
+        m_entries.pop_back();
+    }
+}
+
+std::optional<QByteArray> IconImageStore::bytesFor(const QString &key) const
+{
+    QMutexLocker lock(&m_mutex);
+    const auto found = m_byKey.constFind(key);
+    if (found == m_byKey.constEnd())
+        return std::nullopt;
+    return found.value()->bytes;
+}
+
+QImage IconImageStore::image(const QString &key, const QSize &requestedSize, QSize *originalSize)
+{
+    const QString imageKey = key + u'@' + QString::number(requestedSize.width()) + u'x'
+        + QString::number(requestedSize.height());
+    QByteArray bytes;
+    {
+        QMutexLocker lock(&m_mutex);
+        if (const Decoded *cached = m_images.object(imageKey)) {
+            if (originalSize)
+                *originalSize = cached->original;
+            return cached->image;
+        }
+        const auto found = m_byKey.constFind(key);
+        if (found == m_byKey.constEnd())
+            return {};
+        bytes = found.value()->bytes;
+        ++m_decodeCount;
+    }
+
+    // Decoded outside the lock: another thread may decode the same image meanwhile, which
+    // only costs time; the one stored last stays.
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    const QSize natural = reader.size();
+    if (requestedSize.isValid() && natural.isValid() && !natural.isEmpty()) {
+        // Vector images are drawn at the size asked for, bitmaps are scaled to it.
+        reader.setScaledSize(natural.scaled(requestedSize, Qt::KeepAspectRatio));
+    }
+    QImage image = reader.read();
+    if (image.isNull())
+        return {};
+    const QSize original = natural.isValid() ? natural : image.size();
+    if (originalSize)
+        *originalSize = original;
+
+    QMutexLocker lock(&m_mutex);
+    if (m_byKey.contains(key))
+        m_images.insert(imageKey, new Decoded{image, original}, qMax<qsizetype>(1, image.sizeInBytes()));
+    return image;
+}
+
+qsizetype IconImageStore::size() const
+{
+    QMutexLocker lock(&m_mutex);
+    return qsizetype(m_entries.size());
+}
+
+qsizetype IconImageStore::decodeCount() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_decodeCount;
+}
+
+void IconImageStore::clear()
+{
+    QMutexLocker lock(&m_mutex);
+    m_images.clear();
+    m_byBuffer.clear();
+    m_byKey.clear();
+    m_entries.clear();
+}
+
+QString iconImageSource(const FilesetModelBase &fileset)
+{
+    return iconImageSource(fileset.iconData);
+}
+
+QString iconImageSource(const std::optional<QByteArray> &bytes)
+{
+    if (!bytes || bytes->isEmpty())
+        return {};
+    return IconImageStore::shared().sourceFor(*bytes);
+}
+
+} // namespace kiosk

@@ -1,0 +1,15 @@
+import Tessaro.Kiosk
+import QtQuick
+
+// The connection banner: the client text when the kiosk's link to the daemon is down, the
+// server text for any other status.
+//
+//   DaemonConnectionStatus { id: link }
+//   NoConnectionMessage { width: parent.width; status: link.status; visible: !link.connected }
+YellowErrorMessage {
+    property int status: DaemonConnectionStatus.NotConnected
+
+    objectName: "noConnectionMessage"
+    text: status === DaemonConnectionStatus.NotConnectedToTessd ? Translate.clientConnectionFailed
+                                                                : Translate.serverConnectionFailed
+}
