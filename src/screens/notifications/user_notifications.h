@@ -66,6 +66,8 @@ public:
     bool notificationUpdateRequested() const { return m_updateRequested; }
     bool notificationUpdateRunning() const { return m_updateRunning; }
 
+    // The window a click brings to the front; it may come after this object was made.
+    void setWindowManager(DesktopWindowManager *windowManager) { m_windowManager = windowManager; }
     // The clock for expiry (tests).
     void setClock(std::function<QDateTime()> now) { m_now = std::move(now); }
 

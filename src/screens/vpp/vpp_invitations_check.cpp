@@ -19,14 +19,9 @@ VppInvitationsCheck::VppInvitationsCheck(ServerApi *api, DesktopWindowManager *w
     , m_invites(invites)
     , m_logger(getPrefixLogger(QStringLiteral("[Desktop Home Screen] ")))
 {
-    m_timer.setInterval(interval);
-    connect(&m_timer, &QTimer::timeout, this, &VppInvitationsCheck::tick);
 }
 
-VppInvitationsCheck::~VppInvitationsCheck()
-{
-    stop();
-}
+VppInvitationsCheck::~VppInvitationsCheck() = default;
 
 VppInvites *VppInvitationsCheck::holder() const
 {
@@ -35,39 +30,23 @@ VppInvites *VppInvitationsCheck::holder() const
     return ServiceRegistry::hasCurrent() ? ServiceRegistry::current().find<VppInvites>() : nullptr;
 }
 
-void VppInvitationsCheck::start()
+void VppInvitationsCheck::startCheck(bool forceIfHidden, CancelTokenPtr token)
 {
-    runCheck(true);
-    m_timer.start();
+    runCheck(forceIfHidden, std::move(token));
 }
 
-void VppInvitationsCheck::tick()
-{
-    if (m_vppCancelToken)
-        m_vppCancelToken->cancel();
-    m_vppCancelToken = m_api ? m_api->newCancelToken() : nullptr;
-    runCheck(false);
-}
-
-void VppInvitationsCheck::stop()
-{
-    m_timer.stop();
-    if (m_vppCancelToken)
-        m_vppCancelToken->cancel();
-}
-
-QCoro::Task<void> VppInvitationsCheck::runCheck(bool forceIfHidden)
+QCoro::Task<void> VppInvitationsCheck::runCheck(bool forceIfHidden, CancelTokenPtr token)
 {
     const QPointer<VppInvitationsCheck> self(this);
     try {
-        co_await checkForVppInvitations(forceIfHidden);
+        co_await checkForVppInvitations(forceIfHidden, std::move(token));
     } catch (const std::exception &error) {
         if (self)
             self->m_logger->e(QStringLiteral("The VPP invitations could not be checked"), &error);
     }
 }
 
-QCoro::Task<void> VppInvitationsCheck::checkForVppInvitations(bool forceIfHidden)
+QCoro::Task<void> VppInvitationsCheck::checkForVppInvitations(bool forceIfHidden, CancelTokenPtr token)
 {
     const QPointer<VppInvitationsCheck> self(this);
     if (!forceIfHidden) {
@@ -91,8 +70,6 @@ QCoro::Task<void> VppInvitationsCheck::checkForVppInvitations(bool forceIfHidden
     const QPointer<VppInvites> invites = holder();
     if (!invites)
         co_return;
-    // The token the last tick made; none before the first tick.
-    const CancelTokenPtr token = m_vppCancelToken;
     try {
         VppInvitesModel result = co_await api->getVppInvites(token);
         if (!self || !invites)

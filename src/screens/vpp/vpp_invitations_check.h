@@ -5,9 +5,6 @@
 #include <QCoro/QCoroTask>
 #include <QObject>
 #include <QPointer>
-#include <QTimer>
-
-#include <chrono>
 #include <functional>
 #include <memory>
 
@@ -18,21 +15,20 @@ class PrefixLogger;
 class ServerApi;
 class VppInvites;
 
-// The home screen's VPP invitations check and its 30-second timer. The home screen's
-// state owns one, starts it after its first frame and stops it when it goes; the check
-// puts what the management server lists into the shared VppInvites holder.
+// The home screen's VPP invitations check. The home screen's state owns one and runs it
+// after its first frame (forced, without a token) and on every tick of its 30-second timer
+// (with the fresh token the tick made); the check puts what the management server lists
+// into the shared VppInvites holder, which notifies only on a real change.
 //
-// A check fetches only on macOS (targetPlatform()), while the window is visible (the
-// first check after start runs even when it is hidden), and while there is a controller
-// state with both links up and the device enrolled. A cancelled request and a locked or
-// missing device are ignored; any other ServerApiException shows the home screen's
-// "failed to load" view, but only when the catalog is empty (the hooks below); other
-// failures propagate out of checkForVppInvitations (and are logged by the timer).
+// A check fetches only on macOS (targetPlatform()), while the window is visible (unless
+// forced: the first check after start runs even when it is hidden), and while there is a
+// controller state with both links up and the device enrolled. A cancelled request and a
+// locked or missing device are ignored; any other ServerApiException shows the home
+// screen's "failed to load" view, but only when the catalog is empty (the hooks below);
+// other failures propagate out of checkForVppInvitations (startCheck logs them).
 class VppInvitationsCheck : public QObject {
     Q_OBJECT
 public:
-    static constexpr std::chrono::milliseconds interval{30000};
-
     // What the check needs of the home screen.
     struct Hooks {
         // The catalog (before filtering) is empty.
@@ -46,23 +42,15 @@ public:
                         VppInvites *invites = nullptr, QObject *parent = nullptr);
     ~VppInvitationsCheck() override;
 
-    QCoro::Task<void> checkForVppInvitations(bool forceIfHidden = false);
+    // The window whose visibility counts; it may come after the check was made.
+    void setWindowManager(DesktopWindowManager *windowManager) { m_windowManager = windowManager; }
 
-    // The first check (even while the window is hidden, without a cancel token), then the
-    // timer.
-    void start();
-    // What each tick does: cancel the token of the previous tick's request, make a new
-    // one and check.
-    void tick();
-    // Stops the timer and cancels the request under way.
-    void stop();
-
-    const QTimer &timer() const { return m_timer; }
-    const CancelTokenPtr &vppCancelToken() const { return m_vppCancelToken; }
+    QCoro::Task<void> checkForVppInvitations(bool forceIfHidden = false, CancelTokenPtr token = nullptr);
+    // The same for a caller that does not wait: what the check lets through is logged.
+    void startCheck(bool forceIfHidden = false, CancelTokenPtr token = nullptr);
 
 private:
-    // Runs a check whose caller does not wait; what it lets through is logged.
-    QCoro::Task<void> runCheck(bool forceIfHidden);
+    QCoro::Task<void> runCheck(bool forceIfHidden, CancelTokenPtr token);
     VppInvites *holder() const;
 
     QPointer<ServerApi> m_api;
@@ -70,8 +58,6 @@ private:
     Hooks m_hooks;
     QPointer<VppInvites> m_invites;
     std::unique_ptr<PrefixLogger> m_logger;
-    QTimer m_timer;
-    CancelTokenPtr m_vppCancelToken;
 };
 
 } // namespace kiosk

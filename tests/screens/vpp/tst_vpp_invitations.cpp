@@ -240,31 +240,27 @@ private Q_SLOTS:
     {
         const ScopedTargetPlatform chosen("macos");
         connectBothLinks();
-        check->start();
+        // The first check after start, forced and without a token, while the window is hidden.
+        check->startCheck(true);
         QTRY_COMPARE(api->vppRequests.size(), 1);
-        QCOMPARE(api->vppRequests.first(), nullptr); // the first check has no token
-        QVERIFY(check->timer().isActive());
-        QCOMPARE(check->timer().interval(), 30000);
-        QVERIFY(!check->timer().isSingleShot());
-
-        check->tick();
+        QCOMPARE(api->vppRequests.first(), nullptr);
+        // A tick's check while it is hidden asks nothing.
+        const CancelTokenPtr tick = api->newCancelToken();
+        check->startCheck(false, tick);
         QCoreApplication::processEvents();
         QCOMPARE(api->vppRequests.size(), 1);
-
-        // Shown again: each tick asks with a fresh token and cancels the one before.
+        // Shown again: the request carries the tick's token.
         window->show();
-        check->tick();
+        check->startCheck(false, tick);
         QTRY_COMPARE(api->vppRequests.size(), 2);
-        check->tick();
-        QTRY_COMPARE(api->vppRequests.size(), 3);
-        QVERIFY(api->vppRequests[1] && api->vppRequests[2]);
-        QVERIFY(api->vppRequests[1] != api->vppRequests[2]);
-        QVERIFY(api->vppRequests[1]->isCancelled());
-        QVERIFY(!api->vppRequests[2]->isCancelled());
-
-        check->stop();
-        QVERIFY(!check->timer().isActive());
-        QVERIFY(api->vppRequests[2]->isCancelled());
+        QCOMPARE(api->vppRequests.last(), tick);
+        // The window that counts can be handed over later.
+        QWindow other;
+        DesktopWindowManager otherManager(&other);
+        check->setWindowManager(&otherManager);
+        check->startCheck(false, tick);
+        QCoreApplication::processEvents();
+        QCOMPARE(api->vppRequests.size(), 2);
     }
 
     void newInvitationOnALaterTick()
@@ -326,10 +322,9 @@ private Q_SLOTS:
         QTRY_VERIFY(outcome->finished);
         QVERIFY(outcome->failedWith<std::runtime_error>());
         QCOMPARE(failedToFetchData, 0);
-        // What a tick lets through ends in the log.
+        // What a check nobody waits for lets through ends in the log.
         test::LogCapture log;
-        window->show();
-        check->tick();
+        check->startCheck(true);
         QTRY_COMPARE(log.messages(LogLevel::Severe).size(), 1);
         QCOMPARE(log.records().last().errorText, QStringLiteral("no port"));
     }
