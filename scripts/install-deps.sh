@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages that the build, the tests and the demo need.
+# Installs the Debian 12 packages that the build, the tests, the demo and the packaging need.
 # Quick when everything is already there: apt-get is only called for what is missing.
 set -euo pipefail
 
@@ -15,6 +15,7 @@ PACKAGES=(
   qt6-qpa-plugins libqt6svg6 libqt6sql6-sqlite
   qcoro-qt6-dev libsimdjson-dev libplist-dev libgumbo-dev libmodpbase64-dev
   xvfb xauth dbus dbus-x11 imagemagick fonts-dejavu-core
+  dpkg-dev file man-db lintian desktop-file-utils appstream
 )
 
 missing=()

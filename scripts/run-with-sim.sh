@@ -30,8 +30,10 @@ for arg in "$@"; do
   esac
 done
 
-sim=$build_dir/tools/tessd_sim/tessd-sim
-kiosk=$build_dir/src/tessaro-kiosk
+# KIOSK_PROGRAM and TESSD_SIM_PROGRAM run other copies of the two programs (the package test
+# runs those it unpacked from the packages).
+sim=${TESSD_SIM_PROGRAM:-$build_dir/tools/tessd_sim/tessd-sim}
+kiosk=${KIOSK_PROGRAM:-$build_dir/src/tessaro-kiosk}
 for program in "$sim" "$kiosk"; do
   if [ ! -x "$program" ]; then
     echo "$program is missing; build first (scripts/demo.sh builds it)" >&2

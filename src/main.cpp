@@ -5,10 +5,21 @@
 #include "app/qml_module_import.h"
 #include "app/startup.h"
 
+#include <QGuiApplication>
+
+#include <cstdio>
+
 int main(int argc, char *argv[])
 {
     // The options decide the application object, so they are read from argv first.
     const kiosk::CommandLineOptions options = kiosk::parseCommandLine(argc, argv);
+    if (const std::optional<QString> information = kiosk::informationRequested(options)) {
+        std::fputs(information->toLocal8Bit().constData(), stdout);
+        return std::fflush(stdout) == 0 ? 0 : 1;
+    }
+    // The installed desktop entry's name: Wayland compositors match the window to the entry
+    // (its name and icon) by it.
+    QGuiApplication::setDesktopFileName(QStringLiteral("example.tessaro.kiosk"));
     const std::unique_ptr<QCoreApplication> app = kiosk::createApplication(argc, argv, options);
     kiosk::KioskStartup startup(options);
     QObject::connect(&startup, &kiosk::KioskStartup::finished, app.get(), [](int status) { QCoreApplication::exit(status); });

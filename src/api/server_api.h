@@ -86,13 +86,14 @@ Q_SIGNALS:
     // late listener gets only later events.
     void updated(kiosk::ServerUpdate update);
 
-protected:
-    // Queues `update` for the listeners connected now; drops it when there are none.
-    void addToStreamIfListening(ServerUpdate update);
-
+public:
     // The status of the two links: notConnected without a state or while the daemon reports
     // no link to the server; otherwise connected or notConnectedToTESSD by the socket.
     static ConnectionStatus connectionStatusOf(const std::optional<ControllerState> &state, bool socketConnected);
+
+protected:
+    // Queues `update` for the listeners connected now; drops it when there are none.
+    void addToStreamIfListening(ServerUpdate update);
 };
 
 } // namespace kiosk

@@ -6,8 +6,8 @@ import QtQml.Models
 // The dialogs on the navigation stack, each in a modal popup above the pages. Closing a
 // popup (Escape or a click outside for a dismissible dialog) removes its route.
 //
-// A dialog's content may declare how it is shown (each optional):
-//   transparentBarrier: true   no darkening behind it (stacked or anchored dialogs)
+// A route that is not `dimmed` has no darkening behind it. A dialog's content may declare
+// how it is shown (each optional):
 //   closesOnEscape: true       Escape closes a dialog that a click outside does not
 //   bare: true                 no padding or background of the layer: it draws its own panel
 //   dialogTop, dialogRight     placed that far from the window's top and right edges
@@ -39,7 +39,7 @@ Item {
                : Math.round((layer.height - popup.height) / 2)
             width: popup.sheet ? layer.width : implicitWidth
             modal: true
-            dim: !(popup.content !== null && popup.content.transparentBarrier === true)
+            dim: popup.route ? popup.route.dimmed : true
             focus: true
             padding: popup.bare ? 0 : 24
             // A tall dialog stays inside the window.

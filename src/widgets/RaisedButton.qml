@@ -8,6 +8,9 @@ Button {
     id: button
     Accessible.name: text
     activeFocusOnTab: true
+    // Enter and Return press it as Space does.
+    Keys.onReturnPressed: button.clicked()
+    Keys.onEnterPressed: button.clicked()
     font.family: Theme.fontFamily
     font.pixelSize: Theme.labelLargeSize
     font.weight: Font.Medium

@@ -1,8 +1,11 @@
 #include <QtTest>
 
 #include "app/command_line.h"
+#include "services/package_info_plus_service.h"
 
 using namespace kiosk;
+
+Q_DECLARE_METATYPE(kiosk::CommandLineOptions)
 
 class TestCommandLine : public QObject {
     Q_OBJECT
@@ -10,32 +13,85 @@ private Q_SLOTS:
     void options_data()
     {
         QTest::addColumn<QStringList>("arguments");
-        QTest::addColumn<bool>("verify");
-        QTest::addColumn<bool>("silent");
-        QTest::newRow("none") << QStringList{} << false << false;
-        QTest::newRow("--verify") << QStringList{"--verify"} << true << false;
-        QTest::newRow("-verify") << QStringList{"-verify"} << true << false;
-        QTest::newRow("--silent") << QStringList{"--silent"} << false << true;
-        QTest::newRow("-silent") << QStringList{"-silent"} << false << true;
-        QTest::newRow("both, silent first") << QStringList{"-silent", "--verify"} << true << true;
-        QTest::newRow("both among others") << QStringList{"foo", "-verify", "--bar", "--silent", "x"} << true << true;
-        QTest::newRow("repeated") << QStringList{"--verify", "-verify"} << true << false;
+        QTest::addColumn<CommandLineOptions>("expected");
+        const auto options = [](bool verify, bool silent, bool help = false, bool version = false) {
+            return CommandLineOptions{verify, silent, help, version};
+        };
+        QTest::newRow("none") << QStringList{} << options(false, false);
+        QTest::newRow("--verify") << QStringList{"--verify"} << options(true, false);
+        QTest::newRow("-verify") << QStringList{"-verify"} << options(true, false);
+        QTest::newRow("--silent") << QStringList{"--silent"} << options(false, true);
+        QTest::newRow("-silent") << QStringList{"-silent"} << options(false, true);
+        QTest::newRow("both, silent first") << QStringList{"-silent", "--verify"} << options(true, true);
+        QTest::newRow("both among others") << QStringList{"foo", "-verify", "--bar", "--silent", "x"} << options(true, true);
+        QTest::newRow("repeated") << QStringList{"--verify", "-verify"} << options(true, false);
+        QTest::newRow("--help") << QStringList{"--help"} << options(false, false, true);
+        QTest::newRow("--version") << QStringList{"--version"} << options(false, false, false, true);
+        QTest::newRow("everything") << QStringList{"--version", "-silent", "--help", "-verify"} << options(true, true, true, true);
         // Only exact matches count.
-        QTest::newRow("--verify=1") << QStringList{"--verify=1"} << false << false;
-        QTest::newRow("--silent=true") << QStringList{"--silent=true"} << false << false;
-        QTest::newRow("upper case") << QStringList{"--Verify", "-SILENT"} << false << false;
-        QTest::newRow("no dash") << QStringList{"verify", "silent"} << false << false;
-        QTest::newRow("triple dash") << QStringList{"---verify"} << false << false;
-        QTest::newRow("trailing blank") << QStringList{"--verify "} << false << false;
+        QTest::newRow("--verify=1") << QStringList{"--verify=1"} << options(false, false);
+        QTest::newRow("--silent=true") << QStringList{"--silent=true"} << options(false, false);
+        QTest::newRow("upper case") << QStringList{"--Verify", "-SILENT", "--HELP", "--Version"} << options(false, false);
+        QTest::newRow("no dash") << QStringList{"verify", "silent", "help", "version"} << options(false, false);
+        QTest::newRow("triple dash") << QStringList{"---verify"} << options(false, false);
+        QTest::newRow("trailing blank") << QStringList{"--verify ", "--help "} << options(false, false);
+        // Only the double-dash forms of the two conventional options: "-help" and the short
+        // forms stay ordinary (ignored) arguments, as every argument but the options does.
+        QTest::newRow("single dash help, version") << QStringList{"-help", "-version"} << options(false, false);
+        QTest::newRow("short forms") << QStringList{"-h", "-v", "-V", "-?"} << options(false, false);
+        QTest::newRow("--version=1") << QStringList{"--version=1", "--help=all"} << options(false, false);
     }
     void options()
     {
         QFETCH(QStringList, arguments);
-        QFETCH(bool, verify);
-        QFETCH(bool, silent);
+        QFETCH(CommandLineOptions, expected);
         const CommandLineOptions options = parseCommandLine(arguments);
-        QCOMPARE(options.verify, verify);
-        QCOMPARE(options.silent, silent);
+        QCOMPARE(options.verify, expected.verify);
+        QCOMPARE(options.silent, expected.silent);
+        QCOMPARE(options.help, expected.help);
+        QCOMPARE(options.version, expected.version);
+    }
+
+    void informationRequested_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("nothing asked") << QStringList{"--verify", "--silent"} << QString();
+        QTest::newRow("help") << QStringList{"--help"} << usageText();
+        QTest::newRow("version") << QStringList{"--version", "-verify"} << versionText();
+        // Asked for both, in either order: the usage, which names --version too.
+        QTest::newRow("both") << QStringList{"--version", "--help"} << usageText();
+        QTest::newRow("both, help first") << QStringList{"--help", "--version"} << usageText();
+    }
+    void informationRequested()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, expected);
+        const std::optional<QString> information = kiosk::informationRequested(parseCommandLine(arguments));
+        QCOMPARE(information.has_value(), !expected.isNull());
+        if (information)
+            QCOMPARE(*information, expected);
+    }
+
+    void versionNamesVersionAndBuild()
+    {
+        QCOMPARE(versionText(), QStringLiteral("tessaro-kiosk %1 (build 8537c83d)\n").arg(PackageInfoPlusService::builtVersion()));
+        // The version is the project's, never the "0.0.0" of a build that lost it.
+        QVERIFY(QRegularExpression(QStringLiteral("^[0-9]+\\.[0-9]+\\.[0-9]+$")).match(PackageInfoPlusService::builtVersion()).hasMatch());
+        QVERIFY(PackageInfoPlusService::builtVersion() != u"0.0.0");
+    }
+
+    void usageNamesEveryOption()
+    {
+        const QString usage = usageText();
+        for (const char *option : {"--verify", "-verify", "--silent", "-silent", "--help", "--version"})
+            QVERIFY2(QRegularExpression(QStringLiteral("(^|[ \\[|,])") + QRegularExpression::escape(QLatin1String(option)) + QStringLiteral("([ \\]|,]|$)"),
+                                        QRegularExpression::MultilineOption)
+                         .match(usage)
+                         .hasMatch(),
+                     option);
+        QVERIFY(usage.startsWith(u"usage: tessaro-kiosk "));
+        QVERIFY(usage.endsWith(u'\n'));
     }
 
     void programNameIsNotAnOption()

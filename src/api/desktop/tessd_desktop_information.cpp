@@ -1,6 +1,4 @@
-// The device information of the information screen, built from the daemon's client status.
-
-#include "api/desktop/tessd_server_api.h"
+#include "api/desktop/tessd_desktop_information.h"
 
 #include "utils/json_reader.h"
 
@@ -49,7 +47,7 @@ QString anyAsText(const simdjson::dom::element &value)
 
 } // namespace
 
-QString TessdServerApi::getVersion(const simdjson::dom::object &status)
+QString clientStatusVersion(const simdjson::dom::object &status)
 {
     const qint64 v = requiredInt(status, "versionNumber");
     // The lowest byte is not shown, and the top part is not masked.
@@ -60,7 +58,7 @@ QString TessdServerApi::getVersion(const simdjson::dom::object &status)
     return text;
 }
 
-std::optional<QDateTime> TessdServerApi::getLastConnected(const simdjson::dom::object &status)
+std::optional<QDateTime> clientStatusLastConnected(const simdjson::dom::object &status)
 {
     const std::optional<std::int64_t> seconds = json::optionalInt(status, "lastSuccessfulConnection");
     if (!seconds || *seconds == 0)
@@ -68,54 +66,28 @@ std::optional<QDateTime> TessdServerApi::getLastConnected(const simdjson::dom::o
     return QDateTime::fromSecsSinceEpoch(*seconds, Qt::UTC).toLocalTime();
 }
 
-QCoro::Task<DesktopInformationModel> TessdServerApi::getDesktopGeneralInformation(CancelTokenPtr token)
+DesktopInformationModel desktopInformationFrom(const TessdAppConfiguration &configuration,
+                                               const simdjson::dom::object &status, const QString &address)
 {
-    // While the daemon is away the last answer is better than a time-out.
-    if (!m_socketConnected && m_desktopInformation)
-        co_return std::as_const(*m_desktopInformation);
-
-    const QPointer<TessdServerApi> self(this);
-    std::optional<TessdAppConfiguration> configuration;
-    JsonDocument clientStatus;
-    try {
-        configuration = co_await getConfiguration();
-        if (!self)
-            throw ServerApiCancelledException();
-        clientStatus = co_await fetchClientStatus();
-        if (!self)
-            throw ServerApiCancelledException();
-    } catch (...) {
-        if (token && token->isCancelled())
-            throw ServerApiCancelledException();
-        throw;
-    }
-    if (token && token->isCancelled())
-        throw ServerApiCancelledException();
-    if (!clientStatus.isObject())
-        throw JsonTypeError(QStringLiteral("clientStatusJson"), QStringLiteral("an object"), QStringLiteral("another value"));
-
-    const simdjson::dom::object status = clientStatus.object();
     DesktopInformationModel information;
-    for (const BoosterConfig &booster : configuration->boosters) {
+    for (const BoosterConfig &booster : configuration.boosters) {
         if (booster.isSet())
             information.boosters.append(booster.address + u':' + QString::number(booster.port));
     }
-    information.server = configuration->server + u':' + QString::number(configuration->primaryPort);
+    information.server = configuration.server + u':' + QString::number(configuration.primaryPort);
     information.clientName = requiredText(status, "clientName");
     information.currentStatus = requiredText(status, "currentStatus");
     information.connectedToServer = requiredBool(status, "connectedToServer");
     information.updatesFound = requiredBool(status, "updatesFound");
-    information.lastConnected = getLastConnected(status);
-    information.address = m_ipAddressFinder ? m_ipAddressFinder->findMyIp() : QString();
-    information.version = getVersion(status);
+    information.lastConnected = clientStatusLastConnected(status);
+    information.address = address;
+    information.version = clientStatusVersion(status);
     information.platform = requiredText(status, "platform");
     information.modelNumber = requiredInt(status, "modelNumber");
     information.isArchived = requiredBool(status, "isArchived");
-    information.tickleInterval = configuration->tickleInterval;
-    information.fileCheckInterval = configuration->fileCheckInterval;
-
-    m_desktopInformation = information;
-    co_return information;
+    information.tickleInterval = configuration.tickleInterval;
+    information.fileCheckInterval = configuration.fileCheckInterval;
+    return information;
 }
 
 } // namespace kiosk

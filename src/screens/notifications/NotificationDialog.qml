@@ -11,8 +11,6 @@ FocusScope {
 
     property Route route: null
     property notificationModel notification
-    // A dialog above another one does not darken the screen further.
-    property bool transparentBarrier: false
     readonly property bool closesOnEscape: true
 
     implicitWidth: column.implicitWidth

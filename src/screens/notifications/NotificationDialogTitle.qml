@@ -40,13 +40,15 @@ Item {
         color: Theme.colorScheme.onSurface
     }
 
-    CloseIconButton {
+    IconButton {
         id: closeIcon
         objectName: "notificationClose"
         anchors.right: parent.right
         anchors.top: parent.top
-        size: 24
-        Accessible.name: "notification-modal-cross-icon"
+        size: 32
+        iconSize: 24
+        iconSource: "qrc:/assets/icons/close.svg"
+        accessibleName: "notification-modal-cross-icon"
         onClicked: head.closeRequested()
     }
 }

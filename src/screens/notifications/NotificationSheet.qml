@@ -9,7 +9,6 @@ FocusScope {
 
     property Route route: null
     property notificationModel notification
-    property bool transparentBarrier: false
     readonly property bool bottomSheet: true
     readonly property bool bare: true
     readonly property bool closesOnEscape: true

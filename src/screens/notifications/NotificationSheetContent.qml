@@ -29,10 +29,12 @@ ColumnLayout {
             color: Theme.colorScheme.primary
         }
         Item { Layout.fillWidth: true }
-        CloseIconButton {
+        IconButton {
             objectName: "notificationSheetClose"
-            size: 32
-            Accessible.name: "notification-modal-cross-icon"
+            size: 40
+            iconSize: 32
+            iconSource: "qrc:/assets/icons/close.svg"
+            accessibleName: "notification-modal-cross-icon"
             onClicked: content.actionTriggered("close")
         }
     }

@@ -61,10 +61,9 @@ QCoro::Task<void> NotificationDialogs::showNotification(QObject *context, Notifi
     if (!stack)
         co_return;
 
-    const QVariantMap properties{{QStringLiteral("notification"), QVariant::fromValue(notification)},
-                                 {QStringLiteral("transparentBarrier"), transparentBarrier}};
+    const QVariantMap properties{{QStringLiteral("notification"), QVariant::fromValue(notification)}};
     const QPointer<Route> route = stack->showDialog(QVariant::fromValue(phone ? sheetUrl() : dialogUrl()), properties,
-                                                    QString(), /*dismissible=*/false);
+                                                    QString(), /*dismissible=*/false, /*dimmed=*/!transparentBarrier);
     if (!route || !route->isActive())
         co_return;
 

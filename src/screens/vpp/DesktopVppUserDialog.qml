@@ -14,7 +14,6 @@ FocusScope {
     property Route route: null
     property alias invites: controller.invites
 
-    readonly property bool transparentBarrier: true
     readonly property bool bare: true
     readonly property real dialogTop: 72
     readonly property real dialogRight: 20
@@ -54,11 +53,13 @@ FocusScope {
                     Accessible.role: Accessible.Heading
                     Accessible.name: text
                 }
-                CloseIconButton {
+                IconButton {
                     objectName: "vppDialogClose"
-                    size: 24
+                    size: 32
+                    iconSize: 24
+                    iconSource: "qrc:/assets/icons/close.svg"
                     focus: true
-                    Accessible.name: qsTranslate("QPlatformTheme", "Close")
+                    accessibleName: qsTranslate("QPlatformTheme", "Close")
                     onClicked: dialog.close()
                 }
             }

@@ -58,7 +58,8 @@ AbstractButton {
     }
 
     onClicked: {
-        const route = Navigator.showDialog(Qt.resolvedUrl("DesktopVppUserDialog.qml"), { "invites": controller.invites }, "", true)
+        const route = Navigator.showDialog(Qt.resolvedUrl("DesktopVppUserDialog.qml"), { "invites": controller.invites }, "",
+                                           true, false)
         if (route)
             route.popped.connect(function() { button.forceActiveFocus() })
     }

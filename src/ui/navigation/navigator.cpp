@@ -71,13 +71,13 @@ Route *Navigator::push(const QVariant &page, const QVariantMap &properties, cons
 }
 
 Route *Navigator::showDialog(const QVariant &dialog, const QVariantMap &properties, const QString &name,
-                             bool dismissible)
+                             bool dismissible, bool dimmed)
 {
     if (!hasStack()) {
         logger().w(QStringLiteral("A dialog was opened before the navigation stack exists; it is not shown"));
         return nullptr;
     }
-    return pushRoute(new Route(Route::Kind::modal, dialog, properties, nameOrNone(name), dismissible, this));
+    return pushRoute(new Route(Route::Kind::modal, dialog, properties, nameOrNone(name), dismissible, this, dimmed));
 }
 
 Route *Navigator::currentPage() const

@@ -54,8 +54,11 @@ public:
     Q_INVOKABLE kiosk::Route *push(const QVariant &page, const QVariantMap &properties = {},
                                    const QString &name = {});
     // Pushes a modal dialog; a dismissible one also closes on a click outside it or Escape.
+    // A dialog that is not `dimmed` has a transparent backdrop (it still takes the clicks
+    // outside it), for dialogs stacked over one that already dims the screen.
     Q_INVOKABLE kiosk::Route *showDialog(const QVariant &dialog, const QVariantMap &properties = {},
-                                         const QString &name = {}, bool dismissible = true);
+                                         const QString &name = {}, bool dismissible = true,
+                                         bool dimmed = true);
     // Removes the top route unless it is the first; false when nothing was removed.
     Q_INVOKABLE bool pop(const QVariant &result = {});
     // Removes `route`: a dialog wherever it is, a page only while no other page is above it.

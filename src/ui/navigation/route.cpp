@@ -3,9 +3,9 @@
 namespace kiosk {
 
 Route::Route(Kind kind, const QVariant &content, QVariantMap properties, std::optional<QString> name,
-             bool dismissible, QObject *parent)
+             bool dismissible, QObject *parent, bool dimmed)
     : QObject(parent), m_kind(kind), m_properties(std::move(properties)), m_name(std::move(name)),
-      m_dismissible(dismissible)
+      m_dismissible(dismissible), m_dimmed(dimmed)
 {
     if (auto *component = content.value<QQmlComponent *>())
         m_component = component;

@@ -22,6 +22,8 @@ class Route : public QObject {
     Q_PROPERTY(bool modal READ isModal CONSTANT)
     // A dialog that a click outside it (or Escape) closes.
     Q_PROPERTY(bool dismissible READ isDismissible CONSTANT)
+    // A dialog that dims what is below it (the usual backdrop); false: a transparent one.
+    Q_PROPERTY(bool dimmed READ isDimmed CONSTANT)
     Q_PROPERTY(QQmlComponent *component READ component CONSTANT)
     Q_PROPERTY(QUrl source READ source CONSTANT)
     Q_PROPERTY(QVariantMap properties READ properties CONSTANT)
@@ -34,7 +36,7 @@ public:
     enum class Kind { page, modal };
 
     Route(Kind kind, const QVariant &content, QVariantMap properties, std::optional<QString> name,
-          bool dismissible, QObject *parent = nullptr);
+          bool dismissible, QObject *parent = nullptr, bool dimmed = true);
 
     const std::optional<QString> &name() const { return m_name; }
     QString nameText() const { return m_name.value_or(QString()); }
@@ -42,6 +44,7 @@ public:
     bool isModal() const { return m_kind == Kind::modal; }
     bool isPage() const { return m_kind == Kind::page; }
     bool isDismissible() const { return m_dismissible; }
+    bool isDimmed() const { return m_dimmed; }
     QQmlComponent *component() const { return m_component; }
     QUrl source() const { return m_source; }
     QVariantMap properties() const { return m_properties; }
@@ -65,6 +68,7 @@ private:
     QVariantMap m_properties;
     std::optional<QString> m_name;
     bool m_dismissible;
+    bool m_dimmed;
     QPointer<QObject> m_item;
     bool m_active = true;
 };

@@ -73,7 +73,7 @@ void TestTessdConnection::withoutDaemon_retriesEveryThreeSeconds()
     LogCapture log;
     TessdLink link(false);
     if (retryDelayMs)
-        link->setRetryDelay(std::chrono::milliseconds(retryDelayMs));
+        link->connection().setRetryDelay(std::chrono::milliseconds(retryDelayMs));
     const qint64 expectedPause = retryDelayMs ? retryDelayMs : 3000;
     if (port == 20020) {
         QTcpServer probe;
@@ -115,7 +115,7 @@ void TestTessdConnection::daemonComingUp_isFoundAtTheNextAttempt()
 {
     LogCapture log;
     TessdLink link(false);
-    link->setRetryDelay(std::chrono::milliseconds(300));
+    link->connection().setRetryDelay(std::chrono::milliseconds(300));
     link.daemon.setGreeting({oneFilesetState(1, QStringLiteral("Editor"))});
     UpdateRecorder recorder(*link);
     const auto waited = observe(link->waitForTessdConnection());
@@ -167,7 +167,7 @@ void TestTessdConnection::daemonClosing_resetsPendingAndReconnectsAtOnce()
     LogCapture log;
     TessdLink link;
     // A reconnection that waited for the pause would not come within the test's patience.
-    link->setRetryDelay(std::chrono::minutes(1));
+    link->connection().setRetryDelay(std::chrono::minutes(1));
     link.daemon.setGreeting({oneFilesetState(7, QStringLiteral("Editor"))});
     link->init();
     QTRY_COMPARE(firstTitle(*link), QStringLiteral("Editor"));
@@ -191,7 +191,7 @@ void TestTessdConnection::daemonClosing_resetsPendingAndReconnectsAtOnce()
     QTRY_COMPARE(link.daemon.acceptedCount(), 2);
     QTRY_COMPARE(link->connectionStatus(), ConnectionStatus::connected);
     // What the daemon sent before stays known across the reconnection.
-    QVERIFY(link->filesets().contains(7));
+    QVERIFY(link->catalog().filesets().contains(7));
 }
 
 void TestTessdConnection::unreadableMessage_dropsTheConnection_data()
@@ -221,7 +221,7 @@ void TestTessdConnection::unreadableMessage_dropsTheConnection()
     // A daemon that said something unreadable is tried again after the retry pause, not at
     // once (it would most likely say it again, thousands of times a second).
     constexpr int pauseMs = 400;
-    link->setRetryDelay(std::chrono::milliseconds(pauseMs));
+    link->connection().setRetryDelay(std::chrono::milliseconds(pauseMs));
     link->init();
     QTRY_VERIFY(link.daemon.hasClient());
     link.daemon.send(oneFilesetState(1, QStringLiteral("before")));
@@ -261,7 +261,7 @@ void TestTessdConnection::unreadableGreeting_isNotRetriedHot()
 {
     LogCapture log;
     TessdLink link;
-    link->setRetryDelay(std::chrono::milliseconds(300));
+    link->connection().setRetryDelay(std::chrono::milliseconds(300));
     link.daemon.setGreeting({QByteArray("[1]")});
     QElapsedTimer elapsed;
     elapsed.start();
@@ -349,7 +349,7 @@ void TestTessdConnection::disconnect_endsTheLoopAtOnce()
     QFETCH(int, limitMs);
     LogCapture log;
     TessdLink link(daemonListening);
-    link->setRetryDelay(std::chrono::milliseconds(retryDelayMs));
+    link->connection().setRetryDelay(std::chrono::milliseconds(retryDelayMs));
     QSignalSpy daemonLostClient(&link.daemon, &FakeTessd::clientDisconnected);
     link->init();
     if (daemonListening)

@@ -65,6 +65,7 @@ private Q_SLOTS:
     void verifyAndAck_areSentAsTheDaemonExpects();
     void overlappingSends_leaveWholeAndInCallOrder();
     void details_andCategories();
+    void oneBadIcon_doesNotBlankTheCatalog();
     void answersOutOfOrder_reachTheirCallers();
     void unansweredRequests_timeOut();
     void deviceInformation_isBuiltAndKeptForOfflineUse();
@@ -265,6 +266,26 @@ void TestTessdOperations::details_andCategories()
     QVERIFY(missing->failedWith<ServerApiNotFoundException>());
 }
 
+// What the screens get: the whole list and the details, not "Failed to load data".
+void TestTessdOperations::oneBadIcon_doesNotBlankTheCatalog()
+{
+    LogCapture log;
+    TessdLink link;
+    const QByteArray bad = R"({"filesetRevisionId":8,"status":"INSTALLED","kioskInfo":{"title":"Bad icon","iconData":"%%%"}})";
+    connectWithState(link, controllerStateEnvelope({filesetJson(7, QStringLiteral("Editor")), bad}));
+
+    const auto list = observe(link->getFilesetsList({}));
+    const auto details = observe(link->getFilesetDetails(8, {}));
+    QTRY_VERIFY(list->finished && details->finished);
+    QVERIFY(!list->error && !details->error);
+    QCOMPARE(list->value->size(), 2);
+    QCOMPARE(list->value->at(1).title, QStringLiteral("Bad icon"));
+    QVERIFY(!list->value->at(1).icon);
+    QCOMPARE(details->value->title, QStringLiteral("Bad icon"));
+    QCOMPARE(log.messages(LogLevel::Warning),
+             QStringList{QStringLiteral("[TESSD] The icon of fileset 8 cannot be read; it is shown without it")});
+}
+
 void TestTessdOperations::answersOutOfOrder_reachTheirCallers()
 {
     TessdLink link;
@@ -307,11 +328,11 @@ void TestTessdOperations::unansweredRequests_timeOut()
     // A daemon that never answers, and a kiosk that has no daemon at all and nothing cached.
     // The limit is ten seconds; these two links wait less, the path is the same.
     TessdLink silent;
-    QCOMPARE(silent->responseTimeout(), 10s);
-    silent->setResponseTimeout(300ms);
+    QCOMPARE(silent->connection().responseTimeout(), 10s);
+    silent->connection().setResponseTimeout(300ms);
     connectWithState(silent, controllerStateEnvelope({}));
     TessdLink offline(false);
-    offline->setResponseTimeout(300ms);
+    offline->connection().setResponseTimeout(300ms);
     offline->init();
 
     const auto notifications = observe(silent->getUserNotifications(QStringLiteral("alice")));

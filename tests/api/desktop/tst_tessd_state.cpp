@@ -91,7 +91,7 @@ void TestTessdState::partialStateEntries_ownTheirIcons()
     };
     TessdLink link;
     const auto icon = [&link](qint64 id) {
-        const KioskFileset *fileset = link->filesets().find(id);
+        const KioskFileset *fileset = link->catalog().filesets().find(id);
         return fileset && fileset->kioskInfo.iconData ? *fileset->kioskInfo.iconData : SharedBytes();
     };
     link->init();
@@ -99,15 +99,15 @@ void TestTessdState::partialStateEntries_ownTheirIcons()
 
     // A connected state's entries share its message: they go when the next such state comes.
     link.daemon.send(stateOf({withIcon(1, "b25l")}));
-    QTRY_VERIFY(link->filesets().contains(1));
+    QTRY_VERIFY(link->catalog().filesets().contains(1));
     QVERIFY(icon(1).isSlice());
 
     // Entries a partial state adds may outlive it by many states: they must not keep its
     // message in memory. The older entries keep theirs intact meanwhile.
     link.daemon.send(stateOf({withIcon(2, "dHdv")}, false));
-    QTRY_VERIFY(link->filesets().contains(2));
+    QTRY_VERIFY(link->catalog().filesets().contains(2));
     link.daemon.send(stateOf({withIcon(3, "dGhyZWU=")}, false));
-    QTRY_VERIFY(link->filesets().contains(3));
+    QTRY_VERIFY(link->catalog().filesets().contains(3));
     QVERIFY(!icon(2).isSlice());
     QVERIFY(!icon(3).isSlice());
     QCOMPARE(icon(1).toByteArray(), QByteArray("b25l"));
@@ -228,7 +228,7 @@ void TestTessdState::secretsNeverReachTheLog()
     }
     QVERIFY(stateLogged);
     QVERIFY(log.messages(LogLevel::Finest).contains(QStringLiteral("[TESSD] Fileset (1, One, KioskFilesetStatus.notInstalled)")));
-    QVERIFY(link->httpClient().hasTransport());
+    QVERIFY(link->webClient().httpClient().hasTransport());
 }
 
 void TestTessdState::licenseAssociated_sendsTheInstallAgain()
@@ -236,7 +236,7 @@ void TestTessdState::licenseAssociated_sendsTheInstallAgain()
     TessdLink link;
     link.daemon.setGreeting({stateOf({filesetJson(9, QStringLiteral("Store app"))})});
     link->init();
-    QTRY_VERIFY(link->filesets().contains(9));
+    QTRY_VERIFY(link->catalog().filesets().contains(9));
     const auto install = observe(link->installFileset(9));
     QTRY_VERIFY(install->finished);
     QTRY_COMPARE(link.daemon.receivedOfType(QStringLiteral("installReq")).size(), 1);
@@ -253,7 +253,7 @@ void TestTessdState::licenseAssociated_sendsTheInstallAgain()
     QTRY_COMPARE(link->installationStatus(9)->status(), FilesetStatus::installed);
     link.daemon.send(stateOf({filesetJson(9, QStringLiteral("Store app"), QStringLiteral("APP_STORE_LICENSE_ASSOCIATED"))}));
     link.daemon.send(stateOf({filesetJson(10, QStringLiteral("marker"))}));
-    QTRY_VERIFY(link->filesets().contains(10));
+    QTRY_VERIFY(link->catalog().filesets().contains(10));
     QCOMPARE(link.daemon.receivedOfType(QStringLiteral("installReq")).size(), 2);
 }
 
@@ -262,7 +262,7 @@ void TestTessdState::stateWhileDaemonOffline_undoesPendingRequests()
     TessdLink link;
     link.daemon.setGreeting({stateOf({filesetJson(3, QStringLiteral("Three"), QStringLiteral("INSTALLED"))})});
     link->init();
-    QTRY_VERIFY(link->filesets().contains(3));
+    QTRY_VERIFY(link->catalog().filesets().contains(3));
     const auto uninstall = observe(link->uninstallFileset(3));
     QTRY_VERIFY(uninstall->finished);
     QCOMPARE(link->installationStatus(3)->status(), FilesetStatus::pendingUninstallation);

@@ -387,7 +387,7 @@ private Q_SLOTS:
         QTRY_COMPARE(web.server.requests().size(), 1);
 
         web.link.daemon.send(security(second));
-        QTRY_COMPARE(web.api().httpClient().sslConfiguration().localCertificate(), leafOf(second));
+        QTRY_COMPARE(web.api().webClient().httpClient().sslConfiguration().localCertificate(), leafOf(second));
         web.server.answerHeld({200, "application/json", R"({"organization_name":"Held"})"});
         QTRY_VERIFY(running->finished);
         QCOMPARE(failure(running->error), QString());
@@ -400,7 +400,7 @@ private Q_SLOTS:
         QCOMPARE(web.server.requests().size(), 2);
         QCOMPARE(web.server.requests().at(0).clientChain.value(0), leafOf(first));
         QCOMPARE(web.server.requests().at(1).clientChain.value(0), leafOf(second));
-        QTRY_COMPARE(web.api().httpClient().findChildren<QNetworkAccessManager *>().size(), 1);
+        QTRY_COMPARE(web.api().webClient().httpClient().findChildren<QNetworkAccessManager *>().size(), 1);
     }
 
     // A later Security message replaces the credential for the requests that follow; neither
@@ -417,11 +417,11 @@ private Q_SLOTS:
         QTRY_VERIFY(before->finished);
 
         web.link.daemon.send(security(second));
-        QTRY_COMPARE(web.api().httpClient().sslConfiguration().localCertificate(), leafOf(second));
+        QTRY_COMPARE(web.api().webClient().httpClient().sslConfiguration().localCertificate(), leafOf(second));
         auto after = start(web.api(), Call::generalInformation);
         QTRY_VERIFY(after->finished);
         web.link.daemon.send(securityEnvelope(QStringLiteral("broken"), QString::fromUtf8(second.privateKeyPem)));
-        QTRY_VERIFY(web.api().httpClient().sslConfiguration().localCertificate().isNull());
+        QTRY_VERIFY(web.api().webClient().httpClient().sslConfiguration().localCertificate().isNull());
 
         QCOMPARE(web.server.requests().size(), 2);
         QCOMPARE(web.server.requests().at(0).clientChain.value(0), leafOf(first));

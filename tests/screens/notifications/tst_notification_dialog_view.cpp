@@ -77,7 +77,7 @@ class TestNotificationDialogView : public QObject {
     {
         return Navigator::instance()->showDialog(
             QVariant::fromValue(url),
-            {{QStringLiteral("notification"), QVariant::fromValue(model)}, {QStringLiteral("transparentBarrier"), false}},
+            {{QStringLiteral("notification"), QVariant::fromValue(model)}},
             QString(), false);
     }
 

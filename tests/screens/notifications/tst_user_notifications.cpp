@@ -385,7 +385,7 @@ private Q_SLOTS:
         notifications->onNotificationTapped(2);
         QTRY_COMPARE(dialogs(*navigator).size(), 2);
         QCOMPARE(NotificationDialogs::openNotificationDialogCount(), 2);
-        const auto barrier = [](Route *route) { return route->properties().value(QStringLiteral("transparentBarrier")).toBool(); };
+        const auto barrier = [](Route *route) { return !route->isDimmed(); };
         QCOMPARE(barrier(dialogs(*navigator)[0]), false);
         QCOMPARE(barrier(dialogs(*navigator)[1]), true);
         navigator->pop();

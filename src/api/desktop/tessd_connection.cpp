@@ -1,25 +1,102 @@
-// The connection loop of TessdServerApi: connecting, reading, and closing one connection
-// after the other for the whole run.
+#include "api/desktop/tessd_connection.h"
 
-#include "api/desktop/tessd_server_api.h"
-
+#include "api/desktop/frame_writer.h"
 #include "api/desktop/message_transformer.h"
+#include "api/desktop/missing_message_body.h"
 #include "api/desktop/socket_error.h"
+#include "api/desktop/tessd_configuration_cache.h"
 #include "api/desktop/tessd_log.h"
 
 #include <QCoro/QCoroAbstractSocket>
 #include <QTcpSocket>
 
+#include <stdexcept>
+#include <utility>
+
 namespace kiosk {
 
-QCoro::Task<void> TessdServerApi::connectionLoop()
+namespace {
+// Gives a daemon answer to the request waiting for its id; an answer nobody waits for (any
+// more) is logged with `unmatched` and dropped.
+template<typename Response>
+void handOverResponse(PendingRequests &requests, LogWriter &log, MsgType type, std::optional<Response> &response,
+                      const QString &unmatched)
 {
-    const QPointer<TessdServerApi> self(this);
-    while (!m_disconnecting) {
-        const TessdAppConfiguration configuration = co_await getConfiguration();
-        if (!self)
-            co_return;
-        if (m_disconnecting)
+    if (!response)
+        throw MissingMessageBody(type);
+    const qint64 requestId = response->requestId;
+    try {
+        requests.handleResponse(requestId, std::move(*response));
+    } catch (const RequestNotFoundException &) {
+        log.e(unmatched);
+    }
+}
+} // namespace
+
+TessdConnection::TessdConnection(TessdConfigurationCache *configuration, QObject *parent)
+    : QObject(parent)
+    , m_logger(getPrefixLogger(QStringLiteral("[TESSD] ")))
+    , m_configuration(configuration)
+    , m_writeFrame(&writeFrame)
+{
+    m_retryTimer.setSingleShot(true);
+    // A coarse timer may fire up to 5% early; the pause between attempts is three seconds.
+    m_retryTimer.setTimerType(Qt::PreciseTimer);
+    connect(&m_retryTimer, &QTimer::timeout, this, [this] {
+        if (m_retryWait)
+            m_retryWait->complete();
+    });
+}
+
+TessdConnection::~TessdConnection()
+{
+    // The loop's task may outlive this object by a moment; it checks for that after every wait.
+    if (m_transformer)
+        m_transformer->disconnect(this);
+    if (m_socket)
+        m_socket->disconnect(this);
+}
+
+void TessdConnection::start()
+{
+    if (m_loop)
+        throw std::logic_error("TessdConnection::start called twice");
+    m_loop.emplace(loop());
+}
+
+QCoro::Task<void> TessdConnection::stop()
+{
+    if (!m_loop)
+        co_return;
+    const QPointer<TessdConnection> self(this);
+    m_stopping = true;
+    // Close at once rather than wait for the daemon to speak or hang up.
+    if (m_connected)
+        endConnection(ReadEnd::stopped);
+    else if (m_connectingSocket)
+        m_connectingSocket->abort();
+    stopWaiting();
+    co_await *m_loop;
+    if (!self)
+        co_return;
+    m_loop.reset();
+    m_stopping = false;
+}
+
+// ---- The loop -------------------------------------------------------------------------
+
+QCoro::Task<void> TessdConnection::loop()
+{
+    const QPointer<TessdConnection> self(this);
+    while (!m_stopping) {
+        TessdAppConfiguration configuration = defaultConfiguration();
+        if (m_configuration) {
+            // A co_await inside a conditional expression is miscompiled by g++ 12.
+            configuration = co_await m_configuration->get();
+            if (!self)
+                co_return;
+        }
+        if (m_stopping)
             break;
         const qint64 port = configuration.kioskPort;
         m_logger->i(u"Connecting to tessd at " + QLatin1String(host) + u':' + QString::number(port));
@@ -36,7 +113,7 @@ QCoro::Task<void> TessdServerApi::connectionLoop()
         }
 
         if (failure) {
-            if (m_disconnecting)
+            if (m_stopping)
                 break;
             logError(*m_logger, QStringLiteral("Failed to connect to tessd, retrying in 3 seconds"), failure);
             co_await waitBeforeRetry();
@@ -53,7 +130,7 @@ QCoro::Task<void> TessdServerApi::connectionLoop()
         // A daemon that closed the connection is reconnected to at once. One that sent what
         // cannot be read would most likely send it again: without the pause a faulty greeting
         // makes thousands of connections (and log lines) a second.
-        if (reason == ReadEnd::failed && !m_disconnecting) {
+        if (reason == ReadEnd::failed && !m_stopping) {
             co_await waitBeforeRetry();
             if (!self)
                 co_return;
@@ -71,7 +148,7 @@ QCoro::Task<void> TessdServerApi::connectionLoop()
     }
 }
 
-QCoro::Task<TessdServerApi::AttemptFailure> TessdServerApi::openConnection(quint16 port)
+QCoro::Task<TessdConnection::AttemptFailure> TessdConnection::openConnection(quint16 port)
 {
     auto *socket = new QTcpSocket(this);
     const QPointer<QTcpSocket> guard(socket);
@@ -95,7 +172,7 @@ QCoro::Task<TessdServerApi::AttemptFailure> TessdServerApi::openConnection(quint
     });
     socket->connectToHost(QString::fromLatin1(host), port);
 
-    const QPointer<TessdServerApi> self(this);
+    const QPointer<TessdConnection> self(this);
     std::exception_ptr failure;
     try {
         co_await attempt->awaitable();
@@ -115,16 +192,16 @@ QCoro::Task<TessdServerApi::AttemptFailure> TessdServerApi::openConnection(quint
     co_return AttemptFailure{failure};
 }
 
-void TessdServerApi::onConnected(QTcpSocket *socket)
+void TessdConnection::onConnected(QTcpSocket *socket)
 {
     m_socket = socket;
-    m_socketConnected = true;
+    m_connected = true;
     m_connectionEnded.emplace();
 
     auto *transformer = new TessdKioskMessageTransformer(this);
     m_transformer = transformer;
     // The parsed object lives only while the signal is delivered: it must be a direct call.
-    connect(transformer, &TessdKioskMessageTransformer::messageReceived, this, &TessdServerApi::onMessage,
+    connect(transformer, &TessdKioskMessageTransformer::messageReceived, this, &TessdConnection::onMessage,
             Qt::DirectConnection);
     connect(transformer, &TessdKioskMessageTransformer::errorReceived, this,
             [this](const std::exception_ptr &error, const QString &) { endConnection(ReadEnd::failed, error); },
@@ -132,33 +209,50 @@ void TessdServerApi::onConnected(QTcpSocket *socket)
     connect(transformer, &TessdKioskMessageTransformer::closed, this,
             [this] { endConnection(ReadEnd::closedByDaemon); }, Qt::DirectConnection);
 
-    addToStreamIfListening(ServerUpdate::appList);
-    addToStreamIfListening(ServerUpdate::userNotifications);
+    Q_EMIT opened();
     m_logger->i(QStringLiteral("Connected to tessd"));
 
     // Reads what has already arrived too.
     transformer->bind(socket);
 }
 
-void TessdServerApi::onMessage(const simdjson::dom::object &message)
+void TessdConnection::onMessage(const simdjson::dom::object &message)
 {
     if (!m_connectionEnded || m_connectionEnded->isCompleted())
         return;
-    // A message that cannot be read, or that the dispatch cannot take, means the daemon
+    // A message that cannot be read, or that its handler cannot take, means the daemon
     // speaks something we do not understand: the connection is dropped and made anew.
     try {
         MsgWrapper envelope = MsgWrapper::fromJson(message);
         m_logger->v([&]() -> QString { return u"MsgWrapper " + printable(envelope.msgType); });
-        dispatch(std::move(envelope));
+        take(std::move(envelope));
     } catch (...) {
         endConnection(ReadEnd::failed, std::current_exception());
         return;
     }
-    if (m_disconnecting)
+    if (m_stopping)
         endConnection(ReadEnd::stopped);
 }
 
-void TessdServerApi::endConnection(ReadEnd reason, const std::exception_ptr &error)
+void TessdConnection::take(MsgWrapper &&envelope)
+{
+    switch (envelope.msgType) {
+    case MsgType::getUserNotificationsResp:
+        handOverResponse(m_pendingRequests, *m_logger, envelope.msgType, envelope.getUserNotificationsResp,
+                         QStringLiteral("Received getUserNotificationsResponse without a pending request, discarding"));
+        return;
+    case MsgType::clientStatusResp:
+        handOverResponse(m_pendingRequests, *m_logger, envelope.msgType, envelope.clientStatusResp,
+                         QStringLiteral("Received clientStatusResponse without a pending request, discarding"));
+        return;
+    default:
+        if (m_handler)
+            m_handler(std::move(envelope));
+        return;
+    }
+}
+
+void TessdConnection::endConnection(ReadEnd reason, const std::exception_ptr &error)
 {
     if (!m_connectionEnded || m_connectionEnded->isCompleted())
         return;
@@ -180,17 +274,15 @@ void TessdServerApi::endConnection(ReadEnd reason, const std::exception_ptr &err
         if (socket->state() == QAbstractSocket::UnconnectedState)
             socket->deleteLater();
     }
-    m_socketConnected = false;
+    m_connected = false;
 
-    for (const auto &entry : m_filesets)
-        installationStatus(entry.first)->resetPendingOperation();
-    addToStreamIfListening(ServerUpdate::appList);
+    Q_EMIT closed();
     m_logger->i(QStringLiteral("Tessd socket closed, reconnecting"));
 
     m_connectionEnded->complete(reason);
 }
 
-QCoro::Task<void> TessdServerApi::waitBeforeRetry()
+QCoro::Task<void> TessdConnection::waitBeforeRetry()
 {
     m_retryWait.emplace();
     const Awaitable<void> waited = m_retryWait->awaitable();
@@ -198,13 +290,38 @@ QCoro::Task<void> TessdServerApi::waitBeforeRetry()
     co_await waited;
 }
 
-void TessdServerApi::stopWaiting()
+void TessdConnection::stopWaiting()
 {
     if (m_retryTimer.isActive()) {
         m_retryTimer.stop();
         if (m_retryWait)
             m_retryWait->complete();
     }
+}
+
+// ---- Sending --------------------------------------------------------------------------
+
+QCoro::Task<void> TessdConnection::send(MsgWrapper envelope, std::function<void()> onSent)
+{
+    if (!m_connected || !m_socket) {
+        m_logger->e(QStringLiteral("Cannot send message to tessd as it is not connected"));
+        co_return;
+    }
+    const QPointer<TessdConnection> self(this);
+    // The frame goes into the socket's buffer whole and at once, so frames of overlapping
+    // sends follow each other in call order and never interleave.
+    QCoro::Task<void> written = m_writeFrame(m_socket.data(), envelope.toJson());
+    try {
+        co_await written;
+    } catch (const SocketError &error) {
+        if (self)
+            m_logger->e(QStringLiteral("Failed to write message to tessd"), &error);
+        co_return;
+    }
+    if (!self)
+        co_return;
+    if (onSent)
+        onSent();
 }
 
 } // namespace kiosk

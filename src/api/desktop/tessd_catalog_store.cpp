@@ -1,0 +1,208 @@
+#include "api/desktop/tessd_catalog_store.h"
+
+#include "api/awaitable_or_cancelled.h"
+#include "api/desktop/convert_types.h"
+#include "api/server_api.h"
+#include "api/server_api_exception.h"
+#include "utils/format_error.h"
+
+#include <QSet>
+
+#include <utility>
+
+namespace kiosk {
+
+namespace {
+// A state and the fileset map it made obsolete, on their way out.
+struct Replaced {
+    std::optional<ControllerState> state;
+    InsertionOrderedMap<qint64, KioskFileset> filesets;
+};
+} // namespace
+
+TessdCatalogStore::TessdCatalogStore(QObject *parent)
+    : QObject(parent)
+    , m_logger(getPrefixLogger(QStringLiteral("[TESSD] ")))
+{
+}
+
+void TessdCatalogStore::takeState(ControllerState &&state, bool socketConnected)
+{
+    // What the new state replaces is freed only after the update has been queued: releasing a
+    // whole catalog of records takes about as long as building the new map, and nobody waits
+    // for it. (Its parsed document goes back to the frame reader's pool with it.)
+    auto replaced = std::make_shared<Replaced>();
+    replaced->state = std::exchange(m_controllerState, std::move(state));
+    const ControllerState &current = *m_controllerState;
+    // Rendering a whole state costs as much as reading it: only when the line is kept.
+    m_logger->v([&current]() -> QString {
+        return u"Received ControllerState: " + QString::fromUtf8(current.toJson(SecretsInJson::masked));
+    });
+
+    // A state sent while the daemon has no link to the server may be partial: it only adds
+    // and replaces entries.
+    const bool complete = current.connected == true;
+    if (complete) {
+        replaced->filesets = std::exchange(m_filesets, {});
+        m_filesets.reserve(current.fileset.size());
+    }
+
+    for (const KioskFileset &fileset : current.fileset) {
+        if (complete) {
+            m_filesets.insert(fileset.filesetRevisionId, fileset);
+        } else {
+            // Entries of a partial state may outlive it by many states: they must not keep
+            // its whole message in memory through their icons.
+            KioskFileset kept = fileset;
+            if (kept.kioskInfo.iconData)
+                kept.kioskInfo.iconData = kept.kioskInfo.iconData->owned();
+            m_filesets.insert(kept.filesetRevisionId, std::move(kept));
+        }
+        m_logger->v([&fileset]() -> QString {
+            return u"Fileset (" + QString::number(fileset.filesetRevisionId) + u", "
+                + fileset.kioskInfo.title.value_or(QStringLiteral("null")) + u", " + printable(fileset.status) + u")";
+        });
+        m_logger->v([&fileset]() -> QString {
+            return u"Installability (" + printable(fileset.installability) + u", " + printable(fileset.uninstallability)
+                + u", " + printable(fileset.reinstallability) + u")";
+        });
+        updateStatus(fileset, socketConnected);
+    }
+
+    m_stateReceived.complete();
+    QMetaObject::invokeMethod(this, [replaced = std::move(replaced)]() mutable { replaced.reset(); }, Qt::QueuedConnection);
+}
+
+void TessdCatalogStore::updateStatus(const KioskFileset &fileset, bool socketConnected)
+{
+    const auto tracker = installationStatus(fileset.filesetRevisionId);
+    if (ServerApi::connectionStatusOf(m_controllerState, socketConnected) != ConnectionStatus::connected) {
+        tracker->resetPendingOperation();
+        return;
+    }
+    FilesetStatus status = toFilesetStatus(fileset.status);
+    if (tracker->status() == FilesetStatus::pendingInstallation
+        && fileset.status == KioskFilesetStatus::appStoreLicenseAssociated) {
+        // The licence arrived while the installation waited for it: ask again, now that it
+        // can go ahead. Not waited for; the fileset stays pending.
+        if (m_installAgain)
+            m_installAgain(fileset.filesetRevisionId);
+        status = FilesetStatus::pendingInstallation;
+    }
+    tracker->updateStatus(status, fileset.errorMessage);
+}
+
+void TessdCatalogStore::resetPendingOperations()
+{
+    for (const auto &entry : m_filesets)
+        installationStatus(entry.first)->resetPendingOperation();
+}
+
+QCoro::Task<void> TessdCatalogStore::stateReceivedOrCancelled(CancelTokenPtr token, DeviceLockedState &locked)
+{
+    const QPointer<TessdCatalogStore> self(this);
+    const QPointer<DeviceLockedState> lockedGuard(&locked);
+    try {
+        co_await awaitableOrCancelled(std::move(token), m_stateReceived.awaitable());
+    } catch (const CompleterAbandonedError &) {
+        // The store went away first: for the waiting screen that is a cancelled wait.
+        throw ServerApiCancelledException();
+    }
+    if (!self || !lockedGuard)
+        throw ServerApiCancelledException();
+    const std::optional<ControllerState> &state = m_controllerState;
+    if (state && state->enrolled == true && state->connected == true) {
+        if (state->lockedStatus == true) {
+            locked.setLocked(true);
+            throw ServerApiDeviceLockedException();
+        }
+        locked.setLocked(false);
+        if (state->trackingState == TrackingState::missing)
+            throw ServerApiDeviceMissingException();
+    }
+}
+
+// ---- Queries ----------------------------------------------------------------------------
+
+template<typename Model, typename Convert>
+Model TessdCatalogStore::convertKeepingBadIcon(const KioskFileset &fileset, Convert convert)
+{
+    try {
+        return convert(fileset);
+    } catch (const FormatError &error) {
+        const std::optional<SharedBytes> &icon = fileset.kioskInfo.iconData;
+        if (!icon)
+            throw;
+        // One icon the daemon got wrong must not blank the whole catalog. Without it, the
+        // fileset shows its placeholder; any other fault of the record still counts.
+        KioskFileset withoutIcon = fileset;
+        withoutIcon.kioskInfo.iconData.reset();
+        Model model = convert(withoutIcon);
+        const size_t iconKey = qHash(icon->view());
+        const auto reported = m_reportedBadIcons.constFind(fileset.filesetRevisionId);
+        if (reported == m_reportedBadIcons.constEnd() || *reported != iconKey) {
+            m_reportedBadIcons.insert(fileset.filesetRevisionId, iconKey);
+            m_logger->w(u"The icon of fileset " + QString::number(fileset.filesetRevisionId)
+                            + u" cannot be read; it is shown without it",
+                        &error);
+        }
+        return model;
+    }
+}
+
+QList<FilesetModel> TessdCatalogStore::filesetModels()
+{
+    QSet<qint64> profileIds;
+    QHash<qint64, QString> categoryNames;
+    if (m_controllerState) {
+        for (const ModelProfile &profile : m_controllerState->profiles)
+            profileIds.insert(profile.fsId);
+        if (m_controllerState->categoryResponse) {
+            for (const KioskCategory &category : m_controllerState->categoryResponse->categories)
+                categoryNames.insert(category.id, category.name);
+        }
+    }
+
+    QList<FilesetModel> models;
+    models.reserve(m_filesets.size());
+    for (const auto &[id, fileset] : m_filesets) {
+        const auto tracker = installationStatus(id);
+        models.append(convertKeepingBadIcon<FilesetModel>(fileset, [&](const KioskFileset &record) {
+            return kioskFilesetAndStatusToFilesetModel(record, tracker, profileIds, categoryNames);
+        }));
+    }
+    return models;
+}
+
+QList<FilesetCategoryModel> TessdCatalogStore::categories() const
+{
+    QList<FilesetCategoryModel> categories;
+    if (!m_controllerState || !m_controllerState->categoryResponse)
+        return categories;
+    for (const KioskCategory &category : m_controllerState->categoryResponse->categories) {
+        FilesetCategoryModel model;
+        model.id = category.id;
+        model.name = category.name;
+        // A copy: the categories outlive the state they came from.
+        model.iconData = category.iconData ? category.iconData->toByteArray() : QByteArray();
+        // 0 marks a top-level category; any other value, -1 for a missing key included,
+        // is taken as the parent's id.
+        if (category.parentId != 0)
+            model.parentId = category.parentId;
+        categories.append(std::move(model));
+    }
+    return categories;
+}
+
+FilesetDetailsModel TessdCatalogStore::details(qint64 filesetRevisionId)
+{
+    const KioskFileset *fileset = m_filesets.find(filesetRevisionId);
+    if (!fileset)
+        throw ServerApiNotFoundException();
+    const auto tracker = installationStatus(filesetRevisionId);
+    return convertKeepingBadIcon<FilesetDetailsModel>(*fileset, [&](const KioskFileset &record) {
+        return kioskFilesetAndStatusToDetailsModel(record, tracker);
+    });
+}
+
+} // namespace kiosk

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "models/fileset_model.h"
+
+#include <QObject>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+#include <functional>
+
+namespace kiosk {
+
+// One fileset view model for QML: a copy of the model with its status read live from the
+// revision's shared tracker (statusChanged follows it). Made in C++ and handed to a view,
+// e.g. as a dialog's `fileset`.
+//
+//   fileset.title, fileset.iconSource ("image://icon/..." or ""), fileset.iconUrl (web
+//   address or ""), fileset.statusName ("installed", "appStoreNotEnoughLicenses", ...)
+class FilesetHandle : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made in C++ from a fileset view model")
+    Q_PROPERTY(qint64 filesetRevisionId READ filesetRevisionId CONSTANT)
+    Q_PROPERTY(QString title READ title CONSTANT)
+    Q_PROPERTY(QString iconSource READ iconSource CONSTANT)
+    Q_PROPERTY(QString iconUrl READ iconUrl CONSTANT)
+    Q_PROPERTY(QString statusName READ statusName NOTIFY statusChanged)
+
+public:
+    explicit FilesetHandle(const FilesetModelBase &fileset, QObject *parent = nullptr);
+
+    const FilesetModelBase &model() const { return m_model; }
+    qint64 filesetRevisionId() const { return m_model.filesetRevisionId; }
+    QString title() const { return m_model.title; }
+    QString iconSource() const { return m_iconSource; }
+    QString iconUrl() const { return m_model.iconUrl().value_or(QString()); }
+    FilesetStatus status() const { return m_model.status(); }
+    QString statusName() const { return filesetStatusName(status()); }
+
+Q_SIGNALS:
+    void statusChanged();
+
+private:
+    FilesetModelBase m_model;
+    QString m_iconSource;
+};
+
+// Something to do with a fileset, handed to a view (a dialog's retry). QML calls
+// `action.run(fileset)`.
+class FilesetCallback : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made in C++")
+public:
+    using Function = std::function<void(const FilesetModelBase &)>;
+    explicit FilesetCallback(Function function, QObject *parent = nullptr);
+
+    Q_INVOKABLE void run(kiosk::FilesetHandle *fileset) const;
+    // The number of runs (for tests).
+    int runCount() const { return m_runs; }
+
+private:
+    Function m_function;
+    mutable int m_runs = 0;
+};
+
+} // namespace kiosk

@@ -1,0 +1,106 @@
+import Tessaro.Kiosk
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+
+// The dialog for an App Store installation that needs the user in a VPP organization (no
+// VPP user, user not associated, user retired). Opened by ResultReporter through the
+// navigator with { fileset: handle }. Closes with false (close icon, Cancel); a click
+// outside or Escape closes it without a value. It offers no further action.
+FocusScope {
+    id: modal
+    objectName: "vppLicenseNeededModal"
+
+    property Route route: null
+    property FilesetHandle fileset: null
+
+    Accessible.role: Accessible.Dialog
+    Accessible.name: failure.errorTitle
+    Accessible.description: failure.vppLicensePlainText
+
+    function close(result) {
+        Navigator.removeRoute(modal.route, result)
+    }
+
+    implicitWidth: layout.implicitWidth
+    implicitHeight: layout.implicitHeight
+
+    InstallationFailureState {
+        id: failure
+        fileset: modal.fileset
+    }
+
+    ColumnLayout {
+        id: layout
+        anchors.fill: parent
+        spacing: 0
+
+        IconButton {
+            objectName: "vppLicenseNeededClose"
+            Layout.alignment: Qt.AlignRight
+            Layout.topMargin: -12
+            Layout.rightMargin: -12
+            iconSource: "qrc:/assets/icons/close.svg"
+            size: 32
+            accessibleName: qsTranslate("QPlatformTheme", "Close")
+            onClicked: modal.close(false)
+        }
+
+        RowLayout {
+            spacing: 12
+            KioskIcon {
+                source: "qrc:/assets/icons/events--alt.svg"
+                size: 28
+                Accessible.ignored: true
+            }
+            Label {
+                objectName: "vppLicenseNeededTitle"
+                Layout.fillWidth: true
+                text: failure.errorTitle
+                font: Theme.titleLarge
+                color: Theme.customColors.textDark
+                wrapMode: Text.Wrap
+                Accessible.role: Accessible.Heading
+                Accessible.name: text
+            }
+        }
+
+        RowLayout {
+            Layout.topMargin: 16
+            Layout.fillWidth: true
+            Layout.maximumWidth: 432
+            spacing: 16
+
+            CustomNetworkImage {
+                objectName: "vppLicenseNeededIcon"
+                Layout.alignment: Qt.AlignTop
+                size: 32
+                placeholder: "assets/images/app_icon.jpg"
+                imageSource: failure.iconSource
+                webAddress: failure.iconUrl
+            }
+            Text {
+                objectName: "vppLicenseNeededText"
+                Layout.fillWidth: true
+                Layout.preferredWidth: 384
+                Layout.alignment: Qt.AlignTop
+                textFormat: Text.StyledText
+                text: failure.vppLicenseText
+                font: Theme.bodyMedium
+                color: Theme.customColors.textDark
+                wrapMode: Text.Wrap
+                Accessible.role: Accessible.StaticText
+                Accessible.name: failure.vppLicensePlainText
+            }
+        }
+
+        OutlinedButton {
+            objectName: "vppLicenseNeededCancel"
+            Layout.topMargin: 24
+            Layout.alignment: Qt.AlignRight
+            text: Translate.cancelButton
+            focus: true
+            onClicked: modal.close(false)
+        }
+    }
+}

@@ -1,0 +1,265 @@
+#include "app/kiosk_app.h"
+#include "app/qml_module_import.h"
+
+#include "l10n/translate.h"
+#include "services/service_registry.h"
+#include "support/fake_server_api.h"
+#include "support/fake_tray_icon_backend.h"
+#include "support/qml_scene.h"
+#include "ui/fileset_handle.h"
+#include "ui/navigation/navigator.h"
+#include "ui/result_reporting/report_fileset_status.h"
+#include "ui/snack_bar/snack_bar_queue.h"
+#include "window/prepare_window.h"
+
+#include <QAccessible>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QtTest>
+
+using namespace kiosk;
+using test::FakeServerApi;
+using test::QmlScene;
+
+namespace {
+
+QQuickItem *findInTree(QQuickItem *item, const QString &objectName)
+{
+    if (item->objectName() == objectName)
+        return item;
+    for (QQuickItem *child : item->childItems()) {
+        if (QQuickItem *found = findInTree(child, objectName))
+            return found;
+    }
+    return nullptr;
+}
+
+// Dialogs live in the window's overlay, outside the frame's object tree.
+QQuickItem *findItem(QQuickWindow *window, const QString &objectName)
+{
+    QQuickItem *found = findInTree(window->contentItem(), objectName);
+    if (!found)
+        qWarning() << "no item" << objectName;
+    return found;
+}
+
+int openDialogs(QQuickWindow *window)
+{
+    int count = 0;
+    for (QObject *object : window->findChildren<QObject *>(QStringLiteral("modalRoute"))) {
+        if (object->property("opened").toBool())
+            ++count;
+    }
+    return count;
+}
+
+// The visible buttons of the window's dialogs, by their accessible names, in Tab order.
+QStringList dialogButtons(QQuickItem *dialog)
+{
+    QStringList names;
+    QQuickItem *item = dialog;
+    QList<QQuickItem *> seen;
+    for (int i = 0; i < 20; ++i) {
+        item = item->nextItemInFocusChain(true);
+        if (!item || seen.contains(item))
+            break;
+        seen.append(item);
+        if (item->inherits("QQuickAbstractButton") && item->isVisible() && dialog->isAncestorOf(item))
+            names.append(QmlScene::accessibleName(item));
+    }
+    return names;
+}
+
+FilesetModel failedFileset(FilesetStatus outcome, const QString &title = QStringLiteral("Sketchnote Pro"))
+{
+    FilesetModel fileset;
+    fileset.filesetRevisionId = 1402;
+    fileset.title = title;
+    fileset.statusModel = std::make_shared<FilesetInstallationStatusModel>();
+    fileset.statusModel->updateStatus(FilesetStatus::notInstalled, std::nullopt);
+    fileset.statusModel->requestInstallation();
+    fileset.statusModel->updateStatus(outcome, std::nullopt);
+    return fileset;
+}
+
+} // namespace
+
+// The two report dialogs in the real frame, read through what a screen reader sees.
+class TestReportDialogs : public QObject {
+    Q_OBJECT
+
+    QList<test::FakeTrayIconBackend::Call> trayCalls;
+    std::unique_ptr<FakeServerApi> api;
+    std::unique_ptr<ServiceRegistry> registry;
+    std::unique_ptr<KioskApp> app;
+    QQuickWindow *window = nullptr;
+
+    QQuickItem *openReport(FilesetStatus outcome, const QString &title = QStringLiteral("Sketchnote Pro"))
+    {
+        const FilesetModel fileset = failedFileset(outcome, title);
+        ResultReporter::instance().reportFilesetStatus(fileset);
+        if (!QTest::qWaitFor([&] { return openDialogs(window) == 1; }))
+            return nullptr;
+        QObject *item = Navigator::instance()->currentRoute()->item();
+        return qobject_cast<QQuickItem *>(item);
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        Translate::instance()->setLanguage(std::make_unique<TranslateEn>());
+        api = std::make_unique<FakeServerApi>();
+        api->setControllerState(FakeServerApi::stateWith(true, true));
+        api->setSocketConnected(true);
+        registry = std::make_unique<ServiceRegistry>();
+        registry->registerInstance<ServerApi>(api.get());
+        app = std::make_unique<KioskApp>(std::make_unique<test::FakeTrayIconBackend>(&trayCalls));
+        window = app->window();
+        QVERIFY(window);
+        prepareMainWindow(*window, getDefaultWindowOptions(app->state().uiSettings(), QSizeF(1280, 800)), false);
+        app->run();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+    }
+    void cleanup()
+    {
+        Navigator::instance()->redirectToHomeScreen();
+        app.reset();
+        SnackBarQueue::instance()->clear();
+        registry.reset();
+        api.reset();
+        Translate::instance()->setLanguage(std::make_unique<TranslateEn>());
+    }
+
+    void notEnoughLicensesOffersOnlyCancel()
+    {
+        QQuickItem *dialog = openReport(FilesetStatus::appStoreNotEnoughLicenses);
+        QVERIFY(dialog);
+        QCOMPARE(dialog->objectName(), QStringLiteral("installationFailedModal"));
+        QCOMPARE(QmlScene::accessibleName(dialog), QStringLiteral("Installation failed"));
+        QCOMPARE(QmlScene::accessibleRole(dialog), int(QAccessible::Dialog));
+        QCOMPARE(QmlScene::accessibleName(findItem(window, QStringLiteral("installationFailedText"))),
+                 QStringLiteral("We were unable to process your license for Sketchnote Pro\n\n"
+                                "Error: Not enough licenses. Please contact your admin."));
+        QCOMPARE(findItem(window, QStringLiteral("installationFailedText"))->property("text").toString(),
+                 QStringLiteral("We were unable to process your license for <b>Sketchnote Pro</b><br><br>"
+                                "<b>Error:</b> Not enough licenses. Please contact your admin."));
+        QCOMPARE(dialogButtons(dialog), (QStringList{QStringLiteral("Close"), QStringLiteral("Cancel")}));
+        // The dialog has the focus, on Cancel; Enter presses it and the dialog closes.
+        QQuickItem *cancel = findItem(window, QStringLiteral("installationFailedCancel"));
+        QTRY_VERIFY(cancel->hasActiveFocus());
+        QTest::keyClick(window, Qt::Key_Return);
+        QTRY_COMPARE(openDialogs(window), 0);
+        QCOMPARE(Navigator::instance()->depth(), 1);
+        QCOMPARE(ResultReporter::instance().openReportDialogCount(), 0);
+    }
+
+    void fatalErrorTryAgainSendsTheInstallAndCloses()
+    {
+        QQuickItem *dialog = openReport(FilesetStatus::appStoreFatalError, QStringLiteral("Lumen Reader"));
+        QVERIFY(dialog);
+        QCOMPARE(dialogButtons(dialog),
+                 (QStringList{QStringLiteral("Close"), QStringLiteral("Cancel"), QStringLiteral("Try Again")}));
+        QSignalSpy popped(Navigator::instance()->currentRoute(), &Route::popped);
+        QMetaObject::invokeMethod(findItem(window, QStringLiteral("installationFailedTryAgain")), "clicked");
+        QTRY_COMPARE(api->installCalls, 1);
+        QCOMPARE(api->requestedFilesets, QList<qint64>{1402});
+        QTRY_COMPARE(openDialogs(window), 0);
+        QCOMPARE(popped.size(), 1);
+        QCOMPARE(popped.first().first(), QVariant(true));
+    }
+
+    void closeIconAndEscape()
+    {
+        QVERIFY(openReport(FilesetStatus::invalid));
+        QSignalSpy popped(Navigator::instance()->currentRoute(), &Route::popped);
+        QMetaObject::invokeMethod(findItem(window, QStringLiteral("installationFailedClose")), "clicked");
+        QTRY_COMPARE(openDialogs(window), 0);
+        QCOMPARE(popped.first().first(), QVariant(false));
+
+        QVERIFY(openReport(FilesetStatus::appStoreNoVppUser));
+        QTest::keyClick(window, Qt::Key_Escape);
+        QTRY_COMPARE(openDialogs(window), 0);
+        QCOMPARE(Navigator::instance()->depth(), 1);
+    }
+
+    void installationErrorHasNoErrorLabel()
+    {
+        // Reported errors of this kind become messages; the dialog can still show them.
+        const FilesetModel fileset = failedFileset(FilesetStatus::installationError);
+        auto *handle = new FilesetHandle(fileset, Navigator::instance());
+        Navigator::instance()->showDialog(QVariant::fromValue(installationFailedModalUrl()),
+                                          {{QStringLiteral("fileset"), QVariant::fromValue(handle)}});
+        QTRY_COMPARE(openDialogs(window), 1);
+        QCOMPARE(QmlScene::accessibleName(findItem(window, QStringLiteral("installationFailedText"))),
+                 QStringLiteral("There was a problem while trying to install Sketchnote Pro\n\n"
+                                "Please try again or contact your admin."));
+        // Offered, but without a retry action it only closes.
+        QMetaObject::invokeMethod(findItem(window, QStringLiteral("installationFailedTryAgain")), "clicked");
+        QTRY_COMPARE(openDialogs(window), 0);
+        QCOMPARE(api->installCalls, 0);
+    }
+
+    void vppDialog_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("cancel");
+        QTest::newRow("en") << QStringLiteral("en") << QStringLiteral("Organization invite needed")
+                            << QStringLiteral("Sketchnote Pro can be downloaded after you join the relevant organization.\n\n"
+                                              "Ask your admin for an invite.")
+                            << QStringLiteral("Cancel");
+        QTest::newRow("de") << QStringLiteral("de") << QStringLiteral("Organisationseinladung erforderlich")
+                            << QStringLiteral("Sketchnote Pro kann heruntergeladen werden, nachdem Sie der entsprechenden "
+                                              "Organisation beigetreten sind.\n\nBitten Sie Ihren Administrator um eine Einladung.")
+                            << QStringLiteral("Abbrechen");
+        QTest::newRow("fr") << QStringLiteral("fr") << QStringLiteral("Une invitation est nécessaire")
+                            << QStringLiteral("Sketchnote Pro pourra être téléchargé après avoir rejoint le groupe "
+                                              "correspondant.\n\nVeuillez demander une invitation à votre administrateur.")
+                            << QStringLiteral("Annuler");
+    }
+    void vppDialog()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, title);
+        QFETCH(QString, text);
+        QFETCH(QString, cancel);
+        if (language == u"de")
+            Translate::instance()->setLanguage(std::make_unique<TranslateDe>());
+        else if (language == u"fr")
+            Translate::instance()->setLanguage(std::make_unique<TranslateFr>());
+        QQuickItem *dialog = openReport(FilesetStatus::appStoreNoVppUser);
+        QVERIFY(dialog);
+        QCOMPARE(dialog->objectName(), QStringLiteral("vppLicenseNeededModal"));
+        QCOMPARE(QmlScene::accessibleName(dialog), title);
+        QCOMPARE(findItem(window, QStringLiteral("vppLicenseNeededTitle"))->property("text").toString(), title);
+        QCOMPARE(QmlScene::accessibleName(findItem(window, QStringLiteral("vppLicenseNeededText"))), text);
+        QCOMPARE(dialogButtons(dialog).last(), cancel);
+        QCOMPARE(dialogButtons(dialog).size(), 2);
+        QVERIFY(findItem(window, QStringLiteral("vppLicenseNeededText"))->width() <= 432);
+    }
+
+    void markupInATitleIsShownAsText()
+    {
+        QVERIFY(openReport(FilesetStatus::appStoreNotEnoughLicenses, QStringLiteral("<i>Tools</i> & more")));
+        const QString rich = findItem(window, QStringLiteral("installationFailedText"))->property("text").toString();
+        QVERIFY2(rich.contains(u"<b>&lt;i&gt;Tools&lt;/i&gt; &amp; more</b>"), qPrintable(rich));
+    }
+
+    void focusReturnsToWhatOpenedTheDialog()
+    {
+        QQuickItem *verify = findItem(window, QStringLiteral("verifyButton"));
+        QVERIFY(verify);
+        verify->forceActiveFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(verify->hasActiveFocus());
+        QVERIFY(openReport(FilesetStatus::appStoreNotEnoughLicenses));
+        QVERIFY(!verify->hasActiveFocus());
+        QTest::keyClick(window, Qt::Key_Escape);
+        QTRY_COMPARE(openDialogs(window), 0);
+        QTRY_VERIFY(verify->hasActiveFocus());
+    }
+};
+
+QTEST_MAIN(TestReportDialogs)
+#include "tst_report_dialogs.moc"
