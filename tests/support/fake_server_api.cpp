@@ -69,15 +69,42 @@ QCoro::Task<void> FakeServerApi::ackUserNotification(const QString &userName, qi
     co_return;
 }
 
-QCoro::Task<QList<FilesetModel>> FakeServerApi::getFilesetsList(CancelTokenPtr)
+QCoro::Task<QList<FilesetModel>> FakeServerApi::getFilesetsList(CancelTokenPtr token)
 {
+    ++filesetsListCalls;
+    if (m_holdFilesetsLists) {
+        auto held = std::make_shared<Completer<QList<FilesetModel>>>();
+        m_heldFilesetsLists.append(held);
+        const Awaitable<QList<FilesetModel>> answer = held->awaitable();
+        // The test answers; a token cancelled before the call fails it at once.
+        if (token && token->isCancelled())
+            throw ServerApiCancelledException();
+        co_return co_await answer;
+    }
+    if (m_filesetsError)
+        std::rethrow_exception(m_filesetsError);
     // A copy: QCoro moves from a non-const lvalue given to co_return.
     co_return std::as_const(m_filesets);
 }
 
+bool FakeServerApi::completeFilesetsList(int index, QList<FilesetModel> filesets)
+{
+    if (index < 0 || index >= m_heldFilesetsLists.size())
+        return false;
+    return m_heldFilesetsLists.at(index)->complete(std::move(filesets));
+}
+
+bool FakeServerApi::failFilesetsList(int index, std::exception_ptr error)
+{
+    if (index < 0 || index >= m_heldFilesetsLists.size())
+        return false;
+    return m_heldFilesetsLists.at(index)->completeWithError(std::move(error));
+}
+
 QCoro::Task<QList<FilesetCategoryModel>> FakeServerApi::getCategories()
 {
-    co_return QList<FilesetCategoryModel>();
+    ++categoriesCalls;
+    co_return std::as_const(m_categories);
 }
 
 QCoro::Task<FilesetDetailsModel> FakeServerApi::getFilesetDetails(qint64, CancelTokenPtr)

@@ -29,6 +29,16 @@ public:
     static ControllerState stateWith(std::optional<bool> connected, std::optional<bool> enrolled);
     void setSocketConnected(bool connected) { m_socketConnected = connected; }
     void setFilesets(QList<FilesetModel> filesets) { m_filesets = std::move(filesets); }
+    void setCategories(QList<FilesetCategoryModel> categories) { m_categories = std::move(categories); }
+    // While set, getFilesetsList fails with this error (e.g. a ServerApiTimeoutException).
+    void setFilesetsError(std::exception_ptr error) { m_filesetsError = std::move(error); }
+    // While held, every getFilesetsList waits until the test answers it with
+    // completeFilesetsList / failFilesetsList (in any order), so that fetches overlap.
+    void holdFilesetsLists(bool hold) { m_holdFilesetsLists = hold; }
+    int heldFilesetsLists() const { return int(m_heldFilesetsLists.size()); }
+    // Answers the held call `index` (0 = the first made); false when there is none.
+    bool completeFilesetsList(int index, QList<FilesetModel> filesets);
+    bool failFilesetsList(int index, std::exception_ptr error);
     void setUiSettings(UiSettingsModel settings) { m_uiSettings = std::move(settings); }
     // Tells the listeners connected now, from the event loop (as the real link does).
     void sendUpdate(ServerUpdate update) { addToStreamIfListening(update); }
@@ -40,6 +50,8 @@ public:
     int uninstallCalls = 0;
     int reinstallCalls = 0;
     int verifyCalls = 0;
+    int filesetsListCalls = 0;
+    int categoriesCalls = 0;
     QList<qint64> requestedFilesets;
 
     // ---- User notifications -------------------------------------------------------------
@@ -92,6 +104,10 @@ private:
     bool m_socketConnected = false;
     DeviceLockedState m_locked;
     QList<FilesetModel> m_filesets;
+    QList<FilesetCategoryModel> m_categories;
+    std::exception_ptr m_filesetsError;
+    bool m_holdFilesetsLists = false;
+    QList<std::shared_ptr<Completer<QList<FilesetModel>>>> m_heldFilesetsLists;
     UiSettingsModel m_uiSettings;
     QList<std::exception_ptr> m_notificationFailures;
     std::unique_ptr<Completer<void>> m_notificationsGate;
