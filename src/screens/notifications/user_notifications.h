@@ -18,6 +18,7 @@ namespace kiosk {
 class DesktopWindowManager;
 class KioskPlatformService;
 class LocalNotificationsService;
+class Navigator;
 class NotificationDialogs;
 class PrefixLogger;
 class ServerApi;
@@ -39,8 +40,9 @@ public:
         KioskPlatformService *platformService = nullptr;
         LocalNotificationsService *localNotifications = nullptr;
         DesktopWindowManager *windowManager = nullptr;
-        // The dialogs; the app's own when null.
+        // The dialogs; when null, dialogs on `navigator` (the app's when that is null too).
         NotificationDialogs *dialogs = nullptr;
+        Navigator *navigator = nullptr;
         // The catalog (before filtering) is empty: a click then opens the window only for
         // the notification, and closing the last dialog closes the window again.
         std::function<bool()> catalogIsEmpty;
