@@ -5,12 +5,18 @@
 #include "catalog/search_and_filter/fileset_sort.h"
 #include "services/service_registry.h"
 #include "ui/navigation/navigator.h"
+#include "ui/result_reporting/report_fileset_status.h"
 
 #include <QCoroSignal>
 
 namespace kiosk {
 
-HomeScreenUtils::HomeScreenUtils(QObject *parent) : QObject(parent), m_navigator(Navigator::instance()) {}
+HomeScreenUtils::HomeScreenUtils(QObject *parent)
+    : QObject(parent)
+    , m_navigator(Navigator::instance())
+    , m_statusReporter([](const FilesetModel &fileset) { reportFilesetStatus(fileset); })
+{
+}
 
 HomeScreenUtils::~HomeScreenUtils()
 {
@@ -146,7 +152,7 @@ QCoro::Task<void> HomeScreenUtils::fetchFilesets(Handler onSuccess, Handler onLo
             for (const FilesetModel &fileset : shown) {
                 if (!self || !self->m_mounted || !m_statusReporter)
                     break;
-                m_statusReporter(this, fileset);
+                m_statusReporter(fileset);
             }
             if (self && self->m_mounted && onSuccess)
                 onSuccess();

@@ -39,8 +39,9 @@ class HomeScreenUtils : public QObject {
 
 public:
     using Handler = std::function<void()>;
-    // Tells the user once how a finished request of one fileset went.
-    using StatusReporter = std::function<void(QObject *context, const FilesetModel &fileset)>;
+    // Tells the user once how a finished request of one fileset went (by default the
+    // application's result reporting).
+    using StatusReporter = std::function<void(const FilesetModel &fileset)>;
 
     explicit HomeScreenUtils(QObject *parent = nullptr);
     ~HomeScreenUtils() override;

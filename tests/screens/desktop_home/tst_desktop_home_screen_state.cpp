@@ -361,6 +361,35 @@ private Q_SLOTS:
         QCOMPARE(changed.first().first().toModelIndex().row(), 1);
     }
 
+    void finishedRequestsAreReportedOnceInListOrder()
+    {
+        const QList<FilesetModel> catalog{makeFileset(1, QStringLiteral("Zeta")), makeFileset(2, QStringLiteral("Alpha")),
+                                          makeFileset(3, QStringLiteral("Mid"))};
+        for (const FilesetModel &fileset : catalog) {
+            if (fileset.title != QStringLiteral("Mid")) {
+                fileset.statusModel->requestInstallation();
+                fileset.statusModel->updateStatus(FilesetStatus::installed, std::nullopt);
+            }
+        }
+        QVERIFY(catalog.at(0).statusModel->reportStatus());
+        api->setFilesets(catalog);
+        state = std::make_unique<DesktopHomeScreenState>(api.get(), nullptr);
+        state->setNavigator(navigator.get());
+        QStringList reported;
+        state->setStatusReporter([&](const FilesetModel &fileset) {
+            reported.append(fileset.title + (fileset.statusModel->reportStatus() ? "!" : ""));
+            fileset.statusModel->clearReportStatus();
+        });
+        state->initState();
+        state->onFirstFrame();
+        QVERIFY(waitForFetches(1));
+        // Every fileset of the sorted catalog, in order; only finished ones have news.
+        QCOMPARE(reported, (QStringList{"Alpha!", "Mid", "Zeta!"}));
+        api->sendUpdate(ServerUpdate::appList);
+        QVERIFY(waitForFetches(2));
+        QCOMPARE(reported.mid(3), (QStringList{"Alpha", "Mid", "Zeta"}));
+    }
+
     void returningFromPageRefetchesButDialogsDoNot()
     {
         startScreen();
