@@ -52,13 +52,12 @@ QCoro::Task<void> NotificationDialogs::showNotification(QObject *context, Notifi
     const QPointer<QObject> asker(context);
     const OpenDialog counted;
     const bool transparentBarrier = openCount > 1;
+    // Nothing of this object is touched after a wait: it may be gone with its owner.
+    const QPointer<Navigator> stack = navigator();
 
     QCoro::Task<bool> layout = m_isPhone ? m_isPhone() : getIsPhoneAsync();
     const bool phone = co_await std::move(layout);
-    if (!asker)
-        co_return;
-    Navigator *stack = navigator();
-    if (!stack)
+    if (!asker || !stack)
         co_return;
 
     const QVariantMap properties{{QStringLiteral("notification"), QVariant::fromValue(notification)}};

@@ -61,6 +61,9 @@ AbstractButton {
         const route = Navigator.showDialog(Qt.resolvedUrl("DesktopVppUserDialog.qml"), { "invites": controller.invites }, "",
                                            true, false)
         if (route)
-            route.popped.connect(function() { button.forceActiveFocus() })
+            route.popped.connect(function() {
+                if (button && button.visible)
+                    button.forceActiveFocus()
+            })
     }
 }
