@@ -208,11 +208,21 @@ QCoro::Task<void> UserNotifications::onNotificationTapped(qint64 id)
     m_pending.remove(id);
     m_openIds.removeOne(id);
 
+    // 6. before 5: where closing the last window ends the program, an acknowledgement
+    // sent after it would be lost with the program.
+    co_await acknowledge(id);
+    if (!self)
+        co_return;
+
     // 5. A device without catalog entries opens the window only for notifications.
     if (m_catalogIsEmpty && m_catalogIsEmpty() && m_openIds.isEmpty() && m_windowManager)
         m_windowManager->close();
+}
 
-    // 6. Not retried: the notification is gone here already.
+QCoro::Task<void> UserNotifications::acknowledge(qint64 id)
+{
+    // Not retried: the notification is gone here already.
+    const QPointer<UserNotifications> self(this);
     QString user = m_userName;
     if (user.isEmpty()) {
         try {

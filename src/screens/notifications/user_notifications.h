@@ -79,6 +79,7 @@ Q_SIGNALS:
 
 private:
     QCoro::Task<QString> userName();
+    QCoro::Task<void> acknowledge(qint64 id);
 
     QPointer<ServerApi> m_api;
     KioskPlatformService *m_platform;

@@ -317,10 +317,17 @@ private Q_SLOTS:
         navigator->removeRoute(dialogs(*navigator).first());
         QTRY_VERIFY(first->finished);
         QVERIFY(window->isVisible()); // the other dialog is still open
+        // Acknowledged before the window goes: closing the last window may end the program.
+        int acksWhenClosed = -1;
+        connect(window.get(), &QWindow::visibleChanged, this, [&](bool visible) {
+            if (!visible)
+                acksWhenClosed = int(api->acks.size());
+        });
         navigator->removeRoute(dialogs(*navigator).first());
         QTRY_VERIFY(second->finished);
         QVERIFY(!window->isVisible());
         QCOMPARE(api->acks.size(), 2);
+        QCOMPARE(acksWhenClosed, 2);
     }
 
     void failedAcknowledgementIsLogged()
