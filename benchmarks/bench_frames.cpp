@@ -8,6 +8,7 @@
 #include "api/desktop/frame_writer.h"
 #include "api/desktop/message_transformer.h"
 #include "api/desktop/tessd_protocol.h"
+#include "daemon_envelope.h"
 
 #include <QCoreApplication>
 #include <QRandomGenerator>
@@ -84,7 +85,7 @@ QByteArray makeState(int count)
     MsgWrapper envelope;
     envelope.msgType = MsgType::controllerState;
     envelope.controllerState = std::move(state);
-    return envelope.toDaemonJson();
+    return kiosk::sim::daemonEnvelopeJson(envelope);
 }
 
 struct Figures {

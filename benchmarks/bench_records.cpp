@@ -10,6 +10,7 @@
 
 #include "api/desktop/message_parser.h"
 #include "api/desktop/tessd_protocol.h"
+#include "daemon_envelope.h"
 #include "utils/json_document_scope.h"
 #include "utils/json_reader.h"
 #include "utils/json_writer.h"
@@ -123,7 +124,7 @@ int main(int argc, char **argv)
         mallopt(M_MMAP_THRESHOLD, 32 << 20);
     }
 
-    const QByteArray text = makeState(filesets).toDaemonJson();
+    const QByteArray text = kiosk::sim::daemonEnvelopeJson(makeState(filesets));
     const double megabytes = double(text.size()) / 1e6;
     std::printf("state: %d filesets, %.1f MB of JSON\n", filesets, megabytes);
 

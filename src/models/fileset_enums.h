@@ -34,6 +34,8 @@ enum class FilesetType { all, app, book, profile, update };
 
 enum class FilesetRebootMode { none, soft, hard };
 
+// The same members as the daemon's KioskFilesetInstallability, in another order: convert
+// only through filesetInstallabilityMap, never by cast.
 enum class FilesetInstallability {
     installable,
     uninstallable,

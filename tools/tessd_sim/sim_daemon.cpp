@@ -1,5 +1,7 @@
 #include "sim_daemon.h"
 
+#include "daemon_envelope.h"
+
 #include "api/desktop/frame_writer.h"
 #include "api/desktop/message_transformer.h"
 #include "install_jobs.h"
@@ -101,14 +103,14 @@ void SimDaemon::accept(QTcpSocket *socket)
     connect(connection.transformer, &TessdKioskMessageTransformer::messageReceived, this,
             [this, socket](const simdjson::dom::object &object) {
                 try {
-                    handle(socket, MsgWrapper::fromKioskJson(object));
+                    handle(socket, readKioskEnvelope(object));
                 } catch (const JsonTypeError &error) {
                     simLog(QStringLiteral("unreadable envelope from the kiosk, ignored: ") + error.toString());
                 }
             },
             Qt::DirectConnection);
     connect(connection.transformer, &TessdKioskMessageTransformer::errorReceived, this,
-            [this, socket](const std::exception_ptr &error, const QString &) {
+            [socket](const std::exception_ptr &error, const QString &) {
                 simLog(QStringLiteral("kiosk connection failed, closing it: ") + printableError(error));
                 socket->abort();
             });
@@ -144,7 +146,7 @@ void SimDaemon::send(QTcpSocket *socket, const MsgWrapper &message)
     if (!socket || socket->state() != QAbstractSocket::ConnectedState)
         return;
     // One write per frame: frames never interleave on the socket.
-    socket->write(encodeFrame(message.toDaemonJson()));
+    socket->write(encodeFrame(daemonEnvelopeJson(message)));
 }
 
 void SimDaemon::sendState(QTcpSocket *socket)

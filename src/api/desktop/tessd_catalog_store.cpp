@@ -28,9 +28,10 @@ TessdCatalogStore::TessdCatalogStore(QObject *parent)
 
 void TessdCatalogStore::takeState(ControllerState &&state, bool socketConnected)
 {
-    // What the new state replaces is freed only after the update has been queued: releasing a
-    // whole catalog of records takes about as long as building the new map, and nobody waits
-    // for it. (Its parsed document goes back to the frame reader's pool with it.)
+    // What the new state replaces is freed only after stateTaken (where the screens' update
+    // is queued): releasing a whole catalog of records takes about as long as building the
+    // new map, and nobody waits for it. (Its parsed document goes back to the frame reader's
+    // pool with it.)
     auto replaced = std::make_shared<Replaced>();
     replaced->state = std::exchange(m_controllerState, std::move(state));
     const ControllerState &current = *m_controllerState;
@@ -70,6 +71,7 @@ void TessdCatalogStore::takeState(ControllerState &&state, bool socketConnected)
     }
 
     m_stateReceived.complete();
+    Q_EMIT stateTaken();
     QMetaObject::invokeMethod(this, [replaced = std::move(replaced)]() mutable { replaced.reset(); }, Qt::QueuedConnection);
 }
 

@@ -62,6 +62,11 @@ public:
     QList<FilesetModel> filesetModels();
     // The state's categories, in order; empty without a category response.
     QList<FilesetCategoryModel> categories() const;
+Q_SIGNALS:
+    // A state has been taken (delivered directly, before what it replaced is freed).
+    void stateTaken();
+
+public:
     // One fileset's details (a bad icon as in the list). ServerApiNotFoundException for a
     // fileset the map does not hold; FormatError for a release date that cannot be read.
     FilesetDetailsModel details(qint64 filesetRevisionId);

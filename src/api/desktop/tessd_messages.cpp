@@ -58,16 +58,6 @@ void Security::writeJson(JsonWriter &writer) const
 
 // ---- User notifications ----------------------------------------------------------------
 
-GetUserNotificationsRequest GetUserNotificationsRequest::fromJson(const simdjson::dom::object &obj)
-{
-    static constexpr json::Fields<2>::Keys names{"requestId", "username"};
-    const json::Fields<2> f(obj, names);
-    GetUserNotificationsRequest result;
-    result.requestId = f.intOr(0, 0);
-    result.username = f.stringOr(1);
-    return result;
-}
-
 void GetUserNotificationsRequest::writeJson(JsonWriter &writer) const
 {
     writer.beginObject();
@@ -86,14 +76,6 @@ UserNotificationMessage UserNotificationMessage::fromJson(const simdjson::dom::o
     return result;
 }
 
-void UserNotificationMessage::writeJson(JsonWriter &writer) const
-{
-    writer.beginObject();
-    put(writer, "messageId", messageId);
-    put(writer, "jsonMessage", jsonMessage);
-    writer.endObject();
-}
-
 GetUserNotificationsResponse GetUserNotificationsResponse::fromJson(const simdjson::dom::object &obj)
 {
     static constexpr json::Fields<2>::Keys names{"requestId", "notifications"};
@@ -101,24 +83,6 @@ GetUserNotificationsResponse GetUserNotificationsResponse::fromJson(const simdjs
     GetUserNotificationsResponse result;
     result.notifications = f.recordList<UserNotificationMessage>(1);
     result.requestId = f.intOr(0, 0);
-    return result;
-}
-
-void GetUserNotificationsResponse::writeJson(JsonWriter &writer) const
-{
-    writer.beginObject();
-    put(writer, "requestId", requestId);
-    put(writer, "notifications", notifications);
-    writer.endObject();
-}
-
-AckUserNotificationRequest AckUserNotificationRequest::fromJson(const simdjson::dom::object &obj)
-{
-    static constexpr json::Fields<2>::Keys names{"username", "messageId"};
-    const json::Fields<2> f(obj, names);
-    AckUserNotificationRequest result;
-    result.username = f.stringOr(0);
-    result.messageId = f.intOr(1, 0);
     return result;
 }
 
@@ -135,18 +99,7 @@ NewUserNotifications NewUserNotifications::fromJson(const simdjson::dom::object 
     return {};
 }
 
-void NewUserNotifications::writeJson(JsonWriter &writer) const
-{
-    writer.beginObject();
-    writer.endObject();
-}
-
 // ---- Client status ---------------------------------------------------------------------
-
-ClientStatusRequest ClientStatusRequest::fromJson(const simdjson::dom::object &obj)
-{
-    return {json::intOr(obj, "requestId", 0)};
-}
 
 void ClientStatusRequest::writeJson(JsonWriter &writer) const
 {
@@ -175,18 +128,6 @@ ClientStatusResponse ClientStatusResponse::fromJson(const simdjson::dom::object 
                                    : QString(QStringLiteral("a text holding no JSON (") + reason + QLatin1Char(')')));
     }
     return {*requestId, std::move(*status)};
-}
-
-void ClientStatusResponse::writeJson(JsonWriter &writer) const
-{
-    writer.beginObject();
-    put(writer, "requestId", requestId);
-    writer.key("clientStatusJson");
-    if (clientStatus.isEmpty())
-        writer.nullValue();
-    else
-        writer.utf8Value(clientStatus.text());
-    writer.endObject();
 }
 
 } // namespace kiosk

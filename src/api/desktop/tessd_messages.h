@@ -17,9 +17,11 @@ namespace kiosk {
 
 class JsonWriter;
 
-// The small records carried by the envelope. Each has both conversions, so that the
-// daemon side (the simulator) can speak with the same records: `fromJson` takes the
-// defaults below for absent or null keys and throws JsonTypeError on a wrong kind.
+// The small records carried by the envelope, with the conversions of the direction they
+// travel in: `fromJson` for what the daemon sends (the defaults below for absent or null
+// keys, JsonTypeError on a wrong kind), `writeJson` for what the kiosk sends. The fileset
+// requests and the credential have both, as the envelope reads and writes them. (The
+// simulator's daemon side reads the kiosk's requests and writes its answers itself.)
 
 // The three fileset requests share one shape: the kiosk sends exactly one fileset, the
 // daemon's own record as last received.
@@ -61,7 +63,6 @@ struct GetUserNotificationsRequest {
     std::int64_t requestId = 0;
     QString username;
 
-    static GetUserNotificationsRequest fromJson(const simdjson::dom::object &obj);
     void writeJson(JsonWriter &writer) const;
     bool operator==(const GetUserNotificationsRequest &) const = default;
 };
@@ -72,7 +73,6 @@ struct UserNotificationMessage {
     QString jsonMessage;
 
     static UserNotificationMessage fromJson(const simdjson::dom::object &obj);
-    void writeJson(JsonWriter &writer) const;
     bool operator==(const UserNotificationMessage &) const = default;
 };
 
@@ -81,7 +81,6 @@ struct GetUserNotificationsResponse {
     QList<UserNotificationMessage> notifications;
 
     static GetUserNotificationsResponse fromJson(const simdjson::dom::object &obj);
-    void writeJson(JsonWriter &writer) const;
     bool operator==(const GetUserNotificationsResponse &) const = default;
 };
 
@@ -89,7 +88,6 @@ struct AckUserNotificationRequest {
     QString username;
     std::int64_t messageId = 0;
 
-    static AckUserNotificationRequest fromJson(const simdjson::dom::object &obj);
     void writeJson(JsonWriter &writer) const;
     bool operator==(const AckUserNotificationRequest &) const = default;
 };
@@ -97,7 +95,6 @@ struct AckUserNotificationRequest {
 struct ClientStatusRequest {
     std::int64_t requestId = 0;
 
-    static ClientStatusRequest fromJson(const simdjson::dom::object &obj);
     void writeJson(JsonWriter &writer) const;
     bool operator==(const ClientStatusRequest &) const = default;
 };
@@ -109,14 +106,12 @@ struct ClientStatusResponse {
     JsonDocument clientStatus;
 
     static ClientStatusResponse fromJson(const simdjson::dom::object &obj);
-    void writeJson(JsonWriter &writer) const;
     bool operator==(const ClientStatusResponse &) const = default;
 };
 
 // Tells the kiosk that the user notifications have changed; it has no fields.
 struct NewUserNotifications {
     static NewUserNotifications fromJson(const simdjson::dom::object &obj);
-    void writeJson(JsonWriter &writer) const;
     bool operator==(const NewUserNotifications &) const = default;
 };
 

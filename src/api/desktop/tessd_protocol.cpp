@@ -21,17 +21,6 @@ constexpr json::Fields<count>::Keys names{
 };
 } // namespace daemon_keys
 
-namespace kiosk_keys {
-enum : size_t {
-    msgType, installReq, uninstallReq, reinstallReq, getUserNotificationsReq,
-    ackUserNotificationReq, clientStatusReq, count
-};
-constexpr json::Fields<count>::Keys names{
-    "msgType", "installReq", "uninstallReq", "reinstallReq", "getUserNotificationsReq",
-    "ackUserNotificationReq", "clientStatusReq",
-};
-} // namespace kiosk_keys
-
 template<size_t N>
 MsgType readMsgType(const json::Fields<N> &f)
 {
@@ -89,47 +78,6 @@ QByteArray MsgWrapper::toJson() const
         estimate += 4096 + estimatedJsonSize(controllerState->fileset);
     JsonWriter writer(estimate);
     writeJson(writer);
-    return writer.take();
-}
-
-MsgWrapper MsgWrapper::fromKioskJson(const simdjson::dom::object &obj)
-{
-    namespace k = kiosk_keys;
-    const json::Fields<k::count> f(obj, k::names);
-    MsgWrapper result;
-    result.msgType = readMsgType(f);
-    result.installReq = f.optionalRecord<InstallRequest>(k::installReq);
-    result.uninstallReq = f.optionalRecord<UninstallRequest>(k::uninstallReq);
-    result.reinstallReq = f.optionalRecord<ReinstallRequest>(k::reinstallReq);
-    result.getUserNotificationsReq = f.optionalRecord<GetUserNotificationsRequest>(k::getUserNotificationsReq);
-    result.ackUserNotificationReq = f.optionalRecord<AckUserNotificationRequest>(k::ackUserNotificationReq);
-    result.clientStatusReq = f.optionalRecord<ClientStatusRequest>(k::clientStatusReq);
-    return result;
-}
-
-void MsgWrapper::writeDaemonJson(JsonWriter &writer) const
-{
-    writer.beginObject();
-    put(writer, "msgType", msgType);
-    put(writer, "controllerState", controllerState);
-    put(writer, "security", security);
-    put(writer, "getUserNotificationsResp", getUserNotificationsResp);
-    writer.key("newUserNotifications");
-    if (msgType == MsgType::newUserNotifications)
-        NewUserNotifications().writeJson(writer);
-    else
-        writer.nullValue();
-    put(writer, "clientStatusResp", clientStatusResp);
-    writer.endObject();
-}
-
-QByteArray MsgWrapper::toDaemonJson() const
-{
-    qsizetype estimate = 512;
-    if (controllerState)
-        estimate += 4096 + estimatedJsonSize(controllerState->fileset);
-    JsonWriter writer(estimate);
-    writeDaemonJson(writer);
     return writer.take();
 }
 

@@ -48,15 +48,6 @@ struct MsgWrapper {
     void writeJson(JsonWriter &writer) const;
     QByteArray toJson() const;
 
-    // The daemon's side of the conversation (the simulator speaks with these).
-    // Reads an envelope the kiosk sent: "msgType" and the request bodies.
-    static MsgWrapper fromKioskJson(const simdjson::dom::object &obj);
-    // Writes the envelope as the daemon sends it: "msgType", "controllerState",
-    // "security", "getUserNotificationsResp", "newUserNotifications" (an empty object
-    // when that is the type, else null), "clientStatusResp".
-    void writeDaemonJson(JsonWriter &writer) const;
-    QByteArray toDaemonJson() const;
-
     bool operator==(const MsgWrapper &) const = default;
 };
 

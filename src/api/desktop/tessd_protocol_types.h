@@ -178,6 +178,8 @@ inline constexpr WireTable<KioskInfoFilesetType, 9> filesetTypeTable{{
 
 // ---- KioskFilesetInstallability --------------------------------------------------------
 
+// The same members as the screens' FilesetInstallability, in another order: convert only
+// through filesetInstallabilityMap (convert_types.h), never by cast.
 enum class KioskFilesetInstallability {
     installable,
     uninstallable,

@@ -34,6 +34,7 @@ TessdServerApi::TessdServerApi(AppConfigurationService *configurationService,
         m_catalog.resetPendingOperations();
         addToStreamIfListening(ServerUpdate::appList);
     });
+    connect(&m_catalog, &TessdCatalogStore::stateTaken, this, [this] { addToStreamIfListening(ServerUpdate::appList); });
     // Not waited for; the fileset stays pending meanwhile.
     m_catalog.setInstallAgain([this](qint64 filesetRevisionId) { installFileset(filesetRevisionId); });
 }
@@ -86,7 +87,6 @@ void TessdServerApi::dispatch(MsgWrapper &&envelope)
             return;
         }
         m_catalog.takeState(std::move(*envelope.controllerState), m_connection.isConnected());
-        addToStreamIfListening(ServerUpdate::appList);
         return;
     case MsgType::security:
         if (!envelope.security)

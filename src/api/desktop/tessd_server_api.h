@@ -35,9 +35,6 @@ namespace kiosk {
 class TessdServerApi : public ServerApi {
     Q_OBJECT
 public:
-    static constexpr auto host = TessdConnection::host;
-    static constexpr int retryDelayMs = TessdConnection::retryDelayMs;
-
     explicit TessdServerApi(AppConfigurationService *configurationService, QObject *parent = nullptr);
     TessdServerApi(AppConfigurationService *configurationService, std::unique_ptr<IpAddressFinder> ipAddressFinder,
                    QObject *parent = nullptr);

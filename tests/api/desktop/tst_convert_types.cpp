@@ -76,17 +76,51 @@ private Q_SLOTS:
     {
         for (const auto &row : filesetStatusTable)
             QVERIFY2(filesetStatusMap().contains(row.value), row.text.data());
-        // Installability and reboot mode map member to member of the same name.
-        for (const auto &row : filesetInstallabilityTable) {
-            QVERIFY2(filesetInstallabilityMap().contains(row.value), row.text.data());
-            QCOMPARE(filesetInstallabilityName(filesetInstallabilityMap().value(row.value)),
-                     QString::fromLatin1(row.name.data(), qsizetype(row.name.size())));
-        }
+        // Reboot mode maps member to member of the same name.
         for (const auto &row : rebootModeTable) {
             QVERIFY2(filesetRebootModeMap().contains(row.value), row.text.data());
             QCOMPARE(filesetRebootModeName(filesetRebootModeMap().value(row.value)),
                      QString::fromLatin1(row.name.data(), qsizetype(row.name.size())));
         }
+    }
+
+    // The daemon's installability and the screens' have the same members in different
+    // orders (reinstallable and vppIsNotReinstallable are swapped): a conversion by cast
+    // would show one as the other. Each wire text must arrive as the member of its own name,
+    // through the view model the screens get, and every member exactly once.
+    void installability_mapsMemberToSameMember_data()
+    {
+        QTest::addColumn<QString>("wire");
+        QTest::addColumn<QString>("member");
+        for (const auto &row : filesetInstallabilityTable) {
+            QTest::newRow(row.text.data()) << QString::fromLatin1(row.text.data(), qsizetype(row.text.size()))
+                                           << QString::fromLatin1(row.name.data(), qsizetype(row.name.size()));
+        }
+    }
+    void installability_mapsMemberToSameMember()
+    {
+        QFETCH(QString, wire);
+        QFETCH(QString, member);
+        KioskFileset fileset = makeFileset();
+        fileset.installability = filesetInstallabilityFromString(QStringView(wire));
+        fileset.uninstallability = fileset.installability;
+        QVERIFY(fileset.installability);
+        const FilesetModel model = kioskFilesetAndStatusToFilesetModel(fileset, statusWith(FilesetStatus::installed), {}, {});
+        QVERIFY(model.installability && model.uninstallability);
+        QCOMPARE(filesetInstallabilityName(*model.installability), member);
+        QCOMPARE(filesetInstallabilityName(*model.uninstallability), member);
+    }
+    void installability_tableCoversEveryMemberOnce()
+    {
+        QSet<FilesetInstallability> targets;
+        for (const auto &row : filesetInstallabilityTable)
+            targets.insert(filesetInstallabilityMap().value(row.value));
+        QCOMPARE(filesetInstallabilityMap().size(), qsizetype(filesetInstallabilityTable.size()));
+        QCOMPARE(targets.size(), qsizetype(filesetInstallabilityTable.size()));
+        QVERIFY(targets.contains(FilesetInstallability::reinstallable));
+        QVERIFY(targets.contains(FilesetInstallability::vppIsNotReinstallable));
+        // The two orders really differ, which is why only the table may convert.
+        QVERIFY(int(KioskFilesetInstallability::reinstallable) != int(FilesetInstallability::reinstallable));
     }
 
     void typeRule_data()

@@ -88,7 +88,6 @@ private Q_SLOTS:
     void smallMessageDefaults();
     void clientStatusIsKeptParsedAndAsText();
     void msgTypeTexts();
-    void daemonSideRoundTrips();
 };
 
 void TestTessdProtocol::verifyCommandText()
@@ -116,9 +115,8 @@ void TestTessdProtocol::installRequestWithOneFileset()
           R"("ackUserNotificationReq":null,"clientStatusReq":null})";
     QCOMPARE(json, expected);
 
-    // The daemon reads back the very record that was sent.
-    const test::ParsedJson parsed(json);
-    const MsgWrapper received = MsgWrapper::fromKioskJson(parsed.object());
+    // Read back, it is the very record that was sent.
+    const MsgWrapper received = read(json);
     QCOMPARE(summary(received), QStringLiteral("MsgType.installReq [installReq]"));
     QCOMPARE(received.installReq->filesets, QList<KioskFileset>{fileset});
 }
@@ -262,49 +260,6 @@ void TestTessdProtocol::msgTypeTexts()
     QCOMPARE(mapKeyOfValue(msgTypeTable, MsgType::clientStatusResp), std::optional<std::string_view>("clientStatusResp"));
     QCOMPARE(mapGetOrDefault(msgTypeTable, "verifyReq", MsgType::security), MsgType::verifyReq);
     QCOMPARE(mapGetOrDefault(msgTypeTable, "verify", MsgType::security), MsgType::security);
-}
-
-// What the simulated daemon writes, the kiosk reads back unchanged, and the other way.
-void TestTessdProtocol::daemonSideRoundTrips()
-{
-    QByteArray stateJson = test::fixture(QStringLiteral("records/controller_state_full.json"));
-    stateJson.replace(QByteArray("\"fileset\": []"),
-                      QByteArray(QByteArray("\"fileset\": [") + test::fixture(QStringLiteral("records/fileset_full.json")) + "]"));
-    const test::ParsedJson state(stateJson);
-
-    QList<MsgWrapper> fromDaemon;
-    fromDaemon << with<&MsgWrapper::controllerState>(MsgType::controllerState,
-                                                     ControllerState::fromJson(state.object()));
-    fromDaemon << with<&MsgWrapper::security>(
-        MsgType::security, Security{QStringLiteral("-----BEGIN CERTIFICATE-----\nAA==\n"),
-                                    QStringLiteral("-----BEGIN PRIVATE KEY-----\nBB==\n")});
-    fromDaemon << with<&MsgWrapper::getUserNotificationsResp>(
-        MsgType::getUserNotificationsResp,
-        GetUserNotificationsResponse{4, {{1, QStringLiteral("{\"title\":\"Hi\"}")}, {2, QString()}}});
-    fromDaemon << with<&MsgWrapper::clientStatusResp>(
-        MsgType::clientStatusResp,
-        ClientStatusResponse{5, *JsonDocument::parse(R"({"clientName":"Mac","versionNumber":17})")});
-    fromDaemon << MsgWrapper(MsgType::newUserNotifications);
-    for (const MsgWrapper &sent : fromDaemon)
-        QCOMPARE(read(sent.toDaemonJson()), sent);
-    QCOMPARE(MsgWrapper(MsgType::newUserNotifications).toDaemonJson(),
-             QByteArray(R"({"msgType":"newUserNotifications","controllerState":null,"security":null,)"
-                        R"("getUserNotificationsResp":null,"newUserNotifications":{},"clientStatusResp":null})"));
-
-    const KioskFileset fileset = sampleFileset();
-    QList<MsgWrapper> fromKiosk;
-    fromKiosk << with<&MsgWrapper::uninstallReq>(MsgType::uninstallReq, UninstallRequest{{fileset}});
-    fromKiosk << with<&MsgWrapper::reinstallReq>(MsgType::reinstallReq, ReinstallRequest{{fileset}});
-    fromKiosk << with<&MsgWrapper::getUserNotificationsReq>(MsgType::getUserNotificationsReq,
-                                                            GetUserNotificationsRequest{8, QStringLiteral("jdoe")});
-    fromKiosk << with<&MsgWrapper::ackUserNotificationReq>(MsgType::ackUserNotificationReq,
-                                                           AckUserNotificationRequest{QStringLiteral("jdoe"), 3});
-    fromKiosk << with<&MsgWrapper::clientStatusReq>(MsgType::clientStatusReq, ClientStatusRequest{9});
-    fromKiosk << MsgWrapper(MsgType::verifyReq);
-    for (const MsgWrapper &sent : fromKiosk) {
-        const test::ParsedJson parsed(sent.toJson());
-        QCOMPARE(MsgWrapper::fromKioskJson(parsed.object()), sent);
-    }
 }
 
 QTEST_GUILESS_MAIN(TestTessdProtocol)

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "api/desktop/tessd_protocol.h"
+
+#include <QByteArray>
+
+namespace simdjson::dom {
+class object;
+} // namespace simdjson::dom
+
+namespace kiosk::sim {
+
+// The daemon's side of the envelope, which the kiosk never reads or writes: the simulator
+// reads what the kiosk sends and writes what the daemon sends with the kiosk's own records.
+
+// An envelope the kiosk sent: read as the kiosk reads any envelope (its type and the three
+// fileset requests), plus "getUserNotificationsReq", "ackUserNotificationReq" and
+// "clientStatusReq". Throws JsonTypeError.
+MsgWrapper readKioskEnvelope(const simdjson::dom::object &obj);
+
+// The envelope as the daemon sends it, compact: "msgType", "controllerState", "security",
+// "getUserNotificationsResp", "newUserNotifications" (an empty object when that is the type,
+// else null), "clientStatusResp"; absent bodies as null.
+QByteArray daemonEnvelopeJson(const MsgWrapper &envelope);
+
+} // namespace kiosk::sim
