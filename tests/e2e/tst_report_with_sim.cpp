@@ -19,6 +19,8 @@
 #include "ui/snack_bar/snack_bar_queue.h"
 #include "window/prepare_window.h"
 
+#include <QQmlApplicationEngine>
+#include <QQmlComponent>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
@@ -78,6 +80,11 @@ private Q_SLOTS:
         QVERIFY(window);
         prepareMainWindow(*window, getDefaultWindowOptions(app.state().uiSettings(), QSizeF(1280, 800)), false);
         app.run();
+        // A plain first page: the home screen would report the statuses of its own fetches
+        // itself, and this test reports them by hand.
+        QQmlComponent plainHome(&app.engine());
+        plainHome.setData("import QtQuick\nItem { property var route }", QUrl());
+        Navigator::instance()->setHome(QVariant::fromValue(&plainHome));
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window));
 
