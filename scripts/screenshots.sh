@@ -30,7 +30,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-SCENES=(home search lock missing link-down unenrol drop notification vpp)
+SCENES=(home search filters categories lock missing link-down unenrol drop notification vpp)
 
 # ---- Scenes ---------------------------------------------------------------------------------
 
@@ -44,6 +44,26 @@ scene_search() {
   settle 1
   shot
   key Escape
+  settle 1
+}
+
+scene_filters() {
+  # The type drop-down opened from the keyboard: search field, Tab, Space.
+  key ctrl+f Tab space
+  settle 1
+  shot
+  key Escape Escape
+  settle 1
+}
+
+scene_categories() {
+  # The category tree by keyboard: to the fourth row, opened, its first child selected.
+  key ctrl+f Tab Tab Tab Down Down Down Right
+  settle 1
+  key Right Return
+  settle 1
+  shot
+  key Home Return Down Down Down Left
   settle 1
 }
 

@@ -42,13 +42,19 @@ protected:
     // empty when nothing visible changed.
     virtual QList<int> changedRoles(const Row &before, const Row &after) const = 0;
 
-    // Makes `rows` the content. Keys must be unique within `rows`.
+    // Makes `rows` the content. A key given twice keeps its first row only (rows are told
+    // apart by key).
     void replaceRows(QList<Row> rows)
     {
         QHash<Key, int> newIndex;
         newIndex.reserve(rows.size());
-        for (int i = 0; i < rows.size(); ++i)
+        for (int i = 0; i < rows.size(); ++i) {
+            if (newIndex.contains(keyOf(rows.at(i)))) {
+                rows.removeAt(i--);
+                continue;
+            }
             newIndex.insert(keyOf(rows.at(i)), i);
+        }
 
         removeRowsNotIn(newIndex);
         moveRowsIntoOrder(newIndex);

@@ -78,6 +78,19 @@ private Q_SLOTS:
         QTest::newRow("removed, moved and new at once") << Keys{1, 2, 3, 4, 5} << Keys{6, 5, 2, 7, 3} << 2 << 1 << 2;
     }
 
+    void keyGivenTwiceKeepsItsFirstRow()
+    {
+        FilesetListModel model;
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QList<FilesetModel> list = catalog({1, 2, 3});
+        list.insert(1, makeFileset(3, QStringLiteral("Again")));
+        model.setFilesets(list);
+        QCOMPARE(keysOf(model), (Keys{1, 3, 2}));
+        QCOMPARE(model.data(model.index(1), FilesetListModel::TitleRole).toString(), QStringLiteral("Again"));
+        model.setFilesets(catalog({3, 3, 1}));
+        QCOMPARE(keysOf(model), (Keys{3, 1}));
+    }
+
     void replacesByWhatChanged()
     {
         QFETCH(Keys, before);
