@@ -20,7 +20,7 @@ Item {
         anchors.topMargin: 2
         source: "qrc:/assets/icons/notification.svg"
         size: 24
-        color: Theme.colorScheme.primary
+        color: Theme.primaryText
     }
 
     OverflowingText {

@@ -26,7 +26,7 @@ ColumnLayout {
         KioskIcon {
             source: "qrc:/assets/icons/notification.svg"
             size: 24
-            color: Theme.colorScheme.primary
+            color: Theme.primaryText
         }
         Item { Layout.fillWidth: true }
         IconButton {

@@ -25,7 +25,7 @@ AbstractButton {
         color: Theme.colorScheme.primary
         opacity: row.down ? 0.12 : (row.hovered ? 0.04 : 0)
         border.width: row.visualFocus ? 2 : 0
-        border.color: Theme.colorScheme.primary
+        border.color: Theme.primaryText
     }
 
     contentItem: RowLayout {
@@ -48,7 +48,8 @@ AbstractButton {
                 id: join
                 anchors.centerIn: parent
                 text: Translate.joinButton
-                color: "white"
+                // White on the usual brand colours; dark on a light one, as on raised buttons.
+                color: Theme.raisedButtonForeground
                 font.family: Theme.fontFamily
                 font.pixelSize: Theme.labelLargeSize
                 font.weight: Font.Medium

@@ -32,7 +32,7 @@ AbstractButton {
 
     background: BorderedBox {
         borderWidth: button.visualFocus ? 2 : 1
-        borderColor: button.visualFocus ? Theme.colorScheme.primary : undefined
+        borderColor: button.visualFocus ? Theme.primaryText : undefined
         backgroundColor: button.hovered ? Qt.rgba(0, 0, 0, 0.04) : "transparent"
     }
 

@@ -7,6 +7,7 @@
 #include "services/service_registry.h"
 #include "support/qml_scene.h"
 #include "support/task_observer.h"
+#include "themes/theme.h"
 #include "ui/navigation/navigator.h"
 
 #include <QAccessible>
@@ -228,6 +229,23 @@ private Q_SLOTS:
         QCOMPARE(openPopups(*scene)[0]->property("dim").toBool(), true);
         Navigator::instance()->pop();
         QTRY_VERIFY(third->finished);
+    }
+
+    void lightBrandColourStaysLegible()
+    {
+        // The notification icon is drawn in the brand colour; a yellow one takes its darker tone.
+        Theme *theme = Theme::instance();
+        const QColor before = theme->primaryColor();
+        theme->setPrimaryColor(QColor::fromRgba(0xFFFFEB3B));
+        QTRY_VERIFY(!theme->isAnimating());
+        show(notification(QStringLiteral("Yellow")));
+        QTRY_COMPARE(openPopups(*scene).size(), 1);
+        const QColor icon = scene->find(QStringLiteral("notificationIcon"))->property("color").value<QColor>();
+        QCOMPARE(icon, theme->primaryText());
+        QVERIFY(icon != theme->primaryColor());
+        theme->setPrimaryColor(before);
+        QTRY_VERIFY(!theme->isAnimating());
+        QCOMPARE(scene->find(QStringLiteral("notificationIcon"))->property("color").value<QColor>(), before);
     }
 
     void sheetForThePhoneLayout()
