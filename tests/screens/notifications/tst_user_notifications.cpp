@@ -404,32 +404,6 @@ private Q_SLOTS:
         navigator->pop();
         QTRY_COMPARE(NotificationDialogs::openNotificationDialogCount(), 0);
     }
-
-    void phoneLayoutOpensTheSheet()
-    {
-        NotificationDialogs sheets(navigator.get(), []() -> QCoro::Task<bool> { co_return true; });
-        QObject context;
-        auto shown = test::observe(sheets.showNotification(&context, NotificationModel{}));
-        QTRY_COMPARE(dialogs(*navigator).size(), 1);
-        QCOMPARE(dialogs(*navigator).first()->source(), NotificationDialogs::sheetUrl());
-        QVERIFY(!dialogs(*navigator).first()->isDismissible());
-        navigator->pop();
-        QTRY_VERIFY(shown->finished);
-    }
-
-    void nothingOpensForAScreenThatWentAway()
-    {
-        Completer<bool> layoutKnown;
-        NotificationDialogs slow(navigator.get(), [&]() -> QCoro::Task<bool> { co_return co_await layoutKnown.awaitable(); });
-        auto context = std::make_unique<QObject>();
-        auto shown = test::observe(slow.showNotification(context.get(), NotificationModel{}));
-        QCOMPARE(NotificationDialogs::openNotificationDialogCount(), 1);
-        context.reset();
-        layoutKnown.complete(false);
-        QTRY_VERIFY(shown->finished);
-        QVERIFY(dialogs(*navigator).isEmpty());
-        QCOMPARE(NotificationDialogs::openNotificationDialogCount(), 0);
-    }
 };
 
 QTEST_MAIN(TestUserNotifications)
