@@ -1,6 +1,7 @@
 #pragma once
 
 #include "api/server_api.h"
+#include "support/fake_operation.h"
 #include "utils/async/completer.h"
 
 #include <QList>
@@ -18,6 +19,8 @@ namespace kiosk::test {
 // to the daemon is up, the catalog and the UI settings. The connection status follows from
 // state and socket exactly as the real link computes it. Operations the fake has no answer
 // for fail with ServerApiException("not faked: <operation>"); every command is counted.
+// The operations held in a FakeOperation answer as the test tells them (a value, a failure,
+// or held until the test ends each call).
 class FakeServerApi : public ServerApi {
     Q_OBJECT
 public:
@@ -39,9 +42,25 @@ public:
     // Answers the held call `index` (0 = the first made); false when there is none.
     bool completeFilesetsList(int index, QList<FilesetModel> filesets);
     bool failFilesetsList(int index, std::exception_ptr error);
+    // getFilesetDetails answers with the entry of the same revision id, else fails with
+    // ServerApiNotFoundException; while an error is set it fails with that instead.
+    void setFilesetDetails(QList<FilesetDetailsModel> details) { m_details = std::move(details); }
+    void setFilesetDetailsError(std::exception_ptr error) { m_detailsError = std::move(error); }
+    // While held, every getFilesetDetails waits (raced against its token, as the real link
+    // waits for the controller state) until the test answers it by index.
+    void holdFilesetDetails(bool hold) { m_holdDetails = hold; }
+    int heldFilesetDetails() const { return int(m_heldDetails.size()); }
+    bool completeFilesetDetails(int index, FilesetDetailsModel details);
+    bool failFilesetDetails(int index, std::exception_ptr error);
     void setUiSettings(UiSettingsModel settings) { m_uiSettings = std::move(settings); }
     // Tells the listeners connected now, from the event loop (as the real link does).
     void sendUpdate(ServerUpdate update) { addToStreamIfListening(update); }
+    // Install, uninstall and reinstall fail with `error` from now on (none: they succeed).
+    void setCommandError(std::exception_ptr error) { m_commandError = std::move(error); }
+    // From now on install, uninstall and reinstall wait, counted, until releaseCommands();
+    // a command released after its caller has gone still completes.
+    void holdCommands() { m_holding = true; }
+    void releaseCommands();
     // Whether anyone listens to the updates now.
     bool hasUpdateListeners() const { return isSignalConnected(QMetaMethod::fromSignal(&ServerApi::updated)); }
 
@@ -52,6 +71,7 @@ public:
     int verifyCalls = 0;
     int filesetsListCalls = 0;
     int categoriesCalls = 0;
+    int filesetDetailsCalls = 0;
     QList<qint64> requestedFilesets;
 
     // ---- User notifications -------------------------------------------------------------
@@ -67,11 +87,14 @@ public:
     QList<std::pair<QString, qint64>> acks;
     std::exception_ptr ackFailure;
 
-    // ---- VPP invitations ----------------------------------------------------------------
-    // Unset: "not faked". A failure, when set, is raised instead of the answer.
-    std::optional<VppInvitesModel> vppInvites;
-    std::exception_ptr vppFailure;
-    QList<CancelTokenPtr> vppRequests; // the token of each request (null for none)
+
+    // ---- Operations whose answers the test decides --------------------------------------
+    FakeOperation<DesktopInformationModel> desktopInformation{QStringLiteral("getDesktopGeneralInformation")};
+    FakeOperation<InformationScreenModel> generalInformation{QStringLiteral("getGeneralInformation")};
+    FakeOperation<OrganizationInformationModel> organizationInformation{QStringLiteral("getOrganizationInformation")};
+    // Answers at once unless told otherwise.
+    FakeOperation<void> verify{QStringLiteral("verifyDevice")};
+    FakeOperation<VppInvitesModel> vppInvites{QStringLiteral("getVppInvites")};
 
     // ---- ServerApi ----------------------------------------------------------------------
     QCoro::Task<void> waitForTessdConnection() override;
@@ -100,7 +123,12 @@ public:
     QCoro::Task<InformationScreenModel> getGeneralInformation(CancelTokenPtr token) override;
 
 private:
+    QCoro::Task<void> command(qint64 filesetRevisionId);
+
     std::optional<ControllerState> m_state;
+    std::exception_ptr m_commandError;
+    bool m_holding = false;
+    std::shared_ptr<Completer<void>> m_release;
     bool m_socketConnected = false;
     DeviceLockedState m_locked;
     QList<FilesetModel> m_filesets;
@@ -111,6 +139,10 @@ private:
     UiSettingsModel m_uiSettings;
     QList<std::exception_ptr> m_notificationFailures;
     std::unique_ptr<Completer<void>> m_notificationsGate;
+    QList<FilesetDetailsModel> m_details;
+    std::exception_ptr m_detailsError;
+    bool m_holdDetails = false;
+    QList<std::shared_ptr<Completer<FilesetDetailsModel>>> m_heldDetails;
 };
 
 } // namespace kiosk::test

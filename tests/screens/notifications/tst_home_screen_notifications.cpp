@@ -132,20 +132,20 @@ private Q_SLOTS:
     {
         const test::ScopedEnv platform(targetPlatformVariable, "macos");
         decideTargetPlatform();
-        api->vppInvites = VppInvitesModel{QStringLiteral("Hi"), {{QStringLiteral("Org"), QStringLiteral("https://vpp.example/i")}}, {}};
+        api->vppInvites.answerWith(VppInvitesModel{QStringLiteral("Hi"), {{QStringLiteral("Org"), QStringLiteral("https://vpp.example/i")}}, {}});
         DesktopHomeScreenState &home = startScreen();
         // The first check runs although the window is hidden, without a token.
-        QTRY_COMPARE(api->vppRequests.size(), 1);
-        QCOMPARE(api->vppRequests.first(), nullptr);
+        QTRY_COMPARE(api->vppInvites.tokens().size(), 1);
+        QCOMPARE(api->vppInvites.tokens().first(), nullptr);
         QVERIFY(registry->get<VppInvites>().hasPendingInvitations());
         // A tick while it is hidden asks nothing; once shown, with the tick's token.
         home.onVppTimerTick();
         QCoreApplication::processEvents();
-        QCOMPARE(api->vppRequests.size(), 1);
+        QCOMPARE(api->vppInvites.tokens().size(), 1);
         window->show();
         home.onVppTimerTick();
-        QTRY_COMPARE(api->vppRequests.size(), 2);
-        QCOMPARE(api->vppRequests.last(), home.vppCancelToken());
+        QTRY_COMPARE(api->vppInvites.tokens().size(), 2);
+        QCOMPARE(api->vppInvites.tokens().last(), home.vppCancelToken());
     }
 
     void vppFailureShowsTheErrorViewOnlyOnAnEmptyCatalog_data()
@@ -163,10 +163,10 @@ private Q_SLOTS:
             api->setFilesets({test::makeFileset(1, QStringLiteral("Editor"))});
         DesktopHomeScreenState &home = startScreen();
         QTRY_VERIFY(api->filesetsListCalls >= 1 && !home.isLoading());
-        api->vppFailure = std::make_exception_ptr(ServerApiException(QStringLiteral("Status 500")));
+        api->vppInvites.failWith(ServerApiException(QStringLiteral("Status 500")));
         window->show();
         home.onVppTimerTick();
-        QTRY_COMPARE(api->vppRequests.size(), 2);
+        QTRY_COMPARE(api->vppInvites.tokens().size(), 2);
         QCoreApplication::processEvents();
         QCOMPARE(home.hasApiError(), emptyCatalog);
     }
@@ -175,13 +175,13 @@ private Q_SLOTS:
     {
         qunsetenv(targetPlatformVariable);
         decideTargetPlatform();
-        api->vppInvites = VppInvitesModel{};
+        api->vppInvites.answerWith(VppInvitesModel{});
         DesktopHomeScreenState &home = startScreen();
         window->show();
         home.onVppTimerTick();
         QTRY_VERIFY(api->filesetsListCalls >= 1);
         QCoreApplication::processEvents();
-        QVERIFY(api->vppRequests.isEmpty());
+        QVERIFY(api->vppInvites.tokens().isEmpty());
     }
 };
 

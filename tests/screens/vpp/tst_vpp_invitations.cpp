@@ -83,7 +83,7 @@ private Q_SLOTS:
     void init()
     {
         api = std::make_unique<FakeServerApi>();
-        api->vppInvites = invites({org(QStringLiteral("Bluefjord Systems"))});
+        api->vppInvites.answerWith(invites({org(QStringLiteral("Bluefjord Systems"))}));
         window = std::make_unique<QWindow>();
         windowManager = std::make_unique<DesktopWindowManager>(window.get());
         holder = std::make_unique<VppInvites>();
@@ -231,7 +231,7 @@ private Q_SLOTS:
             window->show();
         QSignalSpy changed(holder.get(), &VppInvites::changed);
         runCheck(force);
-        QCOMPARE(api->vppRequests.size(), asks ? 1 : 0);
+        QCOMPARE(api->vppInvites.tokens().size(), asks ? 1 : 0);
         QCOMPARE(changed.count(), asks ? 1 : 0);
         QCOMPARE(holder->hasPendingInvitations(), asks);
     }
@@ -242,25 +242,25 @@ private Q_SLOTS:
         connectBothLinks();
         // The first check after start, forced and without a token, while the window is hidden.
         check->startCheck(true);
-        QTRY_COMPARE(api->vppRequests.size(), 1);
-        QCOMPARE(api->vppRequests.first(), nullptr);
+        QTRY_COMPARE(api->vppInvites.tokens().size(), 1);
+        QCOMPARE(api->vppInvites.tokens().first(), nullptr);
         // A tick's check while it is hidden asks nothing.
         const CancelTokenPtr tick = api->newCancelToken();
         check->startCheck(false, tick);
         QCoreApplication::processEvents();
-        QCOMPARE(api->vppRequests.size(), 1);
+        QCOMPARE(api->vppInvites.tokens().size(), 1);
         // Shown again: the request carries the tick's token.
         window->show();
         check->startCheck(false, tick);
-        QTRY_COMPARE(api->vppRequests.size(), 2);
-        QCOMPARE(api->vppRequests.last(), tick);
+        QTRY_COMPARE(api->vppInvites.tokens().size(), 2);
+        QCOMPARE(api->vppInvites.tokens().last(), tick);
         // The window that counts can be handed over later.
         QWindow other;
         DesktopWindowManager otherManager(&other);
         check->setWindowManager(&otherManager);
         check->startCheck(false, tick);
         QCoreApplication::processEvents();
-        QCOMPARE(api->vppRequests.size(), 2);
+        QCOMPARE(api->vppInvites.tokens().size(), 2);
     }
 
     void newInvitationOnALaterTick()
@@ -272,7 +272,7 @@ private Q_SLOTS:
         runCheck(false);
         runCheck(false); // the same answer: no redraw
         QCOMPARE(changed.count(), 1);
-        api->vppInvites = invites({org(QStringLiteral("Bluefjord Systems")), org(QStringLiteral("atelier nord"))});
+        api->vppInvites.answerWith(invites({org(QStringLiteral("Bluefjord Systems")), org(QStringLiteral("atelier nord"))}));
         runCheck(false);
         QCOMPARE(changed.count(), 2);
         QCOMPARE(names(holder->value().organizations), (QStringList{"atelier nord", "Bluefjord Systems"}));
@@ -300,11 +300,11 @@ private Q_SLOTS:
         connectBothLinks();
         this->catalogEmpty = catalogEmpty;
         switch (kind) {
-        case 0: api->vppFailure = std::make_exception_ptr(ServerApiCancelledException()); break;
-        case 1: api->vppFailure = std::make_exception_ptr(ServerApiDeviceLockedException()); break;
-        case 2: api->vppFailure = std::make_exception_ptr(ServerApiDeviceMissingException()); break;
-        case 3: api->vppFailure = std::make_exception_ptr(ServerApiException(QStringLiteral("Status 500"))); break;
-        case 4: api->vppFailure = std::make_exception_ptr(ServerApiBadFormatException()); break;
+        case 0: api->vppInvites.failWith(ServerApiCancelledException()); break;
+        case 1: api->vppInvites.failWith(ServerApiDeviceLockedException()); break;
+        case 2: api->vppInvites.failWith(ServerApiDeviceMissingException()); break;
+        case 3: api->vppInvites.failWith(ServerApiException(QStringLiteral("Status 500"))); break;
+        case 4: api->vppInvites.failWith(ServerApiBadFormatException()); break;
         }
         QSignalSpy changed(holder.get(), &VppInvites::changed);
         runCheck(true);
@@ -317,7 +317,7 @@ private Q_SLOTS:
         const ScopedTargetPlatform chosen("macos");
         connectBothLinks();
         catalogEmpty = true;
-        api->vppFailure = std::make_exception_ptr(std::runtime_error("no port"));
+        api->vppInvites.failWith(std::runtime_error("no port"));
         auto outcome = test::observe(check->checkForVppInvitations(true));
         QTRY_VERIFY(outcome->finished);
         QVERIFY(outcome->failedWith<std::runtime_error>());
