@@ -8,15 +8,6 @@
 
 namespace kiosk::test {
 
-namespace {
-
-[[noreturn]] void notFaked(const char *operation)
-{
-    throw ServerApiException(u"not faked: " + QString::fromLatin1(operation));
-}
-
-} // namespace
-
 FakeServerApi::FakeServerApi(QObject *parent) : ServerApi(parent), m_uiSettings(defaultUiSettings())
 {
     verify.answer();
