@@ -24,7 +24,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-SCENES=(home search filters categories lock missing link-down unenrol drop)
+SCENES=(home search filters categories lock missing link-down unenrol drop information
+  information-link-down information-unenrol information-http-500 information-http-423
+  information-lock)
 
 # ---- Scenes ---------------------------------------------------------------------------------
 
@@ -101,6 +103,73 @@ scene_drop() {
   settle 3
 }
 
+# The information screen: the two tables, company and boosters; the footer (scrolled to the
+# end); Verify pressed by keyboard (Tab from Back, Space), which the simulator must receive.
+scene_information() {
+  open_information
+  shot
+  scroll_down
+  shot footer
+  key Tab space
+  settle 1
+  shot verify
+  if grep -q "received verifyReq" "$log"; then
+    echo "  the simulator received the verify request"
+  else
+    echo "  the simulator did not receive the verify request" >&2
+  fi
+  close_information
+}
+
+scene_information-link-down() {
+  open_information
+  sim_ctl link-down
+  settle 3
+  shot
+  sim_ctl link-up
+  settle 3
+  close_information
+}
+
+scene_information-unenrol() {
+  open_information
+  sim_ctl unenrol
+  settle 3
+  shot
+  sim_ctl enrol
+  settle 3
+  close_information
+}
+
+# The company request fails as the screen opens: the failure view until the first load of
+# the device information (2 seconds after opening) clears it.
+scene_information-http-500() {
+  sim_ctl http 500
+  open_information 1
+  shot
+  sim_ctl http ok
+  close_information
+}
+
+# The server calls the device locked as the screen opens: back to the home screen.
+scene_information-http-423() {
+  sim_ctl http 423
+  open_information 3
+  shot
+  sim_ctl http ok
+  settle 3
+}
+
+# The device is locked while the screen is open: the home screen with the locked notice.
+scene_information-lock() {
+  open_information
+  sim_ctl lock
+  settle 3
+  shot
+  sim_ctl unlock
+  settle 3
+}
+
 # ---- Helpers for the scenes ---------------------------------------------------------------
 
 settle() { sleep "${1:-2}"; }
@@ -115,6 +184,24 @@ type_text() { xdotool type --window "$WINDOW_ID" --delay 60 "$1"; }
 
 click() {
   xdotool mousemove --window "$WINDOW_ID" "$1" "$2" click 1
+}
+
+# The sidebar's Device Info row, at the bottom of the window; then the first loads.
+open_information() {
+  click 80 $((${CURRENT_SIZE#*x} - 28))
+  settle "${1:-4}"
+}
+
+# Escape closes the information screen (a no-op on the home screen).
+close_information() {
+  key Escape
+  settle 2
+}
+
+# The wheel over the middle of the window, far enough to reach the end.
+scroll_down() {
+  xdotool mousemove --window "$WINDOW_ID" $((${CURRENT_SIZE%x*} / 2)) $((${CURRENT_SIZE#*x} / 2)) click --repeat 15 --delay 30 5
+  settle 1
 }
 
 shot() {

@@ -34,10 +34,13 @@ Item {
                 visible: area.homeState ? area.homeState.hasApiError : false
             }
 
-            HomeCatalogList {
+            FilesetsList {
                 anchors.fill: parent
                 visible: !(area.homeState && area.homeState.hasApiError)
-                homeState: area.homeState
+                filesets: area.homeState ? area.homeState.filesetsModel : null
+                isLoading: area.homeState ? area.homeState.isLoading : false
+                onFilesetTapped: (index) => area.homeState.pushDetailPageForRow(index)
+                onDeviceLocked: area.homeState.showLockedModal()
             }
         }
     }

@@ -187,7 +187,8 @@ QCoro::Task<void> DesktopHomeScreenState::getFilesets()
 
 QUrl DesktopHomeScreenState::lockedDeviceModalUrl()
 {
-    return QUrl(QStringLiteral("qrc:/qt/qml/Tessaro/Kiosk/screens/desktop_home/LockedDeviceModalStandIn.qml"));
+    return QUrl(QStringLiteral(
+        "qrc:/qt/qml/Tessaro/Kiosk/screens/desktop_home/locked_device_modal/DesktopLockedDeviceModalContent.qml"));
 }
 
 void DesktopHomeScreenState::showLockedModal()
@@ -232,7 +233,7 @@ void DesktopHomeScreenState::updateBodyHidden()
 
 QUrl DesktopHomeScreenState::informationPageUrl()
 {
-    return QUrl(QStringLiteral("qrc:/qt/qml/Tessaro/Kiosk/screens/desktop_home/ScreenStandInPage.qml"));
+    return QUrl(QStringLiteral("qrc:/qt/qml/Tessaro/Kiosk/screens/desktop_information/DesktopInformationScreen.qml"));
 }
 
 void DesktopHomeScreenState::pushDetailPageForRow(int row)
@@ -248,7 +249,7 @@ void DesktopHomeScreenState::pushDesktopInformationScreen()
     Navigator *nav = navigator();
     if (!nav || m_disposed)
         return;
-    nav->push(QVariant::fromValue(informationPageUrl()), {{QStringLiteral("title"), Translate::instance()->deviceInfo()}});
+    nav->push(QVariant::fromValue(informationPageUrl()));
 }
 
 void DesktopHomeScreenState::setRoute(Route *route)

@@ -40,7 +40,7 @@ void HomeScreenUtils::setNavigator(Navigator *navigator)
 
 QUrl HomeScreenUtils::detailPageUrl()
 {
-    return QUrl(QStringLiteral("qrc:/qt/qml/Tessaro/Kiosk/screens/desktop_home/ScreenStandInPage.qml"));
+    return QUrl(QStringLiteral("qrc:/qt/qml/Tessaro/Kiosk/screens/desktop_fileset_details/DesktopFilesetDetailsScreen.qml"));
 }
 
 void HomeScreenUtils::initHomeScreenUtils(ServerApi *api)

@@ -162,6 +162,8 @@ private Q_SLOTS:
     {
         QVERIFY2(loadScreen(), qPrintable(scene->errors()));
         QTRY_VERIFY(api->filesetsListCalls >= 1 && !home->isLoading());
+        // The list makes its cards when it lays out its rows.
+        QTRY_VERIFY(scene->find(QStringLiteral("filesetItem-1")));
         scene->find(QStringLiteral("searchField"))->forceActiveFocus();
         QStringList order{focusedName(&scene->view())};
         for (int i = 0; i < 5; ++i) {
@@ -169,7 +171,7 @@ private Q_SLOTS:
             order.append(focusedName(&scene->view()));
         }
         QCOMPARE(order, (QStringList{"searchField", "typeFilter", "statusFilter", "desktopCategoriesList",
-                                     "deviceInfoRow", "catalogListView"}));
+                                     "deviceInfoRow", "filesetItem-1"}));
     }
 
     void categoryTreeByKeyboard()
