@@ -311,6 +311,8 @@ run_inside() {
   done
   WINDOW_ID=$(xdotool search --sync --onlyvisible --pid "$kiosk_pid" | head -n 1)
   xdotool windowmove "$WINDOW_ID" 0 0 windowsize "$WINDOW_ID" 100% 100%
+  # The pointer rests in a corner, so no card shows its hover colour.
+  xdotool mousemove 0 0
   # The first catalog, icons and the resize.
   settle 5
 
