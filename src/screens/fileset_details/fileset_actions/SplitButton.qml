@@ -30,6 +30,8 @@ Item {
 
     signal activated()
     signal actionChosen(int index)
+    // The main part had the keyboard focus when it went disabled.
+    signal focusDropped()
 
     implicitWidth: 138
     implicitHeight: 32
@@ -79,6 +81,10 @@ Item {
             Keys.onEnterPressed: if (enabled) split.activated()
             Keys.forwardTo: [split]
             onClicked: split.activated()
+            onActiveFocusChanged: if (!activeFocus) Qt.callLater(function() {
+                if (!mainPart.activeFocus && !mainPart.enabled)
+                    split.focusDropped()
+            })
 
             contentItem: RowLayout {
                 spacing: 4
