@@ -133,4 +133,24 @@ for i in $(seq 1 "$changes"); do
 done
 memory "$kiosk_pid" "after $changes more status changes"
 echo "budget: RssAnon <= 90 MB once the states settle, flat over the changes" 
-cat "/proc/$kiosk_pid/smaps_rollup" >&2
+# Where it is: the anonymous mappings of 1 MB or more (the large buffers are mappings of
+# their own: receive buffer, parsed documents, parser), the rest summed.
+python3 - "/proc/$kiosk_pid/smaps" >&2 <<'EOF'
+import re, sys
+small = 0
+name = size = rss = None
+for line in open(sys.argv[1]):
+    m = re.match(r'([0-9a-f]+)-([0-9a-f]+) \S+ \S+ \S+ \S+\s*(.*)', line)
+    if m:
+        size = (int(m.group(2), 16) - int(m.group(1), 16)) // 1024
+        name = m.group(3) or '[anon]'
+    elif line.startswith('Rss:'):
+        rss = int(line.split()[1])
+    elif line.startswith('Anonymous:'):
+        anon = int(line.split()[1])
+        if anon >= 1024:
+            print('  %-30s %8d kB mapped %8d kB resident %8d kB anonymous' % (name[-30:], size, rss, anon))
+        else:
+            small += anon
+print('  smaller anonymous mappings together: %d kB' % small)
+EOF
