@@ -23,6 +23,9 @@ filesets=${2:-1000}
 icon_bytes=${3:-20480}
 changes=${4:-100}
 settle_ms=${SETTLE_MS:-400}
+# The kiosk frees the parser's spare documents a second after the last large state; the
+# three figures are read after this further wait.
+quiet_s=${QUIET_S:-1.5}
 sim=${TESSD_SIM_PROGRAM:-$build_dir/tools/tessd_sim/tessd-sim}
 kiosk=${KIOSK_PROGRAM:-$build_dir/src/tessaro-kiosk}
 
@@ -119,18 +122,21 @@ settle "$kiosk_pid"
 cold=$(( $(now_ms) - start - settle_ms ))
 echo "load average: $(cut -d' ' -f1-3 /proc/loadavg); $filesets filesets, icons of about $icon_bytes bytes"
 echo "cold start -> first state shown and settled: $cold ms"
+sleep "$quiet_s"
 memory "$kiosk_pid" "after the first state"
 
 ctl() { "$sim" ctl --dir "$work/sim" "$@" >/dev/null; }
 statuses=(INSTALLED NOT_INSTALLED)
 ctl set-status 20000 INSTALLED
 settle "$kiosk_pid"
+sleep "$quiet_s"
 memory "$kiosk_pid" "after the second state"
 for i in $(seq 1 "$changes"); do
   ctl set-status $((20000 + i % filesets)) "${statuses[$((i % 2))]}"
   # Let each state be taken before the next, as a daemon's status changes come.
   settle "$kiosk_pid"
 done
+sleep "$quiet_s"
 memory "$kiosk_pid" "after $changes more status changes"
 echo "budget: RssAnon <= 90 MB once the states settle, flat over the changes" 
 # Where it is: the anonymous mappings of 1 MB or more (the large buffers are mappings of

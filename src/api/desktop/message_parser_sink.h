@@ -110,6 +110,8 @@ private:
     static constexpr qsizetype maxUpfrontReserve = qsizetype(64) << 20;
     // Frames from this size on are copied past the cache (see FrameBuffer::appendStreaming).
     static constexpr qint64 streamingFrameSize = qint64(4) << 20;
+    // The receive buffer's capacity kept once it is empty; a larger one is freed.
+    static constexpr qsizetype keptCapacity = qsizetype(4) << 20;
 
     void reserveFor(qsizetype chunkSize)
     {
@@ -166,7 +168,13 @@ private:
                 if (!guard.alive || m_closed)
                     return;
             }
-            m_buffer.clear();
+            // A large frame's buffer is not kept for the next one: a controller state of a
+            // big catalog would otherwise hold its size in memory between states, and the
+            // pages are touched again while the next frame arrives, before its last byte.
+            if (m_buffer.capacity() > keptCapacity)
+                m_buffer.release();
+            else
+                m_buffer.clear();
         } catch (const NotEnoughData &notEnough) {
             logger.v(notEnough.message());
             m_buffer.dropFront(offset);
@@ -208,6 +216,7 @@ public:
     explicit TessdKioskMessageParserSink(MessageSinkOutput<simdjson::dom::object> &output);
 
     const TessdKioskMessageParser &parser() const { return *m_parser; }
+    TessdKioskMessageParser &parser() { return *m_parser; }
 
 protected:
     LogWriter &log() override { return *m_logger; }
