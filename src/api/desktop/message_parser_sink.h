@@ -99,6 +99,15 @@ public:
 
     bool isClosed() const { return m_closed; }
     const FrameBuffer &buffer() const { return m_buffer; }
+
+    // Frees the receive buffer when it holds nothing and has grown past a few megabytes (to
+    // the size of a large state): called when the link has gone quiet, so that a burst of
+    // states reuses its pages but an idle kiosk does not hold a state's size for nothing.
+    void releaseIdleBuffer()
+    {
+        if (m_buffer.isEmpty() && m_buffer.capacity() > keptCapacity)
+            m_buffer.release();
+    }
     std::optional<Header> pendingPayloadSize() const { return m_pendingPayloadSize; }
 
 protected:
@@ -110,7 +119,7 @@ private:
     static constexpr qsizetype maxUpfrontReserve = qsizetype(64) << 20;
     // Frames from this size on are copied past the cache (see FrameBuffer::appendStreaming).
     static constexpr qint64 streamingFrameSize = qint64(4) << 20;
-    // The receive buffer's capacity kept once it is empty; a larger one is freed.
+    // The receive buffer's capacity that releaseIdleBuffer keeps.
     static constexpr qsizetype keptCapacity = qsizetype(4) << 20;
 
     void reserveFor(qsizetype chunkSize)
@@ -168,13 +177,7 @@ private:
                 if (!guard.alive || m_closed)
                     return;
             }
-            // A large frame's buffer is not kept for the next one: a controller state of a
-            // big catalog would otherwise hold its size in memory between states, and the
-            // pages are touched again while the next frame arrives, before its last byte.
-            if (m_buffer.capacity() > keptCapacity)
-                m_buffer.release();
-            else
-                m_buffer.clear();
+            m_buffer.clear();
         } catch (const NotEnoughData &notEnough) {
             logger.v(notEnough.message());
             m_buffer.dropFront(offset);

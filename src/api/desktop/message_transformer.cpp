@@ -12,7 +12,10 @@ TessdKioskMessageTransformer::TessdKioskMessageTransformer(QObject *parent)
 {
     m_quietTimer.setSingleShot(true);
     m_quietTimer.setInterval(releaseSpareDocumentsAfter);
-    connect(&m_quietTimer, &QTimer::timeout, this, [this] { m_sink.parser().releaseSpareDocuments(); });
+    connect(&m_quietTimer, &QTimer::timeout, this, [this] {
+        m_sink.releaseIdleBuffer();
+        m_sink.parser().releaseSpareDocuments();
+    });
 }
 
 TessdKioskMessageTransformer::~TessdKioskMessageTransformer() = default;

@@ -48,7 +48,8 @@ public:
     void close();
 
     bool isClosed() const { return m_sink.isClosed(); }
-    // How long after the last large message the parser's spare documents are freed.
+    // How long after the last large message the receive buffer and the parser's spare
+    // documents are freed.
     static constexpr std::chrono::milliseconds releaseSpareDocumentsAfter{1000};
 
     // The capacity of the receive buffer (for tests and benchmarks).
@@ -80,7 +81,7 @@ private:
     TessdKioskMessageParserSink m_sink;
     QPointer<QIODevice> m_device;
     // Started by every large message: when it runs out, the link has been quiet for a while
-    // and the parser's spare documents are freed.
+    // and the receive buffer and the parser's spare documents are freed.
     QTimer m_quietTimer;
 };
 

@@ -245,14 +245,10 @@ void TestMessageParser::largeFrameInOddChunks()
         transformer.add(QByteArrayView(whole).sliced(offset, std::min(step, whole.size() - offset)));
     QCOMPARE(sizes, (QList<qsizetype>{1, 0}));
     QVERIFY(same);
-    // The large frame's memory is not kept once it has been read; small frames keep theirs.
-    QCOMPARE(transformer.bufferCapacity(), 0);
-    transformer.add(frame("{}"));
-    const qsizetype small = transformer.bufferCapacity();
-    QVERIFY(small > 0);
-    transformer.add(frame("{}"));
-    QCOMPARE(transformer.bufferCapacity(), small);
-    QCOMPARE(sizes.size(), 4);
+    // The large frame's buffer is kept for the frames that follow closely, and freed once
+    // the link has been quiet for a while.
+    QVERIFY(transformer.bufferCapacity() >= icon.size());
+    QTRY_COMPARE(transformer.bufferCapacity(), 0);
 }
 
 void TestMessageParser::numbersKeepTheirKinds()
