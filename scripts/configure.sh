@@ -1,7 +1,16 @@
 #!/usr/bin/env bash
-# Configures the build directory (default: build) the one way every script builds it:
-# optimised without debug information, warnings as errors. The demo and the test command
-# share it, so whichever runs second reuses what the first one built.
+# Configures a build directory the one way every script builds it: optimised without debug
+# information, warnings as errors. The demo and the test command share the default one, so
+# whichever runs second reuses what the first one built.
+#
+#   scripts/configure.sh [BUILD_DIR] [gcc | clang | sanitize | fuzz]
+#
+# gcc (the default, BUILD_DIR build): g++, -O2, everything.
+# clang: the same with clang 14 (cmake/clang-14.cmake), to keep the code building with both.
+# sanitize: clang with AddressSanitizer (and LeakSanitizer) and UndefinedBehaviorSanitizer,
+#   lean for small machines: -O1, no benchmarks (scripts/test.sh --sanitize).
+# fuzz: the same sanitizers, the kiosk library instrumented for libFuzzer and the fuzz
+#   targets, no tests or benchmarks (scripts/fuzz.sh).
 #
 # Release: the tests link the whole static library, and debug information makes every test
 # program tens of megabytes, which dominates the build on small machines. Configure a
@@ -9,4 +18,15 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD_DIR="${1:-${BUILD_DIR:-build}}"
-cmake -S . -B "$BUILD_DIR" -DKIOSK_WERROR=ON -DCMAKE_BUILD_TYPE=Release
+variant=${2:-gcc}
+options=(-DKIOSK_WERROR=ON -DCMAKE_BUILD_TYPE=Release)
+clang=(-DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/clang-14.cmake")
+case "$variant" in
+  gcc) ;;
+  clang) options+=("${clang[@]}") ;;
+  sanitize) options+=("${clang[@]}" -DCMAKE_CXX_FLAGS_RELEASE=-O1 -DKIOSK_SANITIZE=ON -DKIOSK_BUILD_BENCHMARKS=OFF) ;;
+  fuzz) options+=("${clang[@]}" -DCMAKE_CXX_FLAGS_RELEASE=-O1 -DKIOSK_FUZZ=ON -DKIOSK_BUILD_TESTS=OFF
+    -DKIOSK_BUILD_BENCHMARKS=OFF) ;;
+  *) echo "usage: $0 [BUILD_DIR] [gcc | clang | sanitize | fuzz]" >&2; exit 2 ;;
+esac
+cmake -S . -B "$BUILD_DIR" "${options[@]}"

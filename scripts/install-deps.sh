@@ -1,6 +1,12 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages that the build, the tests, the demo and the packaging need.
 # Quick when everything is already there: apt-get is only called for what is missing.
+#
+#   scripts/install-deps.sh [--clang]
+#
+# --clang adds the compiler of the clang build, the sanitizer build and the fuzz targets:
+# clang 14, its sanitizer and libFuzzer runtimes, its linker and llvm-symbolizer (which turns
+# the sanitizers' stack traces into file names and lines). The normal build uses g++.
 set -euo pipefail
 
 PACKAGES=(
@@ -17,6 +23,9 @@ PACKAGES=(
   xvfb xauth dbus dbus-x11 imagemagick fonts-dejavu-core
   dpkg-dev file man-db lintian desktop-file-utils appstream
 )
+if [ "${1:-}" = --clang ]; then
+  PACKAGES+=(clang-14 libclang-rt-14-dev lld-14 llvm-14)
+fi
 
 missing=()
 for p in "${PACKAGES[@]}"; do

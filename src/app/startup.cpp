@@ -4,6 +4,7 @@
 #include "app/interactive_startup.h"
 #include "app/verify_mode.h"
 #include "services/app_configuration/desktop/tessd_configuration_service_mac.h"
+#include "utils/async/completer.h"
 
 #include <QPointer>
 #include <QTimer>
@@ -45,6 +46,8 @@ KioskStartup::~KioskStartup()
     m_interactive.reset();
     m_serverApi.reset();
     m_configuration.reset();
+    // The waits they abandoned end now: at the end of the program the event loop has stopped.
+    runQueuedCompletions();
 }
 
 void KioskStartup::start()

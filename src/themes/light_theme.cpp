@@ -2,6 +2,7 @@
 
 #include "themes/brightness.h"
 #include "themes/color_lerp.h"
+#include "themes/legible_color.h"
 #include "themes/scheme/scheme_tonal_spot.h"
 
 namespace kiosk {
@@ -49,6 +50,7 @@ LightTheme::LightTheme(const QColor &primaryColor)
     t.tabBar.selectedLabel = primaryColor;
     t.tabBar.unselectedLabel = black;
     t.progressIndicator = primaryColor;
+    t.primaryText = legibleOn(primaryColor, offWhite);
     t.topBar.background = offWhite;
     t.topBar.foreground = black;
     t.bottomSheet.background = offWhite;
@@ -71,6 +73,7 @@ ThemeData ThemeData::lerp(const ThemeData &other, double t) const
     result.tabBar.selectedLabel = lerpColor(tabBar.selectedLabel, other.tabBar.selectedLabel, t);
     result.tabBar.unselectedLabel = lerpColor(tabBar.unselectedLabel, other.tabBar.unselectedLabel, t);
     result.progressIndicator = lerpColor(progressIndicator, other.progressIndicator, t);
+    result.primaryText = lerpColor(primaryText, other.primaryText, t);
     result.topBar.background = lerpColor(topBar.background, other.topBar.background, t);
     result.topBar.foreground = lerpColor(topBar.foreground, other.topBar.foreground, t);
     result.bottomSheet.background = lerpColor(bottomSheet.background, other.bottomSheet.background, t);

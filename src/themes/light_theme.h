@@ -76,6 +76,10 @@ struct ThemeData {
     FloatingActionButtonStyle floatingActionButton;
     TabBarStyle tabBar;
     QColor progressIndicator;
+    // Text and icons in the primary colour on the light surfaces: the primary itself, or,
+    // when a pale brand colour would fall below a contrast of 3:1 there, the nearest darker
+    // tone of its own palette that reaches it.
+    QColor primaryText;
     TopBarStyle topBar;
     BottomSheetStyle bottomSheet;
     double dialogRadius = 8;

@@ -1,5 +1,7 @@
 #include "themes/theme.h"
 
+#include "themes/legible_color.h"
+
 #include <QCoreApplication>
 #include <QJSEngine>
 #include <QPointer>
@@ -76,6 +78,11 @@ QFont Theme::fontOfSize(int pixelSize) const
     QFont font(m_current.fontFamily);
     font.setPixelSize(pixelSize);
     return font;
+}
+
+QColor Theme::legibleOn(const QColor &color, const QColor &background) const
+{
+    return kiosk::legibleOn(color, background);
 }
 
 } // namespace kiosk

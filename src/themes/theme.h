@@ -48,6 +48,9 @@ class Theme : public QObject {
     Q_PROPERTY(QColor tabSelectedLabel READ tabSelectedLabel NOTIFY colorsChanged)
     Q_PROPERTY(QColor tabUnselectedLabel READ tabUnselectedLabel NOTIFY colorsChanged)
     Q_PROPERTY(QColor progressIndicator READ progressIndicator NOTIFY colorsChanged)
+    // Text and icons in the primary colour on the page and the surfaces: the primary, darkened
+    // within its own palette where it would be too pale to read (contrast below 3:1).
+    Q_PROPERTY(QColor primaryText READ primaryText NOTIFY colorsChanged)
 
     Q_PROPERTY(QColor topBarBackground READ topBarBackground NOTIFY colorsChanged)
     Q_PROPERTY(QColor topBarForeground READ topBarForeground NOTIFY colorsChanged)
@@ -114,6 +117,11 @@ public:
     QColor tabSelectedLabel() const { return m_current.tabBar.selectedLabel; }
     QColor tabUnselectedLabel() const { return m_current.tabBar.unselectedLabel; }
     QColor progressIndicator() const { return m_current.progressIndicator; }
+    QColor primaryText() const { return m_current.primaryText; }
+    // `color` as text or an icon on `background`: itself when it has a contrast of 3:1 there,
+    // else the nearest tone of its palette that has (for colours other than the primary on
+    // other backgrounds).
+    Q_INVOKABLE QColor legibleOn(const QColor &color, const QColor &background) const;
     QColor topBarBackground() const { return m_current.topBar.background; }
     QColor topBarForeground() const { return m_current.topBar.foreground; }
     qreal topBarElevation() const { return m_current.topBar.elevation; }

@@ -2,7 +2,8 @@ import Tessaro.Kiosk
 import QtQuick
 import QtQuick.Controls
 
-// A flat button whose text is in the primary colour (dialog actions).
+// A flat button whose text is in the primary colour (dialog actions), darkened where a pale
+// brand colour would not be legible (Theme.primaryText).
 Button {
     id: button
     flat: true
@@ -20,7 +21,7 @@ Button {
     contentItem: Text {
         text: button.text
         font: button.font
-        color: button.enabled ? Theme.colorScheme.primary : Theme.raisedButtonDisabledForeground
+        color: button.enabled ? Theme.primaryText : Theme.raisedButtonDisabledForeground
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
     }
@@ -29,9 +30,9 @@ Button {
         implicitWidth: 48
         implicitHeight: 40
         radius: 20
-        color: Theme.colorScheme.primary
+        color: Theme.primaryText
         opacity: button.down ? 0.12 : (button.hovered || button.visualFocus ? 0.08 : 0)
         border.width: button.visualFocus ? 2 : 0
-        border.color: Theme.colorScheme.primary
+        border.color: Theme.primaryText
     }
 }

@@ -31,7 +31,7 @@ Item {
         target: wrapper.parent
         property: "Accessible.description"
         value: wrapper.message
-        when: wrapper.wanted || wrapper.enabled
+        when: wrapper.enabled && wrapper.message.length > 0
     }
 
     HoverHandler {
@@ -78,6 +78,11 @@ Item {
             color: Theme.customColors.tooltipBackground
             radius: 4
         }
+    }
+
+    // Opens it now, as resting the pointer would (for pictures of the screens).
+    function show() {
+        tip.open()
     }
 
     // Whether the tooltip fits between the item's top and the window's top edge.

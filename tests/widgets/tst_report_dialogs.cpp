@@ -247,6 +247,22 @@ private Q_SLOTS:
         QVERIFY2(rich.contains(u"<b>&lt;i&gt;Tools&lt;/i&gt; &amp; more</b>"), qPrintable(rich));
     }
 
+    // The connection-error dialog opened by a retry takes the keyboard as the report dialogs
+    // do: its "OK" has the focus, and Enter closes it.
+    void connectionDialogTakesTheKeyboard()
+    {
+        api->setSocketConnected(false);
+        QVERIFY(openReport(FilesetStatus::appStoreFatalError));
+        QMetaObject::invokeMethod(findItem(window, QStringLiteral("installationFailedTryAgain")), "clicked");
+        QTRY_VERIFY(findItem(window, QStringLiteral("connectionErrorOk")));
+        QTRY_COMPARE(openDialogs(window), 1);
+        QCOMPARE(api->installCalls, 0);
+        QTRY_VERIFY(findItem(window, QStringLiteral("connectionErrorOk"))->hasActiveFocus());
+        QTest::keyClick(window, Qt::Key_Return);
+        QTRY_COMPARE(openDialogs(window), 0);
+        QCOMPARE(Navigator::instance()->depth(), 1);
+    }
+
     void focusReturnsToWhatOpenedTheDialog()
     {
         QQuickItem *verify = findItem(window, QStringLiteral("verifyButton"));

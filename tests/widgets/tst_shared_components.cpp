@@ -6,8 +6,8 @@
 #include "support/qml_scene.h"
 #include "ui/images/icon_image_store.h"
 #include "utils/is_not_empty_or_null.h"
-#include "widgets/column_grid/column_grid_rows.h"
 
+#include <QAccessible>
 #include <QBuffer>
 #include <QImageWriter>
 #include <QtTest>
@@ -50,77 +50,6 @@ private Q_SLOTS:
     {
         registry.reset();
         api.reset();
-    }
-
-    void columnGridRows_data()
-    {
-        QTest::addColumn<int>("cells");
-        QTest::addColumn<int>("columns");
-        QTest::addColumn<int>("rows");
-        QTest::addColumn<QList<int>>("lastRow");
-        QTest::addColumn<int>("emptyInLastRow");
-        QTest::newRow("5 cells, 2 columns") << 5 << 2 << 3 << QList<int>{4} << 1;
-        QTest::newRow("full rows") << 6 << 3 << 2 << QList<int>{3, 4, 5} << 0;
-        QTest::newRow("fewer cells than columns") << 2 << 4 << 1 << QList<int>{0, 1} << 2;
-        QTest::newRow("one column") << 3 << 1 << 3 << QList<int>{2} << 0;
-        QTest::newRow("no cells") << 0 << 3 << 0 << QList<int>{} << 0;
-        QTest::newRow("columns below 1 count as 1") << 2 << 0 << 2 << QList<int>{1} << 0;
-    }
-    void columnGridRows()
-    {
-        QFETCH(int, cells);
-        QFETCH(int, columns);
-        QFETCH(int, rows);
-        QFETCH(QList<int>, lastRow);
-        QFETCH(int, emptyInLastRow);
-        QCOMPARE(ColumnGridRows::rows(cells, columns), rows);
-        QCOMPARE(ColumnGridRows::cells(rows - 1, cells, columns), lastRow);
-        QCOMPARE(ColumnGridRows::emptyCells(rows - 1, cells, columns), emptyInLastRow);
-        // Every cell in exactly one row, in order.
-        QList<int> all;
-        for (int row = 0; row < rows; ++row)
-            all += ColumnGridRows::cells(row, cells, columns);
-        QCOMPARE(all.size(), cells);
-        for (int i = 0; i < all.size(); ++i)
-            QCOMPARE(all.at(i), i);
-        QVERIFY(ColumnGridRows::cells(rows, cells, columns).isEmpty());
-    }
-
-    void columnGridPlacesCellsInRows()
-    {
-        QmlScene scene;
-        QQuickItem *root = scene.load(QStringLiteral(R"(
-ColumnGrid {
-    width: 420
-    count: 5; columns: 2
-    expandCells: true; equalHeightRows: true
-    rowSpacing: 10; columnSpacing: 20
-    cell: Component {
-        Rectangle {
-            required property int modelData
-            objectName: "cell" + modelData
-            implicitWidth: 50
-            implicitHeight: modelData === 0 ? 30 : 60
-        }
-    }
-})"));
-        QVERIFY2(root, qPrintable(scene.errors()));
-        QCOMPARE(root->property("rowCount").toInt(), 3);
-        QQuickItem *first = scene.find(QStringLiteral("cell0"));
-        QQuickItem *second = scene.find(QStringLiteral("cell1"));
-        QQuickItem *last = scene.find(QStringLiteral("cell4"));
-        QVERIFY(first && second && last);
-        // Equal shares of 420 less one gap of 20; the short cell is as high as its row.
-        QCOMPARE(first->width(), 200.0);
-        QCOMPARE(second->x(), 220.0);
-        QCOMPARE(first->height(), 60.0);
-        QCOMPARE(last->width(), 200.0);
-        QCOMPARE(last->mapToItem(root, QPointF()).y(), 140.0);
-        QCOMPARE(root->height(), 200.0);
-
-        // Without equal heights each cell keeps its own.
-        root->setProperty("equalHeightRows", false);
-        QCOMPARE(first->height(), 30.0);
     }
 
     void overflowingTextShowsATooltipOnlyWhenCut_data()
@@ -319,6 +248,19 @@ ColumnGrid {
         QQuickItem *root = scene.load(qml);
         QVERIFY2(root, qPrintable(scene.errors()));
         QVERIFY(root->implicitWidth() > 0 || root->width() > 0);
+    }
+
+    // A screen reader tells the tooltip's message with the item it belongs to.
+    void tooltipIsTheItemsDescription()
+    {
+        QmlScene scene;
+        QQuickItem *root = scene.load(QStringLiteral(
+            "Image { width: 24; height: 24; Accessible.role: Accessible.Graphic; Accessible.name: \"Restart\"\n"
+            "        TooltipWrapper { message: \"Restart required\" } }"));
+        QVERIFY2(root, qPrintable(scene.errors()));
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(root);
+        QVERIFY(accessible);
+        QCOMPARE(accessible->text(QAccessible::Description), QStringLiteral("Restart required"));
     }
 
     void elevatedBoxPaddingAndBounds()

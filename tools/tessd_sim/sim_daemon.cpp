@@ -110,7 +110,7 @@ void SimDaemon::accept(QTcpSocket *socket)
             },
             Qt::DirectConnection);
     connect(connection.transformer, &TessdKioskMessageTransformer::errorReceived, this,
-            [this, socket](const std::exception_ptr &error, const QString &) {
+            [socket](const std::exception_ptr &error, const QString &) {
                 simLog(QStringLiteral("kiosk connection failed, closing it: ") + printableError(error));
                 socket->abort();
             });

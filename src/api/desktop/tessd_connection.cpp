@@ -171,11 +171,15 @@ QCoro::Task<TessdConnection::AttemptFailure> TessdConnection::openConnection(qui
             attempt->completeWithError(SocketError(QStringLiteral("the connection attempt was abandoned")));
     });
     socket->connectToHost(QString::fromLatin1(host), port);
+    // Only the handlers keep the attempt: when the socket goes (with this object) before it is
+    // settled, the attempt is abandoned and this wait ends instead of being left suspended.
+    const Awaitable<void> attempted = attempt->awaitable();
+    attempt.reset();
 
     const QPointer<TessdConnection> self(this);
     std::exception_ptr failure;
     try {
-        co_await attempt->awaitable();
+        co_await attempted;
     } catch (...) {
         failure = std::current_exception();
     }

@@ -61,7 +61,7 @@ const DynamicColor &MaterialDynamicColors::surfaceDim()
     static const DynamicColor color{
         .name = "surface_dim",
         .palette = neutralPalette,
-        .tone = [](const DynamicScheme &s) { return s.isDark ? 6.0 : CC(87, 87, 80, 75).get(s.contrastLevel); },
+        .tone = [](const DynamicScheme &s) { return s.isDark ? 6.0 : CC{87, 87, 80, 75}.get(s.contrastLevel); },
         .isBackground = true
     };
     return color;
@@ -72,7 +72,7 @@ const DynamicColor &MaterialDynamicColors::surfaceBright()
     static const DynamicColor color{
         .name = "surface_bright",
         .palette = neutralPalette,
-        .tone = [](const DynamicScheme &s) { return s.isDark ? CC(24, 24, 29, 34).get(s.contrastLevel) : 98.0; },
+        .tone = [](const DynamicScheme &s) { return s.isDark ? CC{24, 24, 29, 34}.get(s.contrastLevel) : 98.0; },
         .isBackground = true
     };
     return color;
@@ -83,7 +83,7 @@ const DynamicColor &MaterialDynamicColors::surfaceContainerLowest()
     static const DynamicColor color{
         .name = "surface_container_lowest",
         .palette = neutralPalette,
-        .tone = [](const DynamicScheme &s) { return s.isDark ? CC(4, 4, 2, 0).get(s.contrastLevel) : 100.0; },
+        .tone = [](const DynamicScheme &s) { return s.isDark ? CC{4, 4, 2, 0}.get(s.contrastLevel) : 100.0; },
         .isBackground = true
     };
     return color;
@@ -94,7 +94,7 @@ const DynamicColor &MaterialDynamicColors::surfaceContainerLow()
     static const DynamicColor color{
         .name = "surface_container_low",
         .palette = neutralPalette,
-        .tone = [](const DynamicScheme &s) { return s.isDark ? CC(10, 10, 11, 12).get(s.contrastLevel) : CC(96, 96, 96, 95).get(s.contrastLevel); },
+        .tone = [](const DynamicScheme &s) { return s.isDark ? CC{10, 10, 11, 12}.get(s.contrastLevel) : CC{96, 96, 96, 95}.get(s.contrastLevel); },
         .isBackground = true
     };
     return color;
@@ -105,7 +105,7 @@ const DynamicColor &MaterialDynamicColors::surfaceContainer()
     static const DynamicColor color{
         .name = "surface_container",
         .palette = neutralPalette,
-        .tone = [](const DynamicScheme &s) { return s.isDark ? CC(12, 12, 16, 20).get(s.contrastLevel) : CC(94, 94, 92, 90).get(s.contrastLevel); },
+        .tone = [](const DynamicScheme &s) { return s.isDark ? CC{12, 12, 16, 20}.get(s.contrastLevel) : CC{94, 94, 92, 90}.get(s.contrastLevel); },
         .isBackground = true
     };
     return color;
@@ -116,7 +116,7 @@ const DynamicColor &MaterialDynamicColors::surfaceContainerHigh()
     static const DynamicColor color{
         .name = "surface_container_high",
         .palette = neutralPalette,
-        .tone = [](const DynamicScheme &s) { return s.isDark ? CC(17, 17, 21, 25).get(s.contrastLevel) : CC(92, 92, 88, 85).get(s.contrastLevel); },
+        .tone = [](const DynamicScheme &s) { return s.isDark ? CC{17, 17, 21, 25}.get(s.contrastLevel) : CC{92, 92, 88, 85}.get(s.contrastLevel); },
         .isBackground = true
     };
     return color;
@@ -127,7 +127,7 @@ const DynamicColor &MaterialDynamicColors::surfaceContainerHighest()
     static const DynamicColor color{
         .name = "surface_container_highest",
         .palette = neutralPalette,
-        .tone = [](const DynamicScheme &s) { return s.isDark ? CC(22, 22, 26, 30).get(s.contrastLevel) : CC(90, 90, 84, 80).get(s.contrastLevel); },
+        .tone = [](const DynamicScheme &s) { return s.isDark ? CC{22, 22, 26, 30}.get(s.contrastLevel) : CC{90, 90, 84, 80}.get(s.contrastLevel); },
         .isBackground = true
     };
     return color;

@@ -6,8 +6,8 @@
 
 namespace kiosk {
 
-IconImageStore::IconImageStore(qsizetype maxEntries, qsizetype maxDecodedBytes)
-    : m_maxEntries(qMax<qsizetype>(1, maxEntries))
+IconImageStore::IconImageStore(qsizetype maxEntries, qsizetype maxDecodedBytes, qsizetype maxBytes)
+    : m_maxEntries(qMax<qsizetype>(1, maxEntries)), m_maxBytes(maxBytes)
 {
     m_images.setMaxCost(maxDecodedBytes);
 }
@@ -60,6 +60,7 @@ QString IconImageStore::addLocked(const QByteArray &bytes)
         key = base + u'.' + QString::number(suffix);
     }
     m_entries.push_front(Entry{key, bytes});
+    m_bytes += bytes.size();
     m_byKey.insert(key, m_entries.begin());
     m_byBuffer.insert(m_entries.front().bytes.constData(), m_entries.begin());
     evictLocked();
@@ -68,8 +69,10 @@ QString IconImageStore::addLocked(const QByteArray &bytes)
 
 void IconImageStore::evictLocked()
 {
-    while (qsizetype(m_entries.size()) > m_maxEntries) {
+    // The entry just added stays, whatever its size: its address is being handed out.
+    while (m_entries.size() > 1 && (qsizetype(m_entries.size()) > m_maxEntries || m_bytes > m_maxBytes)) {
         const Entry &last = m_entries.back();
+        m_bytes -= last.bytes.size();
         m_byBuffer.remove(last.bytes.constData());
         m_byKey.remove(last.key);
         const QString prefix = last.key + u'@';
@@ -152,6 +155,7 @@ void IconImageStore::clear()
     m_byBuffer.clear();
     m_byKey.clear();
     m_entries.clear();
+    m_bytes = 0;
 }
 
 QString iconImageSource(const FilesetModelBase &fileset)

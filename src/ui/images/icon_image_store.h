@@ -33,11 +33,13 @@ class IconImageStore {
 public:
     static constexpr auto providerId = "icon";
     static constexpr qsizetype defaultMaxEntries = 4096;
+    // The bytes kept (mostly shared with the catalog's own icon cache).
+    static constexpr qsizetype defaultMaxBytes = 64 * 1024 * 1024;
     // The decoded images kept, in bytes of pixels.
     static constexpr qsizetype defaultMaxDecodedBytes = 32 * 1024 * 1024;
 
     explicit IconImageStore(qsizetype maxEntries = defaultMaxEntries,
-                            qsizetype maxDecodedBytes = defaultMaxDecodedBytes);
+                            qsizetype maxDecodedBytes = defaultMaxDecodedBytes, qsizetype maxBytes = defaultMaxBytes);
     IconImageStore(const IconImageStore &) = delete;
     IconImageStore &operator=(const IconImageStore &) = delete;
 
@@ -74,6 +76,8 @@ private:
 
     mutable QMutex m_mutex;
     qsizetype m_maxEntries;
+    qsizetype m_maxBytes;
+    qsizetype m_bytes = 0;
     Entries m_entries; // most recently handed in first
     QHash<QString, Entries::iterator> m_byKey;
     // The buffers of the kept bytes: held by the entries, so an address cannot be reused

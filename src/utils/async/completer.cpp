@@ -15,6 +15,13 @@ QString CompleterAbandonedError::toString() const
     return QStringLiteral("CompleterAbandonedError: the awaited operation was abandoned");
 }
 
+namespace {
+
+// How many functions postToEventLoop has queued that have not run yet.
+int queuedCount = 0;
+
+} // namespace
+
 namespace detail {
 
 void postToEventLoop(std::function<void()> fn)
@@ -24,8 +31,26 @@ void postToEventLoop(std::function<void()> fn)
         fn();
         return;
     }
-    QMetaObject::invokeMethod(app, std::move(fn), Qt::QueuedConnection);
+    ++queuedCount;
+    QMetaObject::invokeMethod(
+        app,
+        [fn = std::move(fn)] {
+            --queuedCount;
+            fn();
+        },
+        Qt::QueuedConnection);
 }
 
 } // namespace detail
+
+void runQueuedCompletions()
+{
+    QCoreApplication *app = QCoreApplication::instance();
+    if (!app)
+        return;
+    // Each round delivers what is queued now; what the resumed waiters queue comes next round.
+    constexpr int maxRounds = 1000;
+    for (int round = 0; round < maxRounds && queuedCount > 0; ++round)
+        QCoreApplication::sendPostedEvents(app, QEvent::MetaCall);
+}
 } // namespace kiosk

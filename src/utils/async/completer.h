@@ -41,6 +41,19 @@ namespace detail {
 // no application object, so that plain code without an event loop still works.
 void postToEventLoop(std::function<void()> fn);
 
+} // namespace detail
+
+// Runs, here and now, what postToEventLoop has queued and not yet run, and what that queues
+// in turn, until nothing is left (or a bound is reached, against waiters that wait again for
+// ever). For the end of a program or a test, after the objects whose destruction abandoned
+// their completions are gone: the event loop does not turn again, so without this every
+// coroutine still waiting on one of them would stay suspended, and its frame, and the
+// abandonment error it holds, would never be freed. Each waiter resumes once more, finds
+// its owner gone (its QPointer guard is null by now) and ends.
+void runQueuedCompletions();
+
+namespace detail {
+
 template<typename T>
 using CompletionValue = std::conditional_t<std::is_void_v<T>, std::monostate, T>;
 

@@ -4,52 +4,62 @@ import QtQuick.Controls
 import QtQuick.Layouts
 
 // Says which link is missing; closes with "OK", a click outside, or by itself once both
-// links are back.
-ColumnLayout {
+// links are back. A focus scope, so the focus the dialog takes on opening lands on "OK".
+FocusScope {
     id: modal
     objectName: "connectionErrorModal"
     property Route route: null
 
-    spacing: 16
-    implicitWidth: 420
+    Accessible.role: Accessible.Dialog
+    Accessible.name: Translate.connectionErrorTitle
+    Accessible.description: state.message
+
+    implicitWidth: layout.implicitWidth
+    implicitHeight: layout.implicitHeight
 
     ConnectionErrorModalState {
         id: state
         route: modal.route
     }
 
-    RowLayout {
-        spacing: 12
-        KioskIcon {
-            source: "qrc:/assets/icons/warning--alt.svg"
-            color: Theme.customColors.warningIcon
-            size: 28
+    ColumnLayout {
+        id: layout
+        anchors.fill: parent
+        spacing: 16
+
+        RowLayout {
+            spacing: 12
+            KioskIcon {
+                source: "qrc:/assets/icons/warning--alt.svg"
+                color: Theme.customColors.warningIcon
+                size: 28
+            }
+            Label {
+                objectName: "connectionErrorTitle"
+                Layout.fillWidth: true
+                text: Translate.connectionErrorTitle
+                font.family: Theme.fontFamily
+                font.pixelSize: Theme.titleLargeSize
+                font.bold: true
+                wrapMode: Text.Wrap
+            }
         }
+
         Label {
-            objectName: "connectionErrorTitle"
+            objectName: "connectionErrorMessage"
             Layout.fillWidth: true
-            text: Translate.connectionErrorTitle
-            font.family: Theme.fontFamily
-            font.pixelSize: Theme.titleLargeSize
-            font.bold: true
+            Layout.preferredWidth: 420
+            text: state.message
+            font: Theme.bodyMedium
             wrapMode: Text.Wrap
         }
-    }
 
-    Label {
-        objectName: "connectionErrorMessage"
-        Layout.fillWidth: true
-        Layout.preferredWidth: 420
-        text: state.message
-        font: Theme.bodyMedium
-        wrapMode: Text.Wrap
-    }
-
-    TextButton {
-        objectName: "connectionErrorOk"
-        Layout.alignment: Qt.AlignRight
-        text: "OK"
-        focus: true
-        onClicked: Navigator.removeRoute(modal.route)
+        TextButton {
+            objectName: "connectionErrorOk"
+            Layout.alignment: Qt.AlignRight
+            text: "OK"
+            focus: true
+            onClicked: Navigator.removeRoute(modal.route)
+        }
     }
 }

@@ -13,7 +13,6 @@ RowLayout {
     property InstallationFailureState failure: null
 
     spacing: 16
-    implicitWidth: Math.min(560, Math.max(432, message.implicitWidth + 48))
 
     CustomNetworkImage {
         objectName: "installationFailedIcon"
@@ -27,6 +26,9 @@ RowLayout {
         id: message
         objectName: "installationFailedText"
         Layout.fillWidth: true
+        // At least 432 for the whole row (icon and gap take 48); long texts wrap at 560.
+        Layout.minimumWidth: 432 - 48
+        Layout.preferredWidth: Math.min(implicitWidth, 560 - 48)
         Layout.alignment: Qt.AlignTop
         textFormat: Text.StyledText
         text: content.failure ? content.failure.installationFailedText : ""

@@ -82,7 +82,8 @@ FocusScope {
             Text {
                 objectName: "vppLicenseNeededText"
                 Layout.fillWidth: true
-                Layout.preferredWidth: 384
+                // The row is at most 432 wide (icon and gap take 48).
+            Layout.preferredWidth: Math.min(implicitWidth, 432 - 48)
                 Layout.alignment: Qt.AlignTop
                 textFormat: Text.StyledText
                 text: failure.vppLicenseText

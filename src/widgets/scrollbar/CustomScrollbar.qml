@@ -48,7 +48,8 @@ ScrollBar {
         objectName: "scrollbarThumb"
         implicitWidth: 8
         implicitHeight: 8
-        radius: Math.min(20, 4)
+        // Corners of radius 20, which on a thumb 8 thick is a round end.
+        radius: Math.min(20, width / 2, height / 2)
         color: {
             const base = Theme.colorScheme.onSurface
             const alpha = timers.isDragging || bar.pressed ? 0.6 : timers.isHovered ? 0.5 : 0.1

@@ -71,6 +71,8 @@ Item {
         flickable: view
         orientation: Qt.Vertical
         scrollbarState: verticalState
+        // Above the track strips: attaching a scrollbar to the view restacks it.
+        z: 1
         anchors { top: parent.top; bottom: parent.bottom; right: parent.right }
     }
     CustomScrollbar {
@@ -80,6 +82,7 @@ Item {
         flickable: view
         orientation: Qt.Horizontal
         scrollbarState: horizontalState
+        z: 1
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
     }
 }

@@ -250,6 +250,20 @@ private Q_SLOTS:
                            QStringLiteral("expected the key \"debugLevel\" to be an integer"),
                            QStringLiteral("expected the key \"tickleInterval\" to be an integer"),
                            QStringLiteral("expected the key \"booster4\" to be a string")};
+        // Binary lists with U+0000 inside a UTF-16 text (libplist's test helpers cannot make
+        // them): libplist's copying getters abort on such texts. A value holding it is of no
+        // use as a text; a key holding it is none of the keys read.
+        QTest::newRow("binary, a text holding U+0000") // {"kioskPort": 30020, "server": "\u00E9\u0000"}
+            << QByteArray::fromHex("62706c6973743030d201020304596b696f736b506f7274567365727665721175446200e90000"
+                                   "080d171e2100000000000001010000000000000005000000000000000000000000"
+                                   "00000026")
+            << [] { TessdAppConfiguration c; c.kioskPort = 30020; return c; }() << works
+            << QStringList{QStringLiteral("expected the key \"server\" to be a string")};
+        QTest::newRow("binary, a key holding U+0000") // {"\u00E9\u0000": "evil.example.org", "kioskPort": 30020}
+            << QByteArray::fromHex("62706c6973743030d201020304596b696f736b506f72746200e900001175445f10106576696c"
+                                   "2e6578616d706c652e6f7267080d171c1f00000000000001010000000000000005"
+                                   "00000000000000000000000000000032")
+            << [] { TessdAppConfiguration c; c.kioskPort = 30020; return c; }() << works << noWarnings;
         QTest::newRow("booster gaps")
             << xmlDict("<key>booster2</key><string>b2.example.org</string>"
                        "<key>booster3Port</key><integer>9003</integer>")

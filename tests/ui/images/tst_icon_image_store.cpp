@@ -98,6 +98,22 @@ private Q_SLOTS:
         QVERIFY(store.image(keyB, QSize(4, 4)).isNull());
     }
 
+    void boundedInBytes()
+    {
+        const QByteArray big = encoded(Qt::red, QSize(64, 64));
+        IconImageStore store(100, 1 << 20, 2 * big.size() + 10);
+        const QString first = store.keyFor(big);
+        store.keyFor(encoded(Qt::green, QSize(64, 64)));
+        QCOMPARE(store.size(), 2);
+        store.keyFor(encoded(Qt::blue, QSize(64, 64)));
+        QCOMPARE(store.size(), 2);
+        QVERIFY(!store.bytesFor(first));
+        // One icon larger than the bound is still kept while it is the newest.
+        IconImageStore tiny(100, 1 << 20, 1);
+        const QString only = tiny.keyFor(big);
+        QVERIFY(tiny.bytesFor(only));
+    }
+
     // The application's engines show the store's bytes through the provider, and two views
     // of the same icon share one decoded image.
     void providerShowsTheBytes()

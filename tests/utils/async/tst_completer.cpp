@@ -164,6 +164,32 @@ private Q_SLOTS:
         QCOMPARE(alive.seen, 12);
     }
 
+    // The end of a program: the owner of a completion goes while a coroutine waits on it, and
+    // the event loop does not turn again. Running the queued completions ends the waiter,
+    // also when what it does next waits (and is queued) in turn.
+    void queuedCompletionsRunWithoutTheEventLoop()
+    {
+        auto owner = std::make_unique<Completer<int>>();
+        Completer<void> later;
+        later.complete();
+        auto stages = std::make_shared<int>(0);
+        auto waiter = [](Awaitable<int> first, Awaitable<void> second, std::shared_ptr<int> stages) -> QCoro::Task<void> {
+            try {
+                co_await first;
+            } catch (const CompleterAbandonedError &) {
+                *stages = 1;
+            }
+            co_await second; // completed already: delivered on the next round
+            *stages = 2;
+        };
+        const auto outcome = observe(waiter(owner->awaitable(), later.awaitable(), stages));
+        owner.reset();
+        QCOMPARE(*stages, 0); // nothing runs inside the destruction
+        kiosk::runQueuedCompletions();
+        QCOMPARE(*stages, 2);
+        QVERIFY(outcome->finished);
+    }
+
     void listenerRemovedBeforeDeliveryNeverRuns()
     {
         Completer<void> completer;

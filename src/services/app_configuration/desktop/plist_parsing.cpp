@@ -1,5 +1,7 @@
 #include "services/app_configuration/desktop/plist_parsing.h"
 
+#include "services/app_configuration/desktop/strict_utf8.h"
+
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
@@ -7,6 +9,7 @@
 
 #include <charconv>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 
 namespace kiosk {
@@ -125,15 +128,43 @@ std::optional<QByteArray> normalizeXmlPlist(const QString &text, QString *error)
     return out;
 }
 
+// libplist's copying getters for texts (plist_get_string_val, plist_get_key_val and the key
+// that plist_dict_next_item hands out) assert that the text holds no U+0000, and Debian's
+// build keeps that assert: a file with such a text would abort the program. Texts are read
+// through the length-giving pointer instead, and a key is checked before its text is taken.
+
+// The string's text, or nothing when it holds U+0000 or is not UTF-8 (neither is a text
+// anyone could have meant for a host name or booster address).
+std::optional<QString> stringText(plist_t node)
+{
+    uint64_t length = 0;
+    const char *text = plist_get_string_ptr(node, &length);
+    if (!text)
+        return std::nullopt;
+    const QByteArrayView bytes(text, qsizetype(length));
+    if (bytes.contains('\0') || findUtf8Error(bytes))
+        return std::nullopt;
+    return QString::fromUtf8(bytes);
+}
+
+// Whether a dictionary key holds U+0000. libplist gives a key's length only to its writers,
+// so the key alone is written as XML (which carries the text raw) and looked at.
+bool keyHoldsNul(plist_t key)
+{
+    char *xml = nullptr;
+    uint32_t length = 0;
+    plist_to_xml(key, &xml, &length);
+    const bool holdsNul = !xml || std::memchr(xml, 0, length) != nullptr;
+    plist_to_xml_free(xml);
+    return holdsNul;
+}
+
 ConfigValue configValueOf(plist_t node)
 {
     switch (plist_get_node_type(node)) {
     case PLIST_STRING: {
-        char *text = nullptr;
-        plist_get_string_val(node, &text);
-        ConfigValue value = ConfigValue::ofText(QString::fromUtf8(text));
-        std::free(text);
-        return value;
+        std::optional<QString> text = stringText(node);
+        return text ? ConfigValue::ofText(std::move(*text)) : ConfigValue::other();
     }
     case PLIST_UINT: {
         // libplist keeps every integer in 64 bits; negative ones in two's complement.
@@ -188,11 +219,19 @@ std::optional<ConfigValueMap> plistDictionaryToMap(void *node)
     plist_dict_iter iterator = nullptr;
     plist_dict_new_iter(static_cast<plist_t>(node), &iterator);
     for (;;) {
-        char *key = nullptr;
         plist_t value = nullptr;
-        plist_dict_next_item(static_cast<plist_t>(node), iterator, &key, &value);
-        if (!key)
+        plist_dict_next_item(static_cast<plist_t>(node), iterator, nullptr, &value);
+        if (!value)
             break;
+        // A key holding U+0000 is none of the keys read, so it is passed over like any
+        // other unknown key.
+        const plist_t keyNode = plist_dict_item_get_key(value);
+        if (!keyNode || keyHoldsNul(keyNode))
+            continue;
+        char *key = nullptr;
+        plist_get_key_val(keyNode, &key);
+        if (!key)
+            continue;
         map.insert(QString::fromUtf8(key), configValueOf(value));
         std::free(key);
     }

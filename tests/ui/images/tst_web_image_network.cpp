@@ -1,0 +1,84 @@
+#include "app/qml_module_import.h"
+
+#include "api/desktop/client_tls_configuration.h"
+#include "support/qml_scene.h"
+#include "support/scoped_env.h"
+#include "support/test_pki.h"
+#include "support/tls_test_server.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QtTest>
+
+using namespace kiosk;
+using namespace kiosk::test;
+
+namespace {
+
+QByteArray pngBytes()
+{
+    QImage image(8, 8, QImage::Format_ARGB32);
+    image.fill(Qt::darkCyan);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+} // namespace
+
+// Web images in QML trust the servers the web API trusts: the platform's CAs plus those of
+// KIOSK_EXTRA_CA_CERTS, and nothing else.
+class TestWebImageNetwork : public QObject {
+    Q_OBJECT
+
+    // The status an Image reaches for the server's icon: 1 ready, 3 error.
+    int loadStatus(const TlsTestServer &server)
+    {
+        QmlScene scene;
+        QQuickItem *image = scene.load(QStringLiteral("Image { asynchronous: true }"));
+        if (!image) {
+            qWarning() << scene.errors();
+            return -1;
+        }
+        image->setProperty("source", QUrl(u"https://127.0.0.1:" + QString::number(server.port()) + u"/icon.png"));
+        if (!QTest::qWaitFor([&] { return image->property("status").toInt() >= 1 && image->property("status").toInt() != 2; }, 15000))
+            return -1;
+        return image->property("status").toInt();
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY2(TestPki::shared().isValid(), qPrintable(TestPki::shared().errorString()));
+    }
+
+    void trustFollowsTheExtraCaCertificates_data()
+    {
+        QTest::addColumn<bool>("extraCa");
+        QTest::addColumn<bool>("untrustedServer");
+        QTest::addColumn<int>("status");
+        QTest::newRow("server issued under the extra CA") << true << false << 1;
+        QTest::newRow("without the extra CA") << false << false << 3;
+        QTest::newRow("server of an unknown issuer") << true << true << 3;
+    }
+    void trustFollowsTheExtraCaCertificates()
+    {
+        QFETCH(bool, extraCa);
+        QFETCH(bool, untrustedServer);
+        QFETCH(int, status);
+        const ScopedEnv extras(extraCaCertificatesVariable,
+                               extraCa ? TestPki::shared().rootCaPath().toLocal8Bit() : QByteArray());
+        const TestPki::ServerIdentity identity =
+            untrustedServer ? TestPki::shared().untrustedServer() : TestPki::shared().server();
+        TlsTestServer server(identity.certificate, identity.key, {});
+        QVERIFY(server.listen());
+        server.setReply("/icon.png", {200, "image/png", pngBytes()});
+        QCOMPARE(loadStatus(server), status);
+        QCOMPARE(server.requests().size(), status == 1 ? 1 : 0);
+    }
+};
+
+QTEST_MAIN(TestWebImageNetwork)
+#include "tst_web_image_network.moc"
