@@ -51,7 +51,7 @@ KioskApp::~KioskApp()
 
 QUrl KioskApp::homePageUrl()
 {
-    return QUrl(QStringLiteral("qrc:/qt/qml/Tessaro/Kiosk/app/PlaceholderHomePage.qml"));
+    return QUrl(QStringLiteral("qrc:/qt/qml/Tessaro/Kiosk/screens/desktop_home/DesktopHomeScreen.qml"));
 }
 
 void KioskApp::run()

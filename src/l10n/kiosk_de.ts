@@ -339,6 +339,11 @@
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
+    <message id="downloadingProgress">
+        <source>Downloading %1 %</source>
+        <extracomment>%1: percent, a number</extracomment>
+        <translation>Wird heruntergeladen %1 %</translation>
+    </message>
     <message id="installationFailedTitle">
         <source>Installation failed</source>
         <translation>Installation fehlgeschlagen.</translation>

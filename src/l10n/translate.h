@@ -238,6 +238,10 @@ public:
     {
         return TranslateTexts::uninstallDialogContent(title);
     }
+    Q_INVOKABLE QString downloadingProgress(const QString &percent) const
+    {
+        return TranslateTexts::downloadingProgress(percent);
+    }
     Q_INVOKABLE QString informationAppVersion(const QString &version) const
     {
         return TranslateTexts::informationAppVersion(version);

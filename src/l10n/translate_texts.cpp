@@ -68,6 +68,11 @@ QString TranslateTexts::uninstallDialogContent(const QString &title) const
     return fillParameters(text("uninstallDialogContent"), {title});
 }
 
+QString TranslateTexts::downloadingProgress(const QString &percent) const
+{
+    return fillParameters(text("downloadingProgress"), {percent});
+}
+
 QString TranslateTexts::informationAppVersion(const QString &version) const
 {
     return fillParameters(text("informationAppVersion"), {version});

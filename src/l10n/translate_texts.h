@@ -181,6 +181,8 @@ public:
     QString appUninstallationFailed(const QString &title) const;
     QString uninstallDialogTitle(const QString &title) const;
     QString uninstallDialogContent(const QString &title) const;
+    // The accessible name of a running installation's progress bar; `percent` is a number.
+    QString downloadingProgress(const QString &percent) const;
     // With an empty version or build number these give the bare label ("App Version: "),
     // which is what the information screen shows before it knows the version.
     QString informationAppVersion(const QString &version) const;

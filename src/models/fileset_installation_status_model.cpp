@@ -1,5 +1,8 @@
 #include "models/fileset_installation_status_model.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace kiosk {
 
 QDateTime systemUtcNow()
@@ -161,6 +164,18 @@ void FilesetInstallationStatusModel::clearReportStatus()
     const Snapshot before = snapshot();
     m_reportStatus = false;
     emitIfChanged(before);
+}
+
+void FilesetInstallationStatusModel::setProgress(std::optional<double> progress)
+{
+    if (progress && std::isnan(*progress))
+        progress.reset();
+    if (progress)
+        progress = std::clamp(*progress, 0.0, 1.0);
+    if (progress == m_progress)
+        return;
+    m_progress = progress;
+    Q_EMIT progressChanged();
 }
 
 bool FilesetInstallationStatusModel::isError() const

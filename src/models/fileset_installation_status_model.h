@@ -35,6 +35,10 @@ public:
     const std::optional<QString> &errorMessage() const { return m_errorMessage; }
     FilesetStatus status() const { return m_status; }
     bool reportStatus() const { return m_reportStatus; }
+    // How far the daemon says its work on the fileset has come (0 to 1), while it reports
+    // one (downloading); none otherwise. Not part of the state machine above: it only
+    // tells the screens how far a running installation is.
+    const std::optional<double> &progress() const { return m_progress; }
 
     // The user asked to install or reinstall.
     void requestInstallation();
@@ -46,13 +50,19 @@ public:
     void resetPendingOperation();
     // The outcome of the finished request has been told to the user.
     void clearReportStatus();
+    // The progress the daemon reported with its latest status; a value outside 0 to 1 is
+    // brought inside, one that is no number counts as none.
+    void setProgress(std::optional<double> progress);
 
     bool isError() const;
     bool isInstallError() const;
 
 Q_SIGNALS:
-    // Any field changed.
+    // Any field of the state machine changed (request time, status before the request,
+    // error message, status, report flag).
     void changed();
+    // The progress changed.
+    void progressChanged();
 
 private:
     struct Snapshot;
@@ -65,6 +75,7 @@ private:
     std::optional<QString> m_errorMessage;
     FilesetStatus m_status = FilesetStatus::uninitialized;
     bool m_reportStatus = false;
+    std::optional<double> m_progress;
 };
 
 } // namespace kiosk

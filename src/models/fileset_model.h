@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QMetaType>
 #include <QString>
 
 #include <memory>
@@ -69,3 +70,6 @@ struct FilesetDetailsModel : FilesetModelBase {
 };
 
 } // namespace kiosk
+
+// Carried in QVariants by the list model's fileset role and the routes that open a fileset.
+Q_DECLARE_METATYPE(kiosk::FilesetModel)

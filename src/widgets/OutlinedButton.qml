@@ -3,7 +3,8 @@ import QtQuick
 import QtQuick.Controls
 
 // An outlined button: text and 1-wide outline in `foreground` (the theme's dark text colour
-// unless set) on `background`, corners of radius 8. Enter, Return and Space press it.
+// unless set) on `background`, corners of radius 8; `outline` gives the line a colour of its
+// own. Enter, Return and Space press it.
 //
 //   OutlinedButton { text: Translate.cancelButton; onClicked: ... }
 Button {
@@ -11,6 +12,7 @@ Button {
 
     property color foreground: Theme.customColors.textDark
     property color fill: "transparent"
+    property color outline: foreground
 
     Accessible.name: text
     activeFocusOnTab: true
@@ -39,7 +41,7 @@ Button {
         radius: 8
         color: button.fill
         border.width: button.visualFocus ? 2 : 1
-        border.color: button.enabled ? button.foreground : Theme.raisedButtonDisabledForeground
+        border.color: button.enabled ? button.outline : Theme.raisedButtonDisabledForeground
         Rectangle {
             anchors.fill: parent
             radius: parent.radius

@@ -3,6 +3,7 @@
 
 #include "services/service_registry.h"
 #include "l10n/translate.h"
+#include "support/catalog_fixtures.h"
 #include "support/fake_server_api.h"
 #include "support/fake_tray_icon_backend.h"
 #include "themes/theme.h"
@@ -55,6 +56,24 @@ class TestAppFrame : public QObject {
     std::unique_ptr<ServiceRegistry> registry;
     std::unique_ptr<KioskApp> app;
 
+    std::unique_ptr<QQmlComponent> actionPage;
+
+    // A page with one button whose action goes through the connection check and says that
+    // it ran: what every daemon action of the screens does.
+    void pushActionPage()
+    {
+        actionPage = std::make_unique<QQmlComponent>(&app->engine());
+        actionPage->setData("import Tessaro.Kiosk\nimport QtQuick\n"
+                            "Item { property var route\n"
+                            "  RaisedButton { objectName: \"actionButton\"; text: \"Act\"\n"
+                            "    onClicked: ConnectionCheck.checkConnection(function() {"
+                            " SnackBarQueue.showSuccess(\"Action ran\") }) } }",
+                            QUrl());
+        QVERIFY2(actionPage->isReady(), qPrintable(actionPage->errorString()));
+        Navigator::instance()->push(QVariant::fromValue(actionPage.get()));
+        QTRY_VERIFY(findItem(app->window(), "actionButton"));
+    }
+
     QQuickWindow *startFrame()
     {
         app = std::make_unique<KioskApp>(std::make_unique<test::FakeTrayIconBackend>(&trayCalls));
@@ -73,13 +92,14 @@ private Q_SLOTS:
         Translate::instance()->setLanguage(std::make_unique<TranslateEn>());
         trayCalls.clear();
         api = std::make_unique<FakeServerApi>();
-        api->setFilesets(QList<FilesetModel>(2));
+        api->setFilesets({test::makeFileset(1, "a"), test::makeFileset(2, "b")});
         registry = std::make_unique<ServiceRegistry>();
         registry->registerInstance<ServerApi>(api.get());
     }
     void cleanup()
     {
         app.reset();
+        actionPage.reset();
         SnackBarQueue::instance()->clear();
         registry.reset();
         api.reset();
@@ -95,15 +115,14 @@ private Q_SLOTS:
         QVERIFY(findItem(window, "pageStack"));
         QVERIFY(findItem(window, "snackBarHost"));
         QVERIFY(findItem(window, "modalLayer"));
-        QQuickItem *home = findItem(window, "placeholderHomePage");
+        QQuickItem *home = findItem(window, "desktopHomeScreen");
         QVERIFY(home);
         QCOMPARE(Navigator::instance()->homeRoute()->item(), home);
-        QCOMPARE(findItem(window, "appName")->property("text").toString(), QStringLiteral("Tessaro Kiosk"));
-        // The stand-in home page counts the catalog and follows its updates.
-        QTRY_COMPARE(findItem(window, "filesetCount")->property("text").toString(), QStringLiteral("Items: 2"));
-        api->setFilesets(QList<FilesetModel>(3));
+        // The home screen counts the catalog and follows its updates.
+        QTRY_COMPARE(findItem(window, "itemsCount")->property("text").toString(), QStringLiteral("2"));
+        api->setFilesets({test::makeFileset(1, "a"), test::makeFileset(2, "b"), test::makeFileset(3, "c")});
         api->sendUpdate(ServerUpdate::appList);
-        QTRY_COMPARE(findItem(window, "filesetCount")->property("text").toString(), QStringLiteral("Items: 3"));
+        QTRY_COMPARE(findItem(window, "itemsCount")->property("text").toString(), QStringLiteral("3"));
         QCOMPARE(home->property("tray").value<DesktopSystemTray *>(), app->state().tray());
     }
 
@@ -139,7 +158,7 @@ private Q_SLOTS:
         QCOMPARE(navigator->currentRoute()->item()->property("route").value<Route *>(), navigator->currentRoute());
         navigator->redirectToHomeScreen();
         QTRY_COMPARE(stack->property("currentItem").value<QQuickItem *>()->objectName(),
-                     QStringLiteral("placeholderHomePage"));
+                     QStringLiteral("desktopHomeScreen"));
         QTRY_COMPARE(stack->property("depth").toInt(), 1);
     }
 
@@ -149,12 +168,12 @@ private Q_SLOTS:
         api->setSocketConnected(true);
         QQuickWindow *window = startFrame();
         QVERIFY(window);
-        press(findItem(window, "verifyButton"));
-        QCOMPARE(Navigator::instance()->depth(), 1);
-        QTRY_COMPARE(SnackBarQueue::instance()->text(), QStringLiteral("Verification sent successfully"));
-        QCOMPARE(api->verifyCalls, 1);
+        pushActionPage();
+        press(findItem(window, "actionButton"));
+        QCOMPARE(Navigator::instance()->depth(), 2);
+        QTRY_COMPARE(SnackBarQueue::instance()->text(), QStringLiteral("Action ran"));
         QTRY_VERIFY(findItem(window, "snackBar")->isVisible());
-        QCOMPARE(findItem(window, "snackBarText")->property("text").toString(), QStringLiteral("Verification sent successfully"));
+        QCOMPARE(findItem(window, "snackBarText")->property("text").toString(), QStringLiteral("Action ran"));
         press(findItem(window, "snackBarClose"));
         QVERIFY(!SnackBarQueue::instance()->isShowing());
         QTRY_VERIFY(!findItem(window, "snackBar")->isVisible());
@@ -165,11 +184,11 @@ private Q_SLOTS:
         api->setControllerState(FakeServerApi::stateWith(true, true)); // link to the daemon lost
         QQuickWindow *window = startFrame();
         QVERIFY(window);
-        press(findItem(window, "verifyButton"));
-        QCOMPARE(Navigator::instance()->depth(), 2);
+        pushActionPage();
+        press(findItem(window, "actionButton"));
+        QCOMPARE(Navigator::instance()->depth(), 3);
         QTRY_COMPARE(openDialogs(window), 1);
         QVERIFY(!SnackBarQueue::instance()->isShowing());
-        QCOMPARE(api->verifyCalls, 0);
         QQuickItem *title = findItem(window, "connectionErrorTitle");
         QVERIFY(title);
         QCOMPARE(title->property("text").toString(), QStringLiteral("Connection Error"));
@@ -178,25 +197,25 @@ private Q_SLOTS:
 
         // "OK" closes it.
         press(findItem(window, "connectionErrorOk"));
-        QCOMPARE(Navigator::instance()->depth(), 1);
+        QCOMPARE(Navigator::instance()->depth(), 2);
         QTRY_COMPARE(openDialogs(window), 0);
 
         // So do Escape and a click outside.
-        press(findItem(window, "verifyButton"));
+        press(findItem(window, "actionButton"));
         QTRY_COMPARE(openDialogs(window), 1);
         QTest::keyClick(window, Qt::Key_Escape);
-        QTRY_COMPARE(Navigator::instance()->depth(), 1);
-        press(findItem(window, "verifyButton"));
+        QTRY_COMPARE(Navigator::instance()->depth(), 2);
+        press(findItem(window, "actionButton"));
         QTRY_COMPARE(openDialogs(window), 1);
         QTest::mouseClick(window, Qt::LeftButton, {}, QPoint(5, 5));
-        QTRY_COMPARE(Navigator::instance()->depth(), 1);
+        QTRY_COMPARE(Navigator::instance()->depth(), 2);
 
         // And the links coming back.
-        press(findItem(window, "verifyButton"));
+        press(findItem(window, "actionButton"));
         QTRY_COMPARE(openDialogs(window), 1);
         api->setSocketConnected(true);
         api->sendUpdate(ServerUpdate::appList);
-        QTRY_COMPARE(Navigator::instance()->depth(), 1);
+        QTRY_COMPARE(Navigator::instance()->depth(), 2);
         QTRY_COMPARE(openDialogs(window), 0);
     }
 
@@ -210,7 +229,8 @@ private Q_SLOTS:
         app->state().onChangeUiSettings(settings);
         QCOMPARE(Theme::instance()->primaryColor(), settings.primaryColor);
         QTRY_COMPARE(Theme::instance()->colorScheme().primary, settings.primaryColor);
-        QTRY_COMPARE(findItem(window, "appName")->property("text").toString(), QStringLiteral("Acme Apps"));
+        QTRY_COMPARE(QAccessible::queryAccessibleInterface(findItem(window, "logo"))->text(QAccessible::Name),
+                     QStringLiteral("Acme Apps"));
         app->state().onChangeUiSettings(defaultUiSettings());
     }
 
@@ -220,20 +240,24 @@ private Q_SLOTS:
         QQuickWindow *window = startFrame();
         QVERIFY(window);
         SnackBarQueue::instance()->showError(QStringLiteral("Broken"));
-        press(findItem(window, "verifyButton"));
+        pushActionPage();
+        press(findItem(window, "actionButton"));
         QTRY_COMPARE(openDialogs(window), 1);
         QTRY_VERIFY(findItem(window, "snackBar")->isVisible());
-        int buttons = 0;
+        QSet<QString> seen;
         for (QQuickItem *item : window->findChildren<QQuickItem *>()) {
             if (!item->inherits("QQuickAbstractButton") || !item->isVisible())
                 continue;
-            ++buttons;
+            seen.insert(item->objectName());
             QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(item);
             QVERIFY(accessible);
             QVERIFY2(!accessible->text(QAccessible::Name).isEmpty(), qPrintable(item->objectName()));
             QVERIFY2(item->activeFocusOnTab(), qPrintable(item->objectName()));
         }
-        QCOMPARE(buttons, 3); // verify, the dialog's "OK", the message's close button
+        // The action, the dialog's "OK", the message's close button among them (the home
+        // screen's own may still be visible below the page).
+        for (const char *name : {"actionButton", "connectionErrorOk", "snackBarClose"})
+            QVERIFY2(seen.contains(QString::fromLatin1(name)), name);
     }
 };
 

@@ -159,7 +159,7 @@ private Q_SLOTS:
         QCOMPARE(window->title(), QStringLiteral("Tessaro Kiosk"));
         QCOMPARE(window->size(), QSize(1024, 600));
         QCOMPARE(window->minimumSize(), QSize(1024, 600));
-        QVERIFY(window->findChild<QQuickItem *>(QStringLiteral("placeholderHomePage")));
+        QVERIFY(window->findChild<QQuickItem *>(QStringLiteral("desktopHomeScreen")));
 
         ServiceRegistry &services = interactive.services();
         QCOMPARE(&services, &ServiceRegistry::current());
@@ -167,10 +167,10 @@ private Q_SLOTS:
         QCOMPARE(&services.get<ServerApi>(), harness.startup->serverApi());
         QVERIFY(dynamic_cast<TessdServerApi *>(&services.get<ServerApi>()));
         QCOMPARE(&services.get<LocalNotificationsService>(), static_cast<LocalNotificationsService *>(harness.notifications));
-        // Made on first use only.
+        // Made on first use only (the home screen takes the platform service when it starts).
         QVERIFY(!services.isCreated<OpenUrlService>());
         QVERIFY(!services.isCreated<PackageInfoService>());
-        QVERIFY(!services.isCreated<KioskPlatformService>());
+        QVERIFY(services.isCreated<KioskPlatformService>());
         QVERIFY(dynamic_cast<UrlLauncherService *>(&services.get<OpenUrlService>()));
         QVERIFY(dynamic_cast<PackageInfoPlusService *>(&services.get<PackageInfoService>()));
         auto name = observe(services.get<KioskPlatformService>().getLoggedInUserName());

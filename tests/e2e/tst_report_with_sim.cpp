@@ -95,38 +95,35 @@ private Q_SLOTS:
         QVERIFY(sim.simulator->control({QStringLiteral("set-status"), QString::number(sketchnotePro),
                                         QStringLiteral("APP_STORE_NOT_ENOUGH_LICENSES")})
                     .ok);
-        std::optional<FilesetModel> reported;
-        QTRY_VERIFY_WITH_TIMEOUT(
-            [&] {
-                auto list = observe(api.getFilesetsList(api.newCancelToken()));
-                if (!QTest::qWaitFor([&] { return list->finished; }, kTimeout) || !list->value)
-                    return false;
-                for (const FilesetModel &fileset : *list->value) {
-                    if (fileset.filesetRevisionId == sketchnotePro && fileset.statusModel
-                        && fileset.statusModel->reportStatus()) {
-                        reported = fileset;
-                        return true;
-                    }
-                }
-                return false;
-            }(),
-            kTimeout);
-        QCOMPARE(reported->status(), FilesetStatus::appStoreNotEnoughLicenses);
-
-        reportFilesetStatus(*reported);
-        QTRY_VERIFY(findInTree(window->contentItem(), QStringLiteral("installationFailedModal")));
+        // The home screen refetches on the state that tells it and reports the outcome.
+        QTRY_VERIFY_WITH_TIMEOUT(findInTree(window->contentItem(), QStringLiteral("installationFailedModal")), kTimeout);
         QQuickItem *text = findInTree(window->contentItem(), QStringLiteral("installationFailedText"));
         QVERIFY(text);
         QCOMPARE(QmlScene::accessibleName(text),
                  QStringLiteral("We were unable to process your license for Sketchnote Pro\n\n"
                                 "Error: Not enough licenses. Please contact your admin."));
         QVERIFY(!findInTree(window->contentItem(), QStringLiteral("installationFailedTryAgain"))->isVisible());
-        QVERIFY(!SnackBarQueue::instance()->isShowing());
-
-        // The next refresh reports nothing more.
+        // The failure is told by the dialog alone (the scenario's own installation may have
+        // its success message meanwhile).
+        QVERIFY2(!SnackBarQueue::instance()->text().contains(u"Sketchnote"), qPrintable(SnackBarQueue::instance()->text()));
         const int depth = Navigator::instance()->depth();
+        QCOMPARE(ResultReporter::instance().openReportDialogCount(), 1);
+
+        // Told once: the tracker has nothing more to report, and a later refresh opens nothing.
+        std::optional<FilesetModel> reported;
+        auto list = observe(api.getFilesetsList(api.newCancelToken()));
+        QTRY_VERIFY_WITH_TIMEOUT(list->finished, kTimeout);
+        QVERIFY(list->value);
+        for (const FilesetModel &fileset : *list->value) {
+            if (fileset.filesetRevisionId == sketchnotePro)
+                reported = fileset;
+        }
+        QVERIFY(reported && reported->statusModel);
+        QCOMPARE(reported->status(), FilesetStatus::appStoreNotEnoughLicenses);
+        QVERIFY(!reported->statusModel->reportStatus());
         reportFilesetStatus(*reported);
         QCOMPARE(Navigator::instance()->depth(), depth);
+        QCOMPARE(ResultReporter::instance().openReportDialogCount(), 1);
 
         QMetaObject::invokeMethod(findInTree(window->contentItem(), QStringLiteral("installationFailedCancel")), "clicked");
         QTRY_COMPARE(Navigator::instance()->depth(), 1);

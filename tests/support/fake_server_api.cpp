@@ -1,5 +1,6 @@
 #include "support/fake_server_api.h"
 
+#include "api/awaitable_or_cancelled.h"
 #include "api/desktop/tessd_api_cancel_token.h"
 #include "api/server_api_exception.h"
 
@@ -16,7 +17,10 @@ namespace {
 
 } // namespace
 
-FakeServerApi::FakeServerApi(QObject *parent) : ServerApi(parent), m_uiSettings(defaultUiSettings()) {}
+FakeServerApi::FakeServerApi(QObject *parent) : ServerApi(parent), m_uiSettings(defaultUiSettings())
+{
+    verify.answer();
+}
 
 ControllerState FakeServerApi::stateWith(std::optional<bool> connected, std::optional<bool> enrolled)
 {
@@ -34,50 +38,122 @@ ConnectionStatus FakeServerApi::connectionStatus() const
 QCoro::Task<void> FakeServerApi::waitForTessdConnection() { co_return; }
 QCoro::Task<void> FakeServerApi::disconnectFromTessd() { co_return; }
 
+void FakeServerApi::releaseCommands()
+{
+    m_holding = false;
+    if (const auto release = std::exchange(m_release, nullptr))
+        release->complete();
+}
+
+QCoro::Task<void> FakeServerApi::command(qint64 filesetRevisionId)
+{
+    requestedFilesets.append(filesetRevisionId);
+    const std::exception_ptr error = m_commandError;
+    if (m_holding) {
+        if (!m_release)
+            m_release = std::make_shared<Completer<void>>();
+        // The awaitable keeps the completion alive even if this fake goes first.
+        const Awaitable<void> released = m_release->awaitable();
+        co_await released;
+    }
+    if (error)
+        std::rethrow_exception(error);
+}
+
 QCoro::Task<std::optional<QString>> FakeServerApi::installFileset(qint64 filesetRevisionId)
 {
     ++installCalls;
-    requestedFilesets.append(filesetRevisionId);
+    co_await command(filesetRevisionId);
     co_return std::nullopt;
 }
 
 QCoro::Task<void> FakeServerApi::uninstallFileset(qint64 filesetRevisionId)
 {
     ++uninstallCalls;
-    requestedFilesets.append(filesetRevisionId);
-    co_return;
+    co_await command(filesetRevisionId);
 }
 
 QCoro::Task<void> FakeServerApi::reinstallFileset(qint64 filesetRevisionId)
 {
     ++reinstallCalls;
-    requestedFilesets.append(filesetRevisionId);
-    co_return;
+    co_await command(filesetRevisionId);
 }
 
 QCoro::Task<void> FakeServerApi::verifyDevice()
 {
     ++verifyCalls;
-    co_return;
+    return verify.call(nullptr);
 }
 
 QCoro::Task<void> FakeServerApi::ackUserNotification(const QString &, qint64) { co_return; }
 
-QCoro::Task<QList<FilesetModel>> FakeServerApi::getFilesetsList(CancelTokenPtr)
+QCoro::Task<QList<FilesetModel>> FakeServerApi::getFilesetsList(CancelTokenPtr token)
 {
+    ++filesetsListCalls;
+    if (m_holdFilesetsLists) {
+        auto held = std::make_shared<Completer<QList<FilesetModel>>>();
+        m_heldFilesetsLists.append(held);
+        const Awaitable<QList<FilesetModel>> answer = held->awaitable();
+        // The test answers; a token cancelled before the call fails it at once.
+        if (token && token->isCancelled())
+            throw ServerApiCancelledException();
+        co_return co_await answer;
+    }
+    if (m_filesetsError)
+        std::rethrow_exception(m_filesetsError);
     // A copy: QCoro moves from a non-const lvalue given to co_return.
     co_return std::as_const(m_filesets);
 }
 
-QCoro::Task<QList<FilesetCategoryModel>> FakeServerApi::getCategories()
+bool FakeServerApi::completeFilesetsList(int index, QList<FilesetModel> filesets)
 {
-    co_return QList<FilesetCategoryModel>();
+    if (index < 0 || index >= m_heldFilesetsLists.size())
+        return false;
+    return m_heldFilesetsLists.at(index)->complete(std::move(filesets));
 }
 
-QCoro::Task<FilesetDetailsModel> FakeServerApi::getFilesetDetails(qint64, CancelTokenPtr)
+bool FakeServerApi::failFilesetsList(int index, std::exception_ptr error)
 {
-    notFaked("getFilesetDetails");
-    co_return FilesetDetailsModel();
+    if (index < 0 || index >= m_heldFilesetsLists.size())
+        return false;
+    return m_heldFilesetsLists.at(index)->completeWithError(std::move(error));
+}
+
+QCoro::Task<QList<FilesetCategoryModel>> FakeServerApi::getCategories()
+{
+    ++categoriesCalls;
+    co_return std::as_const(m_categories);
+}
+
+QCoro::Task<FilesetDetailsModel> FakeServerApi::getFilesetDetails(qint64 filesetRevisionId, CancelTokenPtr token)
+{
+    ++filesetDetailsCalls;
+    if (m_holdDetails) {
+        auto held = std::make_shared<Completer<FilesetDetailsModel>>();
+        m_heldDetails.append(held);
+        co_return co_await awaitableOrCancelled(token, held->awaitable());
+    }
+    if (m_detailsError)
+        std::rethrow_exception(m_detailsError);
+    for (const FilesetDetailsModel &details : std::as_const(m_details)) {
+        if (details.filesetRevisionId == filesetRevisionId)
+            co_return details;
+    }
+    throw ServerApiNotFoundException();
+}
+
+bool FakeServerApi::completeFilesetDetails(int index, FilesetDetailsModel details)
+{
+    if (index < 0 || index >= m_heldDetails.size())
+        return false;
+    return m_heldDetails.at(index)->complete(std::move(details));
+}
+
+bool FakeServerApi::failFilesetDetails(int index, std::exception_ptr error)
+{
+    if (index < 0 || index >= m_heldDetails.size())
+        return false;
+    return m_heldDetails.at(index)->completeWithError(std::move(error));
 }
 
 QCoro::Task<GetUserNotificationsResponse> FakeServerApi::getUserNotifications(const QString &)
@@ -85,10 +161,9 @@ QCoro::Task<GetUserNotificationsResponse> FakeServerApi::getUserNotifications(co
     co_return GetUserNotificationsResponse();
 }
 
-QCoro::Task<DesktopInformationModel> FakeServerApi::getDesktopGeneralInformation(CancelTokenPtr)
+QCoro::Task<DesktopInformationModel> FakeServerApi::getDesktopGeneralInformation(CancelTokenPtr token)
 {
-    notFaked("getDesktopGeneralInformation");
-    co_return DesktopInformationModel();
+    return desktopInformation.call(std::move(token));
 }
 
 QCoro::Task<UiSettingsModel> FakeServerApi::getUiSettings()
@@ -114,14 +189,12 @@ QCoro::Task<VppInvitesModel> FakeServerApi::getVppInvites(CancelTokenPtr)
 
 QCoro::Task<OrganizationInformationModel> FakeServerApi::getOrganizationInformation()
 {
-    notFaked("getOrganizationInformation");
-    co_return OrganizationInformationModel();
+    return organizationInformation.call(nullptr);
 }
 
-QCoro::Task<InformationScreenModel> FakeServerApi::getGeneralInformation(CancelTokenPtr)
+QCoro::Task<InformationScreenModel> FakeServerApi::getGeneralInformation(CancelTokenPtr token)
 {
-    notFaked("getGeneralInformation");
-    co_return InformationScreenModel();
+    return generalInformation.call(std::move(token));
 }
 
 } // namespace kiosk::test

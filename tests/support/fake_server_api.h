@@ -1,10 +1,14 @@
 #pragma once
 
 #include "api/server_api.h"
+#include "support/fake_operation.h"
+#include "utils/async/completer.h"
 
 #include <QList>
 #include <QMetaMethod>
 
+#include <exception>
+#include <memory>
 #include <optional>
 
 namespace kiosk::test {
@@ -13,6 +17,8 @@ namespace kiosk::test {
 // to the daemon is up, the catalog and the UI settings. The connection status follows from
 // state and socket exactly as the real link computes it. Operations the fake has no answer
 // for fail with ServerApiException("not faked: <operation>"); every command is counted.
+// The operations held in a FakeOperation answer as the test tells them (a value, a failure,
+// or held until the test ends each call).
 class FakeServerApi : public ServerApi {
     Q_OBJECT
 public:
@@ -24,9 +30,35 @@ public:
     static ControllerState stateWith(std::optional<bool> connected, std::optional<bool> enrolled);
     void setSocketConnected(bool connected) { m_socketConnected = connected; }
     void setFilesets(QList<FilesetModel> filesets) { m_filesets = std::move(filesets); }
+    void setCategories(QList<FilesetCategoryModel> categories) { m_categories = std::move(categories); }
+    // While set, getFilesetsList fails with this error (e.g. a ServerApiTimeoutException).
+    void setFilesetsError(std::exception_ptr error) { m_filesetsError = std::move(error); }
+    // While held, every getFilesetsList waits until the test answers it with
+    // completeFilesetsList / failFilesetsList (in any order), so that fetches overlap.
+    void holdFilesetsLists(bool hold) { m_holdFilesetsLists = hold; }
+    int heldFilesetsLists() const { return int(m_heldFilesetsLists.size()); }
+    // Answers the held call `index` (0 = the first made); false when there is none.
+    bool completeFilesetsList(int index, QList<FilesetModel> filesets);
+    bool failFilesetsList(int index, std::exception_ptr error);
+    // getFilesetDetails answers with the entry of the same revision id, else fails with
+    // ServerApiNotFoundException; while an error is set it fails with that instead.
+    void setFilesetDetails(QList<FilesetDetailsModel> details) { m_details = std::move(details); }
+    void setFilesetDetailsError(std::exception_ptr error) { m_detailsError = std::move(error); }
+    // While held, every getFilesetDetails waits (raced against its token, as the real link
+    // waits for the controller state) until the test answers it by index.
+    void holdFilesetDetails(bool hold) { m_holdDetails = hold; }
+    int heldFilesetDetails() const { return int(m_heldDetails.size()); }
+    bool completeFilesetDetails(int index, FilesetDetailsModel details);
+    bool failFilesetDetails(int index, std::exception_ptr error);
     void setUiSettings(UiSettingsModel settings) { m_uiSettings = std::move(settings); }
     // Tells the listeners connected now, from the event loop (as the real link does).
     void sendUpdate(ServerUpdate update) { addToStreamIfListening(update); }
+    // Install, uninstall and reinstall fail with `error` from now on (none: they succeed).
+    void setCommandError(std::exception_ptr error) { m_commandError = std::move(error); }
+    // From now on install, uninstall and reinstall wait, counted, until releaseCommands();
+    // a command released after its caller has gone still completes.
+    void holdCommands() { m_holding = true; }
+    void releaseCommands();
     // Whether anyone listens to the updates now.
     bool hasUpdateListeners() const { return isSignalConnected(QMetaMethod::fromSignal(&ServerApi::updated)); }
 
@@ -35,7 +67,17 @@ public:
     int uninstallCalls = 0;
     int reinstallCalls = 0;
     int verifyCalls = 0;
+    int filesetsListCalls = 0;
+    int categoriesCalls = 0;
+    int filesetDetailsCalls = 0;
     QList<qint64> requestedFilesets;
+
+    // ---- Operations whose answers the test decides --------------------------------------
+    FakeOperation<DesktopInformationModel> desktopInformation{QStringLiteral("getDesktopGeneralInformation")};
+    FakeOperation<InformationScreenModel> generalInformation{QStringLiteral("getGeneralInformation")};
+    FakeOperation<OrganizationInformationModel> organizationInformation{QStringLiteral("getOrganizationInformation")};
+    // Answers at once unless told otherwise.
+    FakeOperation<void> verify{QStringLiteral("verifyDevice")};
 
     // ---- ServerApi ----------------------------------------------------------------------
     QCoro::Task<void> waitForTessdConnection() override;
@@ -64,11 +106,24 @@ public:
     QCoro::Task<InformationScreenModel> getGeneralInformation(CancelTokenPtr token) override;
 
 private:
+    QCoro::Task<void> command(qint64 filesetRevisionId);
+
     std::optional<ControllerState> m_state;
+    std::exception_ptr m_commandError;
+    bool m_holding = false;
+    std::shared_ptr<Completer<void>> m_release;
     bool m_socketConnected = false;
     DeviceLockedState m_locked;
     QList<FilesetModel> m_filesets;
+    QList<FilesetCategoryModel> m_categories;
+    std::exception_ptr m_filesetsError;
+    bool m_holdFilesetsLists = false;
+    QList<std::shared_ptr<Completer<QList<FilesetModel>>>> m_heldFilesetsLists;
     UiSettingsModel m_uiSettings;
+    QList<FilesetDetailsModel> m_details;
+    std::exception_ptr m_detailsError;
+    bool m_holdDetails = false;
+    QList<std::shared_ptr<Completer<FilesetDetailsModel>>> m_heldDetails;
 };
 
 } // namespace kiosk::test

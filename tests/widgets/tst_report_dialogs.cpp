@@ -265,7 +265,8 @@ private Q_SLOTS:
 
     void focusReturnsToWhatOpenedTheDialog()
     {
-        QQuickItem *verify = findItem(window, QStringLiteral("verifyButton"));
+        // Any control of the home screen will do: its Device Info row.
+        QQuickItem *verify = findItem(window, QStringLiteral("deviceInfoRow"));
         QVERIFY(verify);
         verify->forceActiveFocus(Qt::TabFocusReason);
         QTRY_VERIFY(verify->hasActiveFocus());

@@ -81,6 +81,7 @@ void TessdCatalogStore::updateStatus(const KioskFileset &fileset, bool socketCon
     const auto tracker = installationStatus(fileset.filesetRevisionId);
     if (ServerApi::connectionStatusOf(m_controllerState, socketConnected) != ConnectionStatus::connected) {
         tracker->resetPendingOperation();
+        tracker->setProgress(std::nullopt);
         return;
     }
     FilesetStatus status = toFilesetStatus(fileset.status);
@@ -93,12 +94,16 @@ void TessdCatalogStore::updateStatus(const KioskFileset &fileset, bool socketCon
         status = FilesetStatus::pendingInstallation;
     }
     tracker->updateStatus(status, fileset.errorMessage);
+    tracker->setProgress(fileset.progress);
 }
 
 void TessdCatalogStore::resetPendingOperations()
 {
-    for (const auto &entry : m_filesets)
-        installationStatus(entry.first)->resetPendingOperation();
+    for (const auto &entry : m_filesets) {
+        const auto tracker = installationStatus(entry.first);
+        tracker->resetPendingOperation();
+        tracker->setProgress(std::nullopt);
+    }
 }
 
 QCoro::Task<void> TessdCatalogStore::stateReceivedOrCancelled(CancelTokenPtr token, DeviceLockedState &locked)

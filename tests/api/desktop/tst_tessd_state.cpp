@@ -48,6 +48,7 @@ private Q_SLOTS:
     void secretsNeverReachTheLog();
     void licenseAssociated_sendsTheInstallAgain();
     void stateWhileDaemonOffline_undoesPendingRequests();
+    void downloadProgress_followsEachState();
 };
 
 void TestTessdState::filesetMap_followsConnectedAndDisconnectedStates()
@@ -270,6 +271,33 @@ void TestTessdState::stateWhileDaemonOffline_undoesPendingRequests()
     link.daemon.send(stateOf({filesetJson(3, QStringLiteral("Three"), QStringLiteral("INSTALLED"))}, false));
     QTRY_COMPARE(link->installationStatus(3)->status(), FilesetStatus::installed);
     QVERIFY(!link->installationStatus(3)->requestTime());
+}
+
+void TestTessdState::downloadProgress_followsEachState()
+{
+    TessdLink link;
+    link.daemon.setGreeting({stateOf({filesetJson(4, QStringLiteral("Four"))})});
+    link->init();
+    QTRY_VERIFY(link->catalog().filesets().contains(4));
+    const auto tracker = link->installationStatus(4);
+    QVERIFY(!tracker->progress());
+    QSignalSpy progressed(tracker.get(), &FilesetInstallationStatusModel::progressChanged);
+
+    link.daemon.send(stateOf({filesetJson(4, QStringLiteral("Four"), QStringLiteral("DOWNLOADING"), ",\"progress\":0.3")}));
+    QTRY_COMPARE(tracker->progress(), std::optional<double>(0.3));
+    // A daemon that overshoots is shown as done, not past it.
+    link.daemon.send(stateOf({filesetJson(4, QStringLiteral("Four"), QStringLiteral("DOWNLOADING"), ",\"progress\":1.5")}));
+    QTRY_COMPARE(tracker->progress(), std::optional<double>(1.0));
+    // The next step reports none: the progress ends with it.
+    link.daemon.send(stateOf({filesetJson(4, QStringLiteral("Four"), QStringLiteral("INSTALLING"))}));
+    QTRY_VERIFY(!tracker->progress());
+    QCOMPARE(progressed.size(), 3);
+
+    // While the daemon is offline its figures are stale.
+    link.daemon.send(stateOf({filesetJson(4, QStringLiteral("Four"), QStringLiteral("DOWNLOADING"), ",\"progress\":0.5")}));
+    QTRY_VERIFY(tracker->progress());
+    link.daemon.send(stateOf({filesetJson(4, QStringLiteral("Four"), QStringLiteral("DOWNLOADING"), ",\"progress\":0.6")}, false));
+    QTRY_VERIFY(!tracker->progress());
 }
 
 QTEST_GUILESS_MAIN(TestTessdState)

@@ -1,0 +1,295 @@
+#!/usr/bin/env bash
+# Screenshots of the kiosk's window against a fresh tessd-sim under a virtual display, for
+# every screen size and language, one PNG per scene:
+#
+#   scripts/screenshots.sh [OUT_DIR]        (default: build/screenshots)
+#
+# Builds the kiosk and the simulator first (scripts/configure.sh), then for each size and
+# language starts the simulator and the kiosk (scripts/run-with-sim.sh) under Xvfb, makes
+# the window fill the screen and runs the scenes in order, each writing
+# OUT_DIR/<scene>_<language>_<size>.png. The simulator is put back after each scene.
+#
+# Environment:
+#   BUILD_DIR           the build directory (default: build)
+#   SCREENSHOT_SIZES    screen sizes (default: "1280x800 1920x1080")
+#   SCREENSHOT_LANGS    languages (default: "en de fr")
+#   SCREENSHOT_SCENES   scenes to run (default: all of SCENES below, in that order)
+#   SCREENSHOT_NO_BUILD set to 1 to use the build directory as it is
+#
+# Adding a scene: write a function scene_<name> below and add <name> to SCENES. A scene
+# drives the running kiosk with the helpers `sim_ctl COMMAND...` (the simulator's control
+# commands), `key KEYS...` and `type_text TEXT` (xdotool, to the kiosk's window),
+# `click X Y`, `settle [SECONDS]` (let the window catch up), and takes its pictures with
+# `shot [SUFFIX]`. It leaves the kiosk and the simulator as it found them.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+SCENES=(home search filters categories lock missing link-down unenrol drop information
+  information-link-down information-unenrol information-http-500 information-http-423
+  information-lock)
+
+# ---- Scenes ---------------------------------------------------------------------------------
+
+scene_home() {
+  shot
+}
+
+scene_search() {
+  key ctrl+f
+  type_text "office"
+  settle 1
+  shot
+  key Escape
+  settle 1
+}
+
+scene_filters() {
+  # The type drop-down opened from the keyboard: search field, Tab, Space.
+  key ctrl+f Tab space
+  settle 1
+  shot
+  key Escape Escape
+  settle 1
+}
+
+scene_categories() {
+  # The category tree by keyboard: to the fourth row, opened, its first child selected.
+  key ctrl+f Tab Tab Tab Down Down Down Right
+  settle 1
+  key Right Return
+  settle 1
+  shot
+  key Home Return Down Down Down Left
+  settle 1
+}
+
+scene_lock() {
+  sim_ctl lock
+  settle 3
+  shot
+  sim_ctl unlock
+  settle 3
+}
+
+scene_missing() {
+  sim_ctl missing
+  settle 3
+  shot
+  sim_ctl found
+  settle 3
+}
+
+scene_link-down() {
+  sim_ctl link-down
+  settle 3
+  shot
+  sim_ctl link-up
+  settle 3
+}
+
+scene_unenrol() {
+  sim_ctl unenrol
+  settle 3
+  shot
+  sim_ctl enrol
+  settle 3
+}
+
+scene_drop() {
+  # The kiosk reconnects at once; the picture is taken right after the connection closed.
+  sim_ctl drop
+  settle 0.2
+  shot
+  settle 3
+}
+
+# The information screen: the two tables, company and boosters; the footer (scrolled to the
+# end); Verify pressed by keyboard (Tab from Back, Space), which the simulator must receive.
+scene_information() {
+  open_information
+  shot
+  scroll_down
+  shot footer
+  key Tab space
+  settle 1
+  shot verify
+  if grep -q "received verifyReq" "$log"; then
+    echo "  the simulator received the verify request"
+  else
+    echo "  the simulator did not receive the verify request" >&2
+  fi
+  close_information
+}
+
+scene_information-link-down() {
+  open_information
+  sim_ctl link-down
+  settle 3
+  shot
+  sim_ctl link-up
+  settle 3
+  close_information
+}
+
+scene_information-unenrol() {
+  open_information
+  sim_ctl unenrol
+  settle 3
+  shot
+  sim_ctl enrol
+  settle 3
+  close_information
+}
+
+# The company request fails as the screen opens: the failure view until the first load of
+# the device information (2 seconds after opening) clears it.
+scene_information-http-500() {
+  sim_ctl http 500
+  open_information 1
+  shot
+  sim_ctl http ok
+  close_information
+}
+
+# The server calls the device locked as the screen opens: back to the home screen.
+scene_information-http-423() {
+  sim_ctl http 423
+  open_information 3
+  shot
+  sim_ctl http ok
+  settle 3
+}
+
+# The device is locked while the screen is open: the home screen with the locked notice.
+scene_information-lock() {
+  open_information
+  sim_ctl lock
+  settle 3
+  shot
+  sim_ctl unlock
+  settle 3
+}
+
+# ---- Helpers for the scenes ---------------------------------------------------------------
+
+settle() { sleep "${1:-2}"; }
+
+sim_ctl() {
+  "$BUILD_DIR/tools/tessd_sim/tessd-sim" ctl --dir "$SIM_DIR" "$@" >/dev/null
+}
+
+key() { xdotool key --window "$WINDOW_ID" --clearmodifiers "$@"; }
+
+type_text() { xdotool type --window "$WINDOW_ID" --delay 60 "$1"; }
+
+click() {
+  xdotool mousemove --window "$WINDOW_ID" "$1" "$2" click 1
+}
+
+# The sidebar's Device Info row, at the bottom of the window; then the first loads.
+open_information() {
+  click 80 $((${CURRENT_SIZE#*x} - 28))
+  settle "${1:-4}"
+}
+
+# Escape closes the information screen (a no-op on the home screen).
+close_information() {
+  key Escape
+  settle 2
+}
+
+# The wheel over the middle of the window, far enough to reach the end.
+scroll_down() {
+  xdotool mousemove --window "$WINDOW_ID" $((${CURRENT_SIZE%x*} / 2)) $((${CURRENT_SIZE#*x} / 2)) click --repeat 15 --delay 30 5
+  settle 1
+}
+
+shot() {
+  local name=$CURRENT_SCENE${1:+-$1}
+  import -window root "$OUT_DIR/${name}_${CURRENT_LANG}_${CURRENT_SIZE}.png"
+  echo "  $OUT_DIR/${name}_${CURRENT_LANG}_${CURRENT_SIZE}.png"
+}
+
+# ---- One size and language, inside the virtual display -------------------------------------
+
+locale_of() {
+  case "$1" in
+    en) echo en_US.UTF-8 ;;
+    de) echo de_DE.UTF-8 ;;
+    fr) echo fr_FR.UTF-8 ;;
+    *) echo "$1" ;;
+  esac
+}
+
+run_inside() {
+  local log=$OUT_DIR/.kiosk_${CURRENT_LANG}_${CURRENT_SIZE}.log
+  env -u LC_ALL -u LC_MESSAGES LANG="$(locale_of "$CURRENT_LANG")" KIOSK_DEMO_MODE=window \
+    bash scripts/run-with-sim.sh "$BUILD_DIR" >"$log" 2>&1 &
+  local runner=$!
+  local kiosk_pid=
+
+  stop() {
+    if [ -n "$kiosk_pid" ] && kill -0 "$kiosk_pid" 2>/dev/null; then kill -TERM "$kiosk_pid"; fi
+    wait "$runner" 2>/dev/null || true
+  }
+  trap stop EXIT
+
+  for _ in $(seq 1 300); do
+    kiosk_pid=$(pgrep -P "$runner" -x tessaro-kiosk || true)
+    SIM_DIR=$(sed -n 's/^tessd-sim running (pid [0-9]*) in \(.*\)$/\1\/sim/p' "$log")
+    [ -n "$kiosk_pid" ] && [ -n "$SIM_DIR" ] && break
+    if ! kill -0 "$runner" 2>/dev/null; then
+      echo "the kiosk did not start; its log:" >&2
+      cat "$log" >&2
+      exit 1
+    fi
+    sleep 0.1
+  done
+  WINDOW_ID=$(xdotool search --sync --onlyvisible --pid "$kiosk_pid" | head -n 1)
+  xdotool windowmove "$WINDOW_ID" 0 0 windowsize "$WINDOW_ID" 100% 100%
+  # The first catalog, icons and the resize.
+  settle 5
+
+  for CURRENT_SCENE in "${SCENE_LIST[@]}"; do
+    "scene_$CURRENT_SCENE"
+  done
+  stop
+  trap - EXIT
+  rm -f "$log"
+}
+
+# ---- Main --------------------------------------------------------------------------------------
+
+if [ "${1:-}" = "--inside" ]; then
+  OUT_DIR=$2 CURRENT_SIZE=$3 CURRENT_LANG=$4 BUILD_DIR=$5
+  read -r -a SCENE_LIST <<<"$6"
+  run_inside
+  exit 0
+fi
+
+OUT_DIR=${1:-build/screenshots}
+BUILD_DIR=${BUILD_DIR:-build}
+read -r -a SIZES <<<"${SCREENSHOT_SIZES:-1280x800 1920x1080}"
+read -r -a LANGS <<<"${SCREENSHOT_LANGS:-en de fr}"
+scenes=${SCREENSHOT_SCENES:-${SCENES[*]}}
+for scene in $scenes; do
+  if ! declare -F "scene_$scene" >/dev/null; then
+    echo "unknown scene: $scene (known: ${SCENES[*]})" >&2
+    exit 2
+  fi
+done
+
+bash scripts/install-deps.sh
+if [ "${SCREENSHOT_NO_BUILD:-}" != 1 ]; then
+  bash scripts/configure.sh "$BUILD_DIR" >/dev/null
+  cmake --build "$BUILD_DIR" -j"$(nproc)" --target tessaro-kiosk tessd-sim
+fi
+mkdir -p "$OUT_DIR"
+OUT_DIR=$(cd "$OUT_DIR" && pwd)
+
+for size in "${SIZES[@]}"; do
+  for lang in "${LANGS[@]}"; do
+    echo "$size, $lang:"
+    xvfb-run -a -s "-screen 0 ${size}x24" bash "$0" --inside "$OUT_DIR" "$size" "$lang" "$BUILD_DIR" "$scenes"
+  done
+done

@@ -1,0 +1,172 @@
+#include "models/category_tree_model.h"
+
+#include "ui/images/icon_image_store.h"
+#include "utils/strict_base64.h"
+
+namespace kiosk {
+
+CategoryTreeModel::CategoryTreeModel(QObject *parent)
+    : KeyedRowsModel<CategoryRow>(parent), m_global(makeGlobalCategory(QString()))
+{
+    connect(this, &QAbstractItemModel::rowsInserted, this, &CategoryTreeModel::countChanged);
+    connect(this, &QAbstractItemModel::rowsRemoved, this, &CategoryTreeModel::countChanged);
+    rebuild();
+}
+
+QHash<int, QByteArray> CategoryTreeModel::roleNames() const
+{
+    return {
+        {CategoryIdRole, "categoryId"}, {NameRole, "name"},     {IconDataRole, "iconData"},
+        {IconSourceRole, "iconSource"}, {DepthRole, "depth"},   {HasChildrenRole, "hasChildren"},
+        {ExpandedRole, "expanded"},     {SelectedRole, "selected"},
+    };
+}
+
+QVariant CategoryTreeModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.row() < 0 || index.row() >= m_rows.size())
+        return {};
+    const CategoryRow &row = m_rows.at(index.row());
+    const FilesetCategoryModel &category = *row.category;
+    switch (role) {
+    case CategoryIdRole: return category.id;
+    case Qt::DisplayRole:
+    case NameRole: return category.name;
+    case IconDataRole: return QString::fromUtf8(category.iconData);
+    case IconSourceRole: return row.iconSource;
+    case DepthRole: return row.depth;
+    case HasChildrenRole: return !category.children.isEmpty();
+    case ExpandedRole: return row.expanded;
+    case SelectedRole: return row.selected;
+    default: return {};
+    }
+}
+
+QList<int> CategoryTreeModel::changedRoles(const CategoryRow &before, const CategoryRow &after) const
+{
+    QList<int> roles;
+    if (before.category->name != after.category->name)
+        roles << NameRole << Qt::DisplayRole;
+    if (before.category->iconData != after.category->iconData)
+        roles << IconDataRole << IconSourceRole;
+    if (before.depth != after.depth)
+        roles << DepthRole;
+    if (before.category->children.isEmpty() != after.category->children.isEmpty())
+        roles << HasChildrenRole;
+    if (before.expanded != after.expanded)
+        roles << ExpandedRole;
+    if (before.selected != after.selected)
+        roles << SelectedRole;
+    return roles;
+}
+
+void CategoryTreeModel::setCategories(const std::optional<FilesetCategories> &categories)
+{
+    m_categories = categories;
+    rebuild();
+}
+
+void CategoryTreeModel::setAllCategoriesName(const QString &name)
+{
+    if (m_global->name == name)
+        return;
+    m_global = makeGlobalCategory(name);
+    rebuild();
+}
+
+void CategoryTreeModel::setSelectedCategory(const std::optional<FilesetCategoryModel> &selected)
+{
+    m_selected = selected;
+    rebuild();
+}
+
+FilesetCategoryPtr CategoryTreeModel::categoryAt(int row) const
+{
+    if (row < 0 || row >= m_rows.size())
+        return nullptr;
+    return m_rows.at(row).category;
+}
+
+bool CategoryTreeModel::setExpanded(int row, bool expanded)
+{
+    const FilesetCategoryPtr category = categoryAt(row);
+    if (!category || category->children.isEmpty())
+        return false;
+    if (expanded == m_expanded.contains(category->id))
+        return true;
+    if (expanded)
+        m_expanded.insert(category->id);
+    else
+        m_expanded.remove(category->id);
+    rebuild();
+    return true;
+}
+
+bool CategoryTreeModel::toggleExpanded(int row)
+{
+    const FilesetCategoryPtr category = categoryAt(row);
+    return category && setExpanded(row, !m_expanded.contains(category->id));
+}
+
+int CategoryTreeModel::parentRow(int row) const
+{
+    if (row < 0 || row >= m_rows.size() || m_rows.at(row).depth == 0)
+        return -1;
+    const int depth = m_rows.at(row).depth;
+    for (int i = row - 1; i >= 0; --i) {
+        if (m_rows.at(i).depth < depth)
+            return i;
+    }
+    return -1;
+}
+
+QString CategoryTreeModel::iconSourceOf(const FilesetCategoryModel &category) const
+{
+    const QByteArray &text = category.iconData;
+    if (text.isEmpty() || text.startsWith("assets/icons/") || text.startsWith("http://") || text.startsWith("https://"))
+        return {};
+    const auto found = m_iconSources.constFind(text);
+    if (found != m_iconSources.constEnd())
+        return *found;
+    const std::optional<QByteArray> bytes = decodeBase64Strict(QByteArrayView(text));
+    const QString source = bytes ? iconImageSource(bytes) : QString();
+    m_iconSources.insert(text, source);
+    return source;
+}
+
+bool CategoryTreeModel::isSelected(const FilesetCategoryModel &category) const
+{
+    if (category.id == globalCategoryId)
+        return !m_selected;
+    return m_selected && *m_selected == category;
+}
+
+void CategoryTreeModel::appendVisible(const FilesetCategoryPtr &category, int depth, QList<CategoryRow> &rows,
+                                      QSet<qint64> &seen) const
+{
+    // Id 0 belongs to the made-up entry, and an id shown once is not shown again: the rows
+    // are keyed by id.
+    if (!category || category->id == globalCategoryId || seen.contains(category->id))
+        return;
+    seen.insert(category->id);
+    const bool expanded = !category->children.isEmpty() && m_expanded.contains(category->id);
+    rows.append({category, iconSourceOf(*category), depth, expanded, isSelected(*category)});
+    if (!expanded)
+        return;
+    for (const auto &[id, child] : sortCategories(category->children))
+        appendVisible(child, depth + 1, rows, seen);
+}
+
+void CategoryTreeModel::rebuild()
+{
+    QList<CategoryRow> rows;
+    rows.append({m_global, QString(), 0, false, isSelected(*m_global)});
+    if (m_categories) {
+        QSet<qint64> seen;
+        for (const auto &[id, root] : sortCategories(m_categories->rootCategories))
+            appendVisible(root, 0, rows, seen);
+    }
+    replaceRows(std::move(rows));
+}
+
+} // namespace kiosk

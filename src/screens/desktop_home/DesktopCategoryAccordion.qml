@@ -1,0 +1,157 @@
+import Tessaro.Kiosk
+import QtQuick
+import QtQuick.Controls
+
+// One row of the category tree, 40 high: indented 24 per level, a caret for a category with
+// children (a tap on it opens or closes them), the category's icon and name. A tap selects
+// the category ("All Categories" clears the filter); a double tap opens or closes. The
+// background is the primary colour at 25 % while selected, 10 % while hovered.
+Item {
+    id: row
+
+    required property int index
+    required property var categoryId
+    required property string name
+    required property string iconData
+    required property string iconSource
+    required property int depth
+    required property bool hasChildren
+    required property bool expanded
+    required property bool selected
+
+    property DesktopHomeScreenState homeState: null
+    property real rowWidth: 256
+    // The keyboard is on this row.
+    property bool current: false
+    readonly property bool isHovered: hover.hovered
+    readonly property real indent: depth * 24
+    readonly property real naturalWidth: content.x + content.implicitWidth + 16
+
+    signal activated()
+
+    objectName: "categoryRow"
+    width: rowWidth
+    height: 40
+
+    Accessible.role: Accessible.TreeItem
+    Accessible.name: name
+    Accessible.selected: selected
+    Accessible.focusable: true
+    Accessible.focused: current
+
+    function handleToggleCollapse() {
+        if (row.hasChildren && row.homeState)
+            row.homeState.toggleCategory(row.index)
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.colorScheme.primary
+        opacity: row.selected ? 0.25 : (row.isHovered ? 0.10 : 0)
+    }
+    Rectangle {
+        anchors.fill: parent
+        anchors.margins: 1
+        color: "transparent"
+        visible: row.current
+        border.width: 2
+        border.color: Theme.colorScheme.primary
+    }
+
+    MouseArea {
+        id: hover
+        readonly property bool hovered: containsMouse
+        anchors.fill: parent
+        hoverEnabled: true
+        cursorShape: Qt.PointingHandCursor
+        onClicked: {
+            row.activated()
+            if (row.homeState)
+                row.homeState.selectCategory(row.index)
+        }
+        onDoubleClicked: row.handleToggleCollapse()
+    }
+
+    Row {
+        id: content
+        x: row.indent + 8
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: 0
+
+        Item {
+            visible: row.hasChildren
+            width: 16
+            height: 16
+            anchors.verticalCenter: parent.verticalCenter
+
+            KioskIcon {
+                objectName: row.name + (row.expanded ? "-close" : "-open")
+                anchors.fill: parent
+                size: 16
+                source: row.expanded ? "qrc:/assets/icons/caret--down.svg" : "qrc:/assets/icons/caret--right.svg"
+                color: Theme.customColors.textDark
+                Accessible.ignored: true
+            }
+            MouseArea {
+                objectName: "caretArea"
+                // The caret only opens and closes; it does not select.
+                anchors.fill: parent
+                anchors.margins: -8
+                cursorShape: Qt.PointingHandCursor
+                onClicked: row.handleToggleCollapse()
+            }
+        }
+        Item {
+            width: row.hasChildren ? 8 : 24
+            height: 1
+        }
+
+        // The category's icon and name.
+        Row {
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 8
+            readonly property color labelColor: row.selected ? Theme.customColors.textDark : Theme.colorScheme.primary
+
+            KioskIcon {
+                visible: row.iconData.startsWith("assets/icons/") || (row.iconSource.length === 0 && !webIcon.visible)
+                anchors.verticalCenter: parent.verticalCenter
+                size: 24
+                source: row.iconData.startsWith("assets/icons/") ? "qrc:/" + row.iconData
+                                                                  : "qrc:/assets/icons/data--categorical.svg"
+                color: parent.labelColor
+                Accessible.ignored: true
+            }
+            Image {
+                id: webIcon
+                visible: /^https?:\/\//.test(row.iconData) && status === Image.Ready
+                anchors.verticalCenter: parent.verticalCenter
+                width: 24
+                height: 24
+                fillMode: Image.PreserveAspectFit
+                asynchronous: true
+                source: /^https?:\/\//.test(row.iconData) ? row.iconData : ""
+                Accessible.ignored: true
+            }
+            Image {
+                visible: row.iconSource.length > 0
+                anchors.verticalCenter: parent.verticalCenter
+                height: 24
+                width: 24
+                fillMode: Image.PreserveAspectFit
+                asynchronous: true
+                sourceSize: Qt.size(24 * Screen.devicePixelRatio, 24 * Screen.devicePixelRatio)
+                source: row.iconSource
+                Accessible.ignored: true
+            }
+            Text {
+                anchors.verticalCenter: parent.verticalCenter
+                text: row.name
+                font.family: Theme.fontFamily
+                font.pixelSize: Theme.bodyLargeSize
+                font.weight: Font.Medium
+                color: parent.labelColor
+                Accessible.ignored: true
+            }
+        }
+    }
+}

@@ -1,0 +1,213 @@
+#pragma once
+
+#include "api/server_update.h"
+#include "app/kiosk_app_state.h"
+#include "models/category_tree_model.h"
+#include "models/fileset_list_model.h"
+#include "screens/desktop_home/desktop_sidebar_scroll_utils.h"
+#include "screens/desktop_home/home_screen_utils.h"
+#include "screens/desktop_home/home_split_controller.h"
+#include "ui/navigation/route.h"
+#include "ui/navigation/route_observer.h"
+#include "utils/logging.h"
+#include "window/desktop_system_tray.h"
+#include "window/desktop_window_manager.h"
+
+#include <QPointer>
+#include <QQmlParserStatus>
+#include <QQuickItem>
+#include <QTimer>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+#include <chrono>
+#include <memory>
+
+namespace kiosk {
+
+class KioskPlatformService;
+
+// The home screen's controller: the catalog with its category sidebar, search and filters,
+// kept current from the daemon API; the locked/missing-device notice; the branding put in
+// force in the frame, tray icon and window title; the way to the details and information
+// screens; the sizes of the split view.
+//
+// The view makes it (componentComplete starts it) and hands it the frame's objects; tests
+// make it with a daemon API and call initState() themselves. The list handed to QML,
+// `filesetsModel`, is the filtered catalog and changes by the rows that changed; it is
+// filtered once per change of a filter and once per completed fetch.
+//
+// The user notifications and the VPP invitations check live here too (their 30-second
+// timer, the update subscription); their work is done by whoever answers the hooks below.
+class DesktopHomeScreenState : public HomeScreenUtils, public QQmlParserStatus, public RouteAware {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_INTERFACES(QQmlParserStatus)
+
+    Q_PROPERTY(kiosk::FilesetListModel *filesetsModel READ filesetsModel CONSTANT)
+    Q_PROPERTY(kiosk::CategoryTreeModel *categoriesModel READ categoriesModel CONSTANT)
+    // The number of filesets shown (after the filters).
+    Q_PROPERTY(int itemCount READ itemCount NOTIFY itemCountChanged)
+    Q_PROPERTY(QString searchTerm READ searchTerm NOTIFY filtersChanged)
+    Q_PROPERTY(bool hasSearchTerm READ hasSearchTerm NOTIFY filtersChanged)
+    // A FilesetType value; 0 (all) while the type filter is empty.
+    Q_PROPERTY(int typeFilter READ typeFilter NOTIFY filtersChanged)
+    // -1 while the status filter is empty, else 0 installed, 1 not installed.
+    Q_PROPERTY(int statusFilter READ statusFilter NOTIFY filtersChanged)
+    // The type drop-down: all types, then the catalog's types in menu order; each entry a
+    // map of label, icon (asset path) and type (FilesetType value).
+    Q_PROPERTY(QVariantList typeFilterOptions READ typeFilterOptions NOTIFY typeFilterOptionsChanged)
+    Q_PROPERTY(bool bannerVisible READ bannerVisible NOTIFY bannerChanged)
+    // The ConnectionStatus the banner reports (only meaningful while it is visible).
+    Q_PROPERTY(int bannerStatus READ bannerStatus NOTIFY bannerChanged)
+    // The locked-device notice is on top: nothing is drawn behind it.
+    Q_PROPERTY(bool bodyHidden READ bodyHidden NOTIFY bodyHiddenChanged)
+    Q_PROPERTY(double horizontalScrollExtent READ horizontalScrollExtent NOTIFY horizontalScrollExtentChanged)
+    Q_PROPERTY(double sidebarWidth READ sidebarWidth NOTIFY splitChanged)
+
+    Q_PROPERTY(kiosk::KioskAppState *appState READ appState WRITE setAppState NOTIFY frameObjectsChanged)
+    Q_PROPERTY(kiosk::DesktopSystemTray *tray READ tray WRITE setTray NOTIFY frameObjectsChanged)
+    Q_PROPERTY(kiosk::DesktopWindowManager *windowManager READ windowManager WRITE setWindowManager NOTIFY frameObjectsChanged)
+    // The screen's own page route, for the route observer.
+    Q_PROPERTY(kiosk::Route *route READ route WRITE setRoute NOTIFY frameObjectsChanged)
+
+public:
+    static constexpr std::chrono::seconds vppCheckInterval{30};
+
+    // For QML: the shared daemon API, taken when the view is complete.
+    explicit DesktopHomeScreenState(QObject *parent = nullptr);
+    // With a given daemon API (tests); initState() is then the caller's.
+    DesktopHomeScreenState(ServerApi *api, QObject *parent);
+    ~DesktopHomeScreenState() override;
+
+    // ---- Lifecycle ---------------------------------------------------------------------
+    // Takes the services, listens to the filters and the sidebar's scroll view, starts
+    // asyncInit(). The catalog is fetched once the first frame has been drawn.
+    void initState();
+    // After the first frame: the first fetch, the first VPP check and the VPP timer.
+    Q_INVOKABLE void onFirstFrame();
+    // Lets go of everything that listens: update subscription, timer, route observer,
+    // scroll view, cancel token, filters. Also done on destruction.
+    Q_INVOKABLE void dispose();
+
+    QCoro::Task<void> asyncInit();
+    QCoro::Task<void> getUiSettings();
+    QCoro::Task<void> fetchData();
+    // The catalog fetch with the device notice as success/locked handlers, then the tray
+    // icon's visibility.
+    QCoro::Task<void> getFilesets();
+
+    // ---- Device notice -----------------------------------------------------------------
+    Q_INVOKABLE void showLockedModal();
+    Q_INVOKABLE void hideLockedModal();
+    static QUrl lockedDeviceModalUrl();
+
+    // ---- Navigation ----------------------------------------------------------------------
+    Q_INVOKABLE void pushDetailPageForRow(int row);
+    Q_INVOKABLE void pushDesktopInformationScreen();
+    static QUrl informationPageUrl();
+    void didPopNext() override;
+
+    // ---- Search and filters ---------------------------------------------------------------
+    Q_INVOKABLE void setSearchTerm(const QString &term);
+    Q_INVOKABLE void setTypeFilter(int type);
+    Q_INVOKABLE void setStatusFilter(int status);
+    // A tap on a category row: selects it (the made-up entry clears the filter).
+    Q_INVOKABLE void selectCategory(int row);
+    // Expands or collapses a category row with children; false for one without.
+    Q_INVOKABLE bool toggleCategory(int row);
+    Q_INVOKABLE bool setCategoryExpanded(int row, bool expanded);
+
+    // ---- Split view and sidebar scrolling ---------------------------------------------------
+    // The split view's sizes for a window this wide (proportional resize, minimums).
+    Q_INVOKABLE void layoutForWidth(double windowWidth);
+    Q_INVOKABLE void dragDivider(double sidebarWidth);
+    Q_INVOKABLE void attachHorizontalScrollController(QQuickItem *view);
+    Q_INVOKABLE void syncHorizontalScrollWidth();
+    const HomeSplitController &splitViewController() const { return m_split; }
+
+    // ---- Hooks of the user notifications and the VPP invitations -----------------------------
+    // Each asks for its work through the signal of the same name; the notification and VPP
+    // code does it. asyncInit() waits for initLocalNotifications().
+    QCoro::Task<void> initLocalNotifications();
+    void startUpdateUserNotifications();
+    void checkForVppInvitations(bool forceIfHidden = false);
+    // One tick of the VPP timer: a fresh token for the check (the previous one is
+    // cancelled), then the check.
+    void onVppTimerTick();
+    const QTimer &vppCheckTimer() const { return m_vppCheckTimer; }
+    const CancelTokenPtr &vppCancelToken() const { return m_vppCancelToken; }
+    KioskPlatformService *platformService() const { return m_platformService; }
+
+    // ---- Properties ------------------------------------------------------------------------
+    FilesetListModel *filesetsModel() { return &m_filesetsModel; }
+    CategoryTreeModel *categoriesModel() { return &m_categoriesModel; }
+    int itemCount() const { return m_filesetsModel.count(); }
+    QString searchTerm() const;
+    bool hasSearchTerm() const { return searchAndFilter().search.isNotEmpty(); }
+    int typeFilter() const;
+    int statusFilter() const;
+    QVariantList typeFilterOptions() const;
+    bool bannerVisible() const { return m_bannerStatus.has_value(); }
+    int bannerStatus() const { return m_bannerStatus ? int(*m_bannerStatus) : -1; }
+    bool bodyHidden() const { return m_bodyHidden; }
+    double horizontalScrollExtent() const { return m_scroll.horizontalScrollExtent(); }
+    double sidebarWidth() const { return m_split.sidebarWidth(); }
+
+    KioskAppState *appState() const { return m_appState; }
+    void setAppState(KioskAppState *appState);
+    DesktopSystemTray *tray() const { return m_tray; }
+    void setTray(DesktopSystemTray *tray);
+    DesktopWindowManager *windowManager() const { return m_windowManager; }
+    void setWindowManager(DesktopWindowManager *windowManager);
+    Route *route() const { return m_route; }
+    void setRoute(Route *route);
+
+    void classBegin() override {}
+    void componentComplete() override;
+
+Q_SIGNALS:
+    void itemCountChanged();
+    void filtersChanged();
+    void typeFilterOptionsChanged();
+    void bannerChanged();
+    void bodyHiddenChanged();
+    void horizontalScrollExtentChanged();
+    void splitChanged();
+    void frameObjectsChanged();
+    // The hooks (see above).
+    void localNotificationsInitRequested();
+    void userNotificationsUpdateRequested();
+    void vppInvitationsCheckRequested(bool forceIfHidden);
+
+protected:
+    void rerender() override;
+
+private:
+    void updateBanner();
+    void updateBodyHidden();
+    void subscribeToRouteObserver();
+    void start(QCoro::Task<void> task);
+
+    std::unique_ptr<PrefixLogger> m_logger;
+    FilesetListModel m_filesetsModel;
+    CategoryTreeModel m_categoriesModel;
+    DesktopSidebarScrollUtils m_scroll;
+    HomeSplitController m_split;
+    QPointer<ServerApi> m_givenApi;
+    KioskPlatformService *m_platformService = nullptr;
+    QMetaObject::Connection m_updateSubscription;
+    QTimer m_vppCheckTimer;
+    CancelTokenPtr m_vppCancelToken;
+    QPointer<KioskAppState> m_appState;
+    QPointer<DesktopSystemTray> m_tray;
+    QPointer<DesktopWindowManager> m_windowManager;
+    QPointer<Route> m_route;
+    std::optional<ConnectionStatus> m_bannerStatus;
+    bool m_bodyHidden = false;
+    bool m_initialized = false;
+    bool m_firstFrameSeen = false;
+    bool m_disposed = false;
+};
+
+} // namespace kiosk

@@ -1,0 +1,222 @@
+import Tessaro.Kiosk
+import QtQuick
+import QtQuick.Controls
+
+// The catalog list of the home screen: a centred progress indicator while loading; else the
+// filesets as cards in rows of 1 to 4 columns by the width (a box at most 1668 wide,
+// centred, 24 left free at its right), or the "No search results found" message.
+//
+// Only the rows in view (and the view's cache) exist: the list is a ListView of rows, each
+// a ColumnGridRow of `columns` equally wide cells, the last one filled up with empty
+// cells. The action groups keep their local statuses in one store, so a card made anew
+// (scrolling, a re-sorted list) shows its fileset as before.
+//
+//   FilesetsList {
+//       filesets: homeState.filesetsModel   // rows with a "fileset" role
+//       isLoading: homeState.isLoading
+//       onFilesetTapped: (index) => homeState.pushDetailPageForRow(index)
+//       onDeviceLocked: homeState.showLockedModal()
+//   }
+//
+// Keyboard: Tab moves through the cards and their action buttons in reading order, arrow
+// keys move between cards, Enter opens a card's details.
+FocusScope {
+    id: list
+    objectName: "filesetsList"
+
+    property var filesets: null
+    property bool isLoading: false
+    readonly property alias columns: layout.columns
+    readonly property alias statusStore: store
+    readonly property alias view: view
+    readonly property int cardCount: rows.cellCount
+
+    // A card was tapped (or Enter pressed on it): `index` is its row in `filesets`.
+    signal filesetTapped(int index)
+    signal deviceLocked()
+
+    Accessible.role: Accessible.List
+
+    // The cards that exist now, by their index (kept by the cards themselves).
+    property var cards: ({})
+
+    function cardAt(index) {
+        return cards[index] || null
+    }
+
+    // Moves the keyboard focus to the card at `index`, bringing its row into view first.
+    function focusCard(index) {
+        if (index < 0 || index >= rows.cellCount)
+            return false
+        view.positionViewAtIndex(Math.floor(index / layout.columns), ListView.Contain)
+        const card = cardAt(index)
+        if (!card)
+            return false
+        card.forceActiveFocus(Qt.TabFocusReason)
+        return true
+    }
+
+    function navigate(fromIndex, key) {
+        const columns = layout.columns
+        let target = fromIndex
+        if (key === Qt.Key_Left && fromIndex % columns > 0)
+            target = fromIndex - 1
+        else if (key === Qt.Key_Right && fromIndex % columns < columns - 1)
+            target = fromIndex + 1
+        else if (key === Qt.Key_Up)
+            target = fromIndex - columns
+        else if (key === Qt.Key_Down)
+            target = Math.min(fromIndex + columns, rows.cellCount - 1)
+        if (target !== fromIndex)
+            focusCard(target)
+    }
+
+    // Rows are made in the order they come into view; the focus chain follows the order of
+    // the items, so each new row is put before the rows below it.
+    function placeRow(rowItem) {
+        const siblings = view.contentItem.children
+        let next = null
+        for (let i = 0; i < siblings.length; ++i) {
+            const other = siblings[i]
+            if (other !== rowItem && other.isFilesetRow === true && other.row > rowItem.row
+                    && (next === null || other.row < next.row))
+                next = other
+        }
+        if (next)
+            FocusOrder.placeBefore(rowItem, next)
+    }
+
+    FilesetActionStatusStore {
+        id: store
+    }
+
+    FilesetsGridLayout {
+        id: layout
+        availableWidth: list.width
+    }
+
+    FilesetGridRows {
+        id: rows
+        sourceModel: list.filesets
+        columns: layout.columns
+    }
+
+    BusyIndicator {
+        objectName: "filesetsListLoading"
+        anchors.centerIn: parent
+        running: list.isLoading
+        visible: running
+    }
+
+    ListView {
+        id: view
+        objectName: "filesetsListView"
+        anchors.fill: parent
+        visible: !list.isLoading && rows.cellCount > 0
+        model: rows
+        spacing: 16
+        boundsBehavior: Flickable.StopAtBounds
+        boundsMovement: Flickable.StopAtBounds
+        reuseItems: false
+        // No current row: a ListView never lets its current item go, which would keep the
+        // first row alive however far the list is scrolled. The cards handle the keys.
+        currentIndex: -1
+        keyNavigationEnabled: false
+        clip: true
+        focus: true
+        ScrollBar.vertical: ScrollBar {
+            policy: ScrollBar.AsNeeded
+        }
+
+        delegate: ColumnGridRow {
+            id: rowItem
+            required property int index
+            required property var cells
+            readonly property bool isFilesetRow: true
+
+            x: layout.boxX
+            width: layout.cardsWidth
+            row: index
+            // Constant for every row but the last, so a change of the count does not
+            // rebuild the rows above it.
+            count: Math.min(rows.cellCount, (index + 1) * layout.columns)
+            columns: layout.columns
+            expandCells: true
+            equalHeightRows: false
+            columnSpacing: layout.spacing
+
+            Component.onCompleted: list.placeRow(rowItem)
+
+            cell: Component {
+                FilesetItem {
+                    id: card
+                    required property int modelData
+                    gridIndex: modelData
+                    fileset: rowItem.cells[modelData - rowItem.row * layout.columns]
+                    statusStore: store
+                    onTapped: list.filesetTapped(modelData)
+                    onDeviceLocked: list.deviceLocked()
+                    onNavigate: (key) => list.navigate(modelData, key)
+                    onActiveFocusChanged: {
+                        if (activeFocus)
+                            view.positionViewAtIndex(rowItem.row, ListView.Contain)
+                    }
+                    Component.onCompleted: list.cards[modelData] = card
+                    Component.onDestruction: {
+                        if (list.cards[modelData] === card)
+                            delete list.cards[modelData]
+                    }
+                }
+            }
+        }
+    }
+
+    // Nothing passes the search and filters (or the catalog is empty).
+    Item {
+        objectName: "noSearchResults"
+        visible: !list.isLoading && rows.cellCount === 0
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: parent.width
+        height: Math.max(0, (list.Window.height > 0 ? list.Window.height : list.height) - 250)
+
+        Column {
+            anchors.centerIn: parent
+            spacing: 0
+            width: Math.min(parent.width, 480)
+
+            KioskIcon {
+                anchors.horizontalCenter: parent.horizontalCenter
+                source: "qrc:/assets/icons/search--locate.svg"
+                size: 48
+                color: Theme.colorScheme.secondary
+                Accessible.ignored: true
+            }
+            Text {
+                objectName: "noSearchResultsTitle"
+                width: parent.width
+                topPadding: 16
+                horizontalAlignment: Text.AlignHCenter
+                text: Translate.noSearchResults
+                font.family: Theme.fontFamily
+                font.pixelSize: Theme.bodyLargeSize
+                font.bold: true
+                color: Theme.customColors.textDark
+                wrapMode: Text.Wrap
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+            }
+            Text {
+                objectName: "noSearchResultsDetail"
+                width: parent.width
+                topPadding: 16
+                horizontalAlignment: Text.AlignHCenter
+                text: Translate.noSearchResultsDetail
+                font: Theme.bodySmall
+                color: Theme.colorScheme.onSurface
+                wrapMode: Text.Wrap
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+            }
+        }
+    }
+}

@@ -1,0 +1,91 @@
+#include "screens/desktop_home/filesets_list/fileset_item_state.h"
+
+#include "catalog/html_plain_text.h"
+#include "catalog/result_reporting/installation_error_message.h"
+#include "l10n/translate.h"
+#include "ui/images/icon_image_store.h"
+
+namespace kiosk {
+
+FilesetItemState::FilesetItemState(QObject *parent) : QObject(parent)
+{
+    connect(Translate::instance(), &Translate::languageChanged, this, &FilesetItemState::badgesChanged);
+}
+
+void FilesetItemState::setFilesetVariant(const QVariant &fileset)
+{
+    m_filesetVariant = fileset;
+    setFileset(FilesetValue::fromVariant(fileset));
+}
+
+void FilesetItemState::setFileset(const FilesetValue &fileset)
+{
+    if (fileset.sameAs(m_fileset))
+        return;
+    m_fileset = fileset;
+    disconnect(m_trackerConnection);
+    if (const FilesetModel *model = m_fileset.get(); model && model->statusModel) {
+        m_trackerConnection = connect(model->statusModel.get(), &FilesetInstallationStatusModel::changed, this,
+                                      &FilesetItemState::updateBadges);
+    }
+    // Parsed once per distinct description for the whole program, not per card or refresh.
+    m_plainDescription = PlainTextCache::shared().plainTextOf(m_fileset.description());
+    Q_EMIT filesetChanged();
+    updateBadges();
+}
+
+void FilesetItemState::updateBadges()
+{
+    const FilesetModel *model = m_fileset.get();
+    const FilesetBadges badges = model ? filesetBadges(*model, model->status()) : FilesetBadges();
+    if (badges == m_badges && model)
+        return;
+    m_badges = badges;
+    Q_EMIT badgesChanged();
+}
+
+QString FilesetItemState::iconSource() const
+{
+    const FilesetModel *model = m_fileset.get();
+    return model ? iconImageSource(*model) : QString();
+}
+
+QString FilesetItemState::iconWebAddress() const
+{
+    const FilesetModel *model = m_fileset.get();
+    return model ? model->iconUrl().value_or(QString()) : QString();
+}
+
+QString FilesetItemState::restartIcon() const
+{
+    const QString asset = restartBadgeIcon(m_badges.restart);
+    return asset.isEmpty() ? asset : u"qrc:/" + asset;
+}
+
+QString FilesetItemState::restartTooltip() const
+{
+    switch (m_badges.restart) {
+    case FilesetBadges::Restart::none: return {};
+    case FilesetBadges::Restart::soft: return Translate::instance()->rebootSoftNotice();
+    case FilesetBadges::Restart::hard: return Translate::instance()->rebootHardNotice();
+    }
+    return {};
+}
+
+QString FilesetItemState::problemIcon() const
+{
+    const QString asset = problemBadgeIcon(m_badges.problem);
+    return asset.isEmpty() ? asset : u"qrc:/" + asset;
+}
+
+QString FilesetItemState::problemTooltip() const
+{
+    const FilesetModel *model = m_fileset.get();
+    if (!model || m_badges.problem == FilesetBadges::Problem::none)
+        return {};
+    // The badge shows only for the statuses and dependencies that have a sentence.
+    return getInstallationErrorMessage(model->status(), model->installability, model->uninstallability,
+                                       *Translate::instance());
+}
+
+} // namespace kiosk

@@ -1,0 +1,15 @@
+#include "screens/desktop_home/home_banner.h"
+
+namespace kiosk {
+
+std::optional<ConnectionStatus> homeBannerStatus(ConnectionStatus status, const std::optional<ControllerState> &state)
+{
+    const bool notEnrolled = state && state->enrolled != true;
+    if (notEnrolled)
+        return ConnectionStatus::notConnected;
+    if (status != ConnectionStatus::connected)
+        return status;
+    return std::nullopt;
+}
+
+} // namespace kiosk

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "api/desktop/tessd_state_records.h"
+#include "api/server_update.h"
+
+#include <optional>
+
+namespace kiosk {
+
+// Whether the home screen shows the no-connection banner above its list, and for which
+// status: none while both links are up and the device is enrolled. A device that is not
+// enrolled shows the server's message (notConnected) whatever the links do; otherwise the
+// banner follows the connection status.
+std::optional<ConnectionStatus> homeBannerStatus(ConnectionStatus status, const std::optional<ControllerState> &state);
+
+} // namespace kiosk

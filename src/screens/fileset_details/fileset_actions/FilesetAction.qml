@@ -1,0 +1,121 @@
+import Tessaro.Kiosk
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+
+// One action button of a fileset. With menu entries it is a SplitButton; otherwise a
+// button with the icon (16 high) before the label, or the label alone. The label shrinks
+// to fit the button. A button that cannot be pressed is drawn disabled, with a 1-wide
+// border in the secondary colour.
+//
+//   FilesetAction {
+//       label: "Install"; iconSource: "qrc:/assets/icons/download.svg"
+//       pressable: true                       // false: disabled
+//       iconColor: Theme.colorScheme.onPrimary // undefined: the icon as drawn
+//       foregroundColor: undefined; backgroundColor: undefined; borderColor: undefined
+//       fixedSize: Qt.size(140, 32)           // undefined: 84×32 compact, else 140×32
+//       splitActions: []                      // [{ label, iconSource }]
+//       onActivated: ...; onSplitActionChosen: (index) => ...
+//   }
+Item {
+    id: action
+
+    property string label
+    property url iconSource
+    property var iconColor: undefined
+    property var foregroundColor: undefined
+    property var backgroundColor: undefined
+    property var borderColor: undefined
+    property var fixedSize: undefined
+    property bool compact: false
+    property bool isSecondary: false
+    property bool pressable: true
+    property var splitActions: []
+    readonly property bool isSplit: splitActions && splitActions.length > 0
+
+    signal activated()
+    signal splitActionChosen(int index)
+
+    readonly property size buttonSize: fixedSize !== undefined ? fixedSize
+                                                                : (compact ? Qt.size(84, 32) : Qt.size(140, 32))
+    implicitWidth: isSplit ? Math.min(splitButton.implicitWidth, buttonSize.width) : buttonSize.width
+    implicitHeight: buttonSize.height
+
+    SplitButton {
+        id: splitButton
+        anchors.fill: parent
+        visible: action.isSplit
+        enabled: visible
+        actions: action.isSplit ? action.splitActions : []
+        label: action.label
+        iconSource: action.iconSource
+        isSecondary: action.isSecondary
+        pressable: action.pressable
+        onActivated: action.activated()
+        onActionChosen: (index) => action.splitActionChosen(index)
+    }
+
+    Button {
+        id: button
+        objectName: "filesetActionButton"
+        anchors.fill: parent
+        visible: !action.isSplit
+        enabled: visible && action.pressable
+        activeFocusOnTab: visible
+        leftPadding: 4
+        rightPadding: 4
+        topPadding: 0
+        bottomPadding: 0
+        Accessible.role: Accessible.Button
+        Accessible.name: action.label
+        Keys.onReturnPressed: if (enabled) action.activated()
+        Keys.onEnterPressed: if (enabled) action.activated()
+        onClicked: action.activated()
+
+        readonly property color textColor: !enabled ? Theme.raisedButtonDisabledForeground
+                                           : action.foregroundColor !== undefined ? action.foregroundColor
+                                           : Theme.raisedButtonForeground
+
+        contentItem: RowLayout {
+            spacing: 6
+            Item { Layout.fillWidth: true }
+            KioskIcon {
+                objectName: "filesetActionIcon"
+                visible: action.iconSource.toString().length > 0
+                source: action.iconSource
+                size: 16
+                color: action.iconColor !== undefined ? action.iconColor : button.textColor
+            }
+            Text {
+                Layout.maximumWidth: button.availableWidth
+                        - (action.iconSource.toString().length > 0 ? 22 : 0)
+                text: action.label
+                font: Theme.bodyMedium
+                color: button.textColor
+                elide: Text.ElideRight
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: 9
+            }
+            Item { Layout.fillWidth: true }
+        }
+
+        background: Rectangle {
+            implicitWidth: action.compact ? 64 : 140
+            implicitHeight: 32
+            radius: 8
+            color: !button.enabled ? Theme.customColors.disabledBackground
+                   : action.backgroundColor !== undefined ? action.backgroundColor
+                   : Theme.raisedButtonBackground
+            border.width: !button.enabled ? 1 : (button.visualFocus ? 2 : (action.borderColor !== undefined ? 1 : 0))
+            border.color: !button.enabled ? Theme.colorScheme.secondary
+                          : button.visualFocus ? Theme.colorScheme.onSurface
+                          : action.borderColor !== undefined ? action.borderColor : "transparent"
+            Rectangle {
+                anchors.fill: parent
+                radius: parent.radius
+                color: button.textColor
+                opacity: button.down ? 0.16 : (button.hovered ? 0.08 : 0)
+            }
+        }
+    }
+}

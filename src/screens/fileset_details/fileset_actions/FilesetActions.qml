@@ -1,0 +1,166 @@
+import Tessaro.Kiosk
+import QtQuick
+import QtQuick.Controls
+
+// The action group of one fileset: the one action that fits its status (Install,
+// Uninstall, Requested, Uninstalling..., or "Requesting..." while a request is being sent),
+// with a menu of further actions in the list, and a thin progress bar under "Requested"
+// while the daemon reports how far the download is. FilesetActionsState decides all of it
+// and runs the requests.
+//
+//   FilesetActions {
+//       fileset: model.fileset              // a FilesetModel, FilesetDetailsModel or FilesetHandle
+//       showIcons: true; compact: false
+//       showSplitActions: true              // the catalog card; false on the details screen
+//       showDetailsButtons: false           // true: Reinstall and Go to App Store beside the group
+//       statusStore: listStore              // a list's FilesetActionStatusStore, or none
+//       onDeviceLocked: ...
+//   }
+//
+// A press anywhere on the group stays with it: a tap on a disabled button does not reach
+// what the group stands on (a card does not open its details).
+Item {
+    id: group
+    objectName: "filesetActions"
+
+    property var fileset
+    property bool showIcons: true
+    property bool compact: false
+    property bool showSplitActions: true
+    property bool showDetailsButtons: false
+    property FilesetActionStatusStore statusStore: null
+    readonly property FilesetActionsState state: actions
+
+    signal deviceLocked()
+
+    implicitWidth: row.implicitWidth
+    implicitHeight: row.implicitHeight
+
+    MouseArea {
+        anchors.fill: parent
+        acceptedButtons: Qt.AllButtons
+        // Taken, and nothing done with it.
+        onPressed: (mouse) => mouse.accepted = true
+    }
+
+    FilesetActionsState {
+        id: actions
+        fileset: group.fileset
+        showIcons: group.showIcons
+        compact: group.compact
+        showSplitActions: group.showSplitActions
+        statusStore: group.statusStore
+        onDeviceLocked: group.deviceLocked()
+    }
+
+    Row {
+        id: row
+        spacing: 8
+
+        Column {
+            spacing: 4
+
+            Item {
+                objectName: "requestingIndicator"
+                visible: actions.kind === "requesting"
+                width: group.compact ? 84 : 140
+                height: 32
+                Accessible.role: Accessible.StaticText
+                Accessible.name: actions.label
+                Row {
+                    anchors.centerIn: parent
+                    spacing: 8
+                    BusyIndicator {
+                        width: 16
+                        height: 16
+                        padding: 0
+                        running: parent.parent.visible
+                        anchors.verticalCenter: parent.verticalCenter
+                        Accessible.ignored: true
+                    }
+                    Text {
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: actions.label
+                        font: Theme.bodyMedium
+                        color: Theme.colorScheme.onSurface
+                    }
+                }
+            }
+
+            FilesetAction {
+                id: mainAction
+                objectName: "filesetAction"
+                visible: actions.kind === "action"
+                label: actions.label
+                iconSource: actions.iconSource
+                iconColor: actions.iconSource.length === 0 ? undefined
+                           : actions.iconOnPrimary ? Theme.colorScheme.onPrimary : Theme.customColors.textDark
+                foregroundColor: actions.outlined ? Theme.customColors.textDark : undefined
+                backgroundColor: actions.outlined ? Theme.colorScheme.surface : undefined
+                borderColor: actions.outlined ? Theme.customColors.textDark : undefined
+                compact: group.compact
+                isSecondary: actions.isSecondary
+                pressable: actions.enabled
+                splitActions: actions.splitActions
+                onActivated: actions.press()
+                onSplitActionChosen: (index) => actions.chooseSplitAction(index)
+            }
+
+            ProgressBar {
+                id: progress
+                objectName: "installProgress"
+                visible: actions.showProgress
+                width: mainAction.width
+                height: 4
+                from: 0
+                to: 1
+                value: actions.progress
+                padding: 0
+                Accessible.role: Accessible.ProgressBar
+                // Qt 6.4 gives a progress bar no value for screen readers: the name says it.
+                Accessible.name: actions.progressText
+                background: Rectangle {
+                    implicitHeight: 4
+                    radius: 2
+                    // Tinted, so the track shows on a hovered card too.
+                    color: Qt.rgba(Theme.progressIndicator.r, Theme.progressIndicator.g, Theme.progressIndicator.b, 0.2)
+                }
+                contentItem: Item {
+                    implicitHeight: 4
+                    Rectangle {
+                        width: progress.visualPosition * parent.width
+                        height: parent.height
+                        radius: 2
+                        color: Theme.progressIndicator
+                    }
+                }
+            }
+        }
+
+        // The details screen's own buttons.
+        FilesetAction {
+            objectName: "detailsReinstall"
+            visible: group.showDetailsButtons && actions.showReinstallButton
+            label: Translate.reinstallButton
+            iconSource: "qrc:/assets/icons/reset.svg"
+            iconColor: Theme.customColors.textDark
+            foregroundColor: Theme.customColors.textDark
+            backgroundColor: Theme.colorScheme.surface
+            borderColor: Theme.customColors.textDark
+            fixedSize: Qt.size(140, 32)
+            onActivated: actions.pressReinstall()
+        }
+        FilesetAction {
+            objectName: "detailsGoToAppStore"
+            visible: group.showDetailsButtons && actions.showAppStoreButton
+            label: Translate.goToAppStore
+            iconSource: "qrc:/assets/icons/reset2.svg"
+            iconColor: Theme.customColors.textDark
+            foregroundColor: Theme.customColors.textDark
+            backgroundColor: Theme.colorScheme.surface
+            borderColor: Theme.customColors.textDark
+            fixedSize: Qt.size(175, 32)
+            onActivated: actions.pressGoToAppStore()
+        }
+    }
+}

@@ -1,0 +1,7 @@
+import Tessaro.Kiosk
+import QtQuick
+
+// A box rounded (radius 8) on its right corners only: the menu part of a SplitButton.
+LeftRoundedBox {
+    roundLeft: false
+}

@@ -1,0 +1,184 @@
+import Tessaro.Kiosk
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+
+// An action button with a menu of further actions beside it: the main part (icon and
+// label), a divider, and the menu part ("More Options"), which opens the menu below the
+// button. The menu part works even while the main part is disabled.
+//
+//   SplitButton {
+//       label: "Uninstall"; iconSource: ""; isSecondary: true; pressable: true
+//       actions: [{ label: "Reinstall", iconSource: "qrc:/assets/icons/reset.svg" }]
+//       onActivated: ...                    // the main part was pressed
+//       onActionChosen: (index) => ...      // a menu entry was chosen
+//   }
+//
+// The menu opens by click, Enter or Space on the menu part, and with the Menu key or
+// Alt+Down on either part.
+Item {
+    id: split
+    objectName: "splitButton"
+
+    property var actions: []
+    property string label
+    property url iconSource
+    property bool isSecondary: false
+    // The main part can be pressed.
+    property bool pressable: true
+    readonly property alias menuOpen: menu.opened
+
+    signal activated()
+    signal actionChosen(int index)
+
+    implicitWidth: 138
+    implicitHeight: 32
+
+    readonly property color partColor: isSecondary ? "white" : Theme.colorScheme.primary
+    readonly property color onPartColor: isSecondary ? Theme.colorScheme.onSurface : "white"
+
+    function openMenu() {
+        if (split.actions.length > 0)
+            menu.open()
+    }
+
+    Keys.onPressed: (event) => {
+        if (event.key === Qt.Key_Menu || (event.key === Qt.Key_Down && (event.modifiers & Qt.AltModifier))) {
+            split.openMenu()
+            event.accepted = true
+        }
+    }
+
+    BorderedBox {
+        anchors.fill: parent
+        borderColor: split.isSecondary ? Theme.colorScheme.secondary : Theme.colorScheme.primary
+        backgroundColor: split.isSecondary ? "white"
+                                           : Qt.rgba(Theme.colorScheme.primary.r, Theme.colorScheme.primary.g,
+                                                     Theme.colorScheme.primary.b, 0.9)
+    }
+
+    RowLayout {
+        anchors.fill: parent
+        anchors.margins: 1
+        spacing: 0
+
+        // 1. The main part.
+        AbstractButton {
+            id: mainPart
+            objectName: "splitButtonMain"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            enabled: split.pressable
+            activeFocusOnTab: true
+            focusPolicy: Qt.StrongFocus
+            leftPadding: 8
+            rightPadding: 8
+            Accessible.role: Accessible.Button
+            Accessible.name: split.label
+            Keys.onReturnPressed: if (enabled) split.activated()
+            Keys.onEnterPressed: if (enabled) split.activated()
+            Keys.forwardTo: [split]
+            onClicked: split.activated()
+
+            contentItem: RowLayout {
+                spacing: 4
+                Item { Layout.fillWidth: true }
+                KioskIcon {
+                    visible: split.iconSource.toString().length > 0
+                    source: split.iconSource
+                    size: 16
+                    color: split.isSecondary ? Theme.colorScheme.secondary : "white"
+                }
+                Text {
+                    Layout.maximumWidth: mainPart.availableWidth
+                    text: split.label
+                    font: Theme.bodyMedium
+                    color: mainPart.enabled ? split.onPartColor : Theme.raisedButtonDisabledForeground
+                    elide: Text.ElideRight
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: 9
+                }
+                Item { Layout.fillWidth: true }
+            }
+            background: LeftRoundedBox {
+                color: mainPart.enabled ? split.partColor : Theme.customColors.disabledBackground
+                veil: mainPart.down ? 0.16 : (mainPart.hovered || mainPart.visualFocus ? 0.08 : 0)
+                veilColor: split.onPartColor
+                focusRing: mainPart.visualFocus
+            }
+        }
+
+        // 2. The divider.
+        Rectangle {
+            Layout.preferredWidth: 1
+            Layout.preferredHeight: 24
+            Layout.alignment: Qt.AlignVCenter
+            color: split.isSecondary
+                   ? Qt.rgba(Theme.customColors.textDark.r, Theme.customColors.textDark.g, Theme.customColors.textDark.b, 0.35)
+                   : Qt.rgba(Theme.colorScheme.surface.r, Theme.colorScheme.surface.g, Theme.colorScheme.surface.b, 0.35)
+        }
+
+        // 3. The menu part.
+        AbstractButton {
+            id: menuPart
+            objectName: "splitButtonMenu"
+            Layout.preferredWidth: 32
+            Layout.fillHeight: true
+            activeFocusOnTab: true
+            focusPolicy: Qt.StrongFocus
+            Accessible.role: Accessible.ButtonMenu
+            Accessible.name: "split-button-actions-button"
+            Accessible.description: Translate.moreOptions
+            Keys.onReturnPressed: split.openMenu()
+            Keys.onEnterPressed: split.openMenu()
+            Keys.forwardTo: [split]
+            onClicked: split.openMenu()
+
+            contentItem: Item {
+                KioskIcon {
+                    anchors.centerIn: parent
+                    source: "qrc:/assets/icons/chevron--down.svg"
+                    size: 28
+                    color: split.onPartColor
+                }
+            }
+            background: RightRoundedBox {
+                color: split.partColor
+                veil: menuPart.down || menu.opened ? 0.16 : (menuPart.hovered || menuPart.visualFocus ? 0.08 : 0)
+                veilColor: split.onPartColor
+                focusRing: menuPart.visualFocus
+            }
+
+            TooltipWrapper {
+                message: Translate.moreOptions
+            }
+        }
+    }
+
+    Menu {
+        id: menu
+        objectName: "splitButtonMenuPopup"
+        y: split.height + 2
+        // Focus goes back to the menu part when it closes.
+        onClosed: menuPart.forceActiveFocus()
+
+        Instantiator {
+            model: split.actions
+            delegate: MenuItem {
+                required property var modelData
+                required property int index
+                objectName: "splitAction-" + index
+                text: modelData.label
+                icon.source: modelData.iconSource
+                icon.width: 16
+                icon.height: 16
+                icon.color: Theme.customColors.textDark
+                font: Theme.bodyMedium
+                Accessible.name: modelData.label
+                onTriggered: split.actionChosen(index)
+            }
+            onObjectAdded: (index, object) => menu.insertItem(index, object)
+            onObjectRemoved: (index, object) => menu.removeItem(object)
+        }
+    }
+}

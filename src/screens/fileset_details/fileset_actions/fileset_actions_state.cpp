@@ -1,0 +1,444 @@
+#include "screens/fileset_details/fileset_actions/fileset_actions_state.h"
+
+#include "api/server_api.h"
+#include "api/server_api_exception.h"
+#include "l10n/translate.h"
+#include "screens/fileset_details/fileset_actions/fileset_action_status_store.h"
+#include "screens/fileset_details/fileset_actions/uninstall_confirmation.h"
+#include "services/service_registry.h"
+#include "ui/check_connection.h"
+#include "ui/navigation/navigator.h"
+#include "ui/open_url.h"
+#include "ui/snack_bar/snack_bar_queue.h"
+#include "utils/logging.h"
+
+#include <cmath>
+
+namespace kiosk {
+
+FilesetActionsState::FilesetActionsState(QObject *parent) : QObject(parent)
+{
+    connect(Translate::instance(), &Translate::languageChanged, this, &FilesetActionsState::refresh);
+}
+
+FilesetActionsState::FilesetActionsState(ServerApi *api, Navigator *navigator, QObject *parent)
+    : FilesetActionsState(parent)
+{
+    m_api = api;
+    m_navigator = navigator;
+    componentComplete();
+}
+
+FilesetActionsState::~FilesetActionsState() = default;
+
+void FilesetActionsState::componentComplete()
+{
+    if (!m_api && ServiceRegistry::hasCurrent())
+        m_api = ServiceRegistry::current().find<ServerApi>();
+    if (!m_navigator)
+        m_navigator = Navigator::instance();
+    if (m_api && !m_apiConnection) {
+        // The connection status decides what a press may do; it changes with the updates.
+        m_apiConnection = connect(m_api, &ServerApi::updated, this, [this](ServerUpdate update) {
+            if (update == ServerUpdate::appList)
+                refresh();
+        });
+    }
+    if (!m_sharedStore && !m_ownStore)
+        setStatusStore(nullptr);
+    refresh();
+}
+
+// ---- Inputs ----------------------------------------------------------------------------
+
+void FilesetActionsState::setFilesetVariant(const QVariant &fileset)
+{
+    m_filesetVariant = fileset;
+    setFileset(FilesetValue::fromVariant(fileset));
+}
+
+void FilesetActionsState::setFileset(const FilesetValue &fileset)
+{
+    if (fileset.sameAs(m_fileset))
+        return;
+    m_fileset = fileset;
+    followTracker();
+    Q_EMIT filesetChanged();
+    refresh();
+}
+
+void FilesetActionsState::followTracker()
+{
+    disconnect(m_trackerConnection);
+    disconnect(m_progressConnection);
+    const FilesetModel *model = m_fileset.get();
+    if (!model || !model->statusModel)
+        return;
+    FilesetInstallationStatusModel *tracker = model->statusModel.get();
+    m_trackerConnection = connect(tracker, &FilesetInstallationStatusModel::changed, this, &FilesetActionsState::refresh);
+    m_progressConnection = connect(tracker, &FilesetInstallationStatusModel::progressChanged, this,
+                                   &FilesetActionsState::viewChanged);
+}
+
+void FilesetActionsState::setShowIcons(bool value)
+{
+    if (value == m_showIcons)
+        return;
+    m_showIcons = value;
+    Q_EMIT optionsChanged();
+    refresh();
+}
+
+void FilesetActionsState::setCompact(bool value)
+{
+    if (value == m_compact)
+        return;
+    m_compact = value;
+    Q_EMIT optionsChanged();
+}
+
+void FilesetActionsState::setShowSplitActions(bool value)
+{
+    if (value == m_showSplitActions)
+        return;
+    m_showSplitActions = value;
+    Q_EMIT optionsChanged();
+    refresh();
+}
+
+FilesetActionStatusStore *FilesetActionsState::statusStore() const
+{
+    return m_sharedStore ? m_sharedStore.data() : m_ownStore;
+}
+
+void FilesetActionsState::setStatusStore(FilesetActionStatusStore *store)
+{
+    if (store && store == m_sharedStore)
+        return;
+    disconnect(m_storeConnection);
+    m_sharedStore = store;
+    if (!store) {
+        if (!m_ownStore)
+            m_ownStore = new FilesetActionStatusStore(m_api, this);
+        store = m_ownStore;
+    }
+    m_storeConnection = connect(store, &FilesetActionStatusStore::changed, this, [this](qint64 id) {
+        if (id == m_fileset.filesetRevisionId())
+            refresh();
+    });
+    Q_EMIT statusStoreChanged();
+    refresh();
+}
+
+// ---- What is shown -----------------------------------------------------------------------
+
+FilesetStatus FilesetActionsState::currentStatus() const
+{
+    const FilesetModel *model = m_fileset.get();
+    return model ? model->status() : FilesetStatus::uninitialized;
+}
+
+FilesetStatus FilesetActionsState::status() const
+{
+    if (const FilesetActionStatusStore *store = statusStore()) {
+        if (const auto local = store->status(m_fileset.filesetRevisionId()))
+            return *local;
+    }
+    return currentStatus();
+}
+
+bool FilesetActionsState::isConnected() const
+{
+    return m_api && isConnectionUp(*m_api);
+}
+
+void FilesetActionsState::refresh()
+{
+    const FilesetModel *model = m_fileset.get();
+    if (!model) {
+        m_view = {};
+    } else {
+        m_view = chooseFilesetAction(status(), currentStatus(), isConnected(), *model, m_showIcons,
+                                     m_showSplitActions, *Translate::instance());
+    }
+    Q_EMIT viewChanged();
+}
+
+QString FilesetActionsState::kindName() const
+{
+    switch (m_view.kind) {
+    case FilesetActionView::Kind::none: return QStringLiteral("none");
+    case FilesetActionView::Kind::action: return QStringLiteral("action");
+    case FilesetActionView::Kind::requesting: return QStringLiteral("requesting");
+    }
+    return {};
+}
+
+QString FilesetActionsState::iconSource() const
+{
+    return m_view.model.iconAsset ? u"qrc:/" + *m_view.model.iconAsset : QString();
+}
+
+QVariantList FilesetActionsState::splitActionEntries() const
+{
+    QVariantList entries;
+    const Translate &texts = *Translate::instance();
+    for (const SplitActionKind kind : m_view.menu) {
+        entries.append(QVariantMap{
+            {QStringLiteral("label"), splitActionLabel(kind, texts)},
+            {QStringLiteral("iconSource"), QString(u"qrc:/" + splitActionIcon(kind))},
+        });
+    }
+    return entries;
+}
+
+bool FilesetActionsState::showProgress() const
+{
+    const FilesetModel *model = m_fileset.get();
+    return model && model->statusModel && status() == FilesetStatus::pendingInstallation
+        && model->statusModel->progress().has_value();
+}
+
+double FilesetActionsState::progress() const
+{
+    if (!showProgress())
+        return 0;
+    return *m_fileset.model().statusModel->progress();
+}
+
+QString FilesetActionsState::progressText() const
+{
+    if (!showProgress())
+        return {};
+    return Translate::instance()->downloadingProgress(QString::number(std::lround(progress() * 100)));
+}
+
+bool FilesetActionsState::showReinstallButton() const
+{
+    const FilesetModel *model = m_fileset.get();
+    return model && showsReinstallButton(*model, currentStatus());
+}
+
+bool FilesetActionsState::showAppStoreButton() const
+{
+    const FilesetModel *model = m_fileset.get();
+    return model && showsAppStoreButton(*model);
+}
+
+QList<SplitButtonModel> FilesetActionsState::getSplitActions(FilesetStatus status)
+{
+    QList<SplitButtonModel> actions;
+    const FilesetModel *model = m_fileset.get();
+    if (!model)
+        return actions;
+    const Translate &texts = *Translate::instance();
+    const QPointer<FilesetActionsState> self(this);
+    for (const SplitActionKind kind : splitActionKinds(status, currentStatus(), *model, m_showSplitActions)) {
+        actions.append(SplitButtonModel{splitActionLabel(kind, texts), splitActionIcon(kind), [self, kind] {
+                                            if (self)
+                                                self->runMenuAction(kind);
+                                        }});
+    }
+    return actions;
+}
+
+// ---- Presses ------------------------------------------------------------------------------
+
+void FilesetActionsState::press()
+{
+    const FilesetActionView::Press what = m_view.press;
+    if (what == FilesetActionView::Press::none || !m_api || !m_navigator)
+        return;
+    const QPointer<FilesetActionsState> self(this);
+    checkConnection(*m_api, *m_navigator, [self, what] {
+        if (!self)
+            return;
+        if (what == FilesetActionView::Press::install)
+            self->launch(self->installOrReinstall(InstallMode::install));
+        else
+            self->launch(self->confirmUninstall());
+    });
+}
+
+void FilesetActionsState::chooseSplitAction(int index)
+{
+    const QList<SplitButtonModel> actions = getSplitActions(status());
+    if (index < 0 || index >= actions.size() || !m_api || !m_navigator)
+        return;
+    checkConnection(*m_api, *m_navigator, actions.at(index).onPressed);
+}
+
+void FilesetActionsState::runMenuAction(SplitActionKind kind)
+{
+    switch (kind) {
+    case SplitActionKind::goToAppStore:
+        launch(openAppStore());
+        break;
+    case SplitActionKind::reinstall:
+        launch(installOrReinstall(InstallMode::reinstall));
+        break;
+    }
+}
+
+void FilesetActionsState::pressReinstall()
+{
+    if (!showReinstallButton() || !m_api || !m_navigator)
+        return;
+    const QPointer<FilesetActionsState> self(this);
+    checkConnection(*m_api, *m_navigator, [self] {
+        if (self)
+            self->launch(self->sendReinstallOnly());
+    });
+}
+
+void FilesetActionsState::pressGoToAppStore()
+{
+    if (!showAppStoreButton() || !m_api || !m_navigator)
+        return;
+    const QPointer<FilesetActionsState> self(this);
+    checkConnection(*m_api, *m_navigator, [self] {
+        if (self)
+            self->launch(self->openAppStore());
+    });
+}
+
+void FilesetActionsState::launch(QCoro::Task<void> task)
+{
+    // Not awaited by anyone: whatever escapes the flow is logged here instead of vanishing.
+    [](QCoro::Task<void> flow) -> QCoro::Task<void> {
+        try {
+            co_await std::move(flow);
+        } catch (const std::exception &error) {
+            logger().e(QStringLiteral("A fileset action failed unexpectedly"), &error);
+        }
+    }(std::move(task));
+}
+
+void FilesetActionsState::setLocalStatus(qint64 filesetRevisionId, FilesetStatus status, bool sending)
+{
+    FilesetActionStatusStore *store = statusStore();
+    if (!store)
+        return;
+    const FilesetModel *model = m_fileset.get();
+    const bool same = model && model->filesetRevisionId == filesetRevisionId;
+    store->set(filesetRevisionId, status, sending, same ? model->statusModel : nullptr);
+}
+
+// ---- Flows ------------------------------------------------------------------------------------
+
+QCoro::Task<void> FilesetActionsState::installOrReinstall(InstallMode mode)
+{
+    const QPointer<FilesetActionsState> self(this);
+    const QPointer<ServerApi> api = m_api;
+    if (!api || !m_fileset.isValid())
+        co_return;
+    // The fileset as it was pressed: the group may be given another one meanwhile.
+    const FilesetValue fileset = m_fileset;
+    const qint64 id = fileset.filesetRevisionId();
+    const QString title = fileset.title();
+    // A list's store outlives its groups: a group that is gone must not leave its fileset
+    // "Requesting..." there.
+    const QPointer<FilesetActionStatusStore> store = statusStore();
+    const auto forget = [&store, id] {
+        if (store)
+            store->drop(id);
+    };
+    setLocalStatus(id, FilesetStatus::installationRequestSent, true);
+    try {
+        if (mode == InstallMode::install)
+            co_await api->installFileset(id);
+        else
+            co_await api->reinstallFileset(id);
+    } catch (const ServerApiDeviceLockedException &) {
+        if (!self)
+            co_return forget();
+        // "Requesting..." stays until the daemon speaks again.
+        setLocalStatus(id, FilesetStatus::installationRequestSent, false);
+        Q_EMIT deviceLocked();
+        co_return;
+    } catch (const ServerApiException &error) {
+        if (!self)
+            co_return forget();
+        logger().w(QStringLiteral("An install request failed"), &error);
+        setLocalStatus(id, FilesetStatus::notInstalled, false);
+        showSnackBar(this, Translate::instance()->appInstallationFailed(title), SnackBarType::error);
+        co_return;
+    }
+    if (!self)
+        co_return forget();
+    setLocalStatus(id, FilesetStatus::pendingInstallation, false);
+    showSnackBar(this, Translate::instance()->installationRequested(), SnackBarType::success);
+}
+
+QCoro::Task<void> FilesetActionsState::confirmUninstall()
+{
+    const QPointer<FilesetActionsState> self(this);
+    if (!m_navigator || !m_fileset.isValid())
+        co_return;
+    const std::optional<bool> confirmed = co_await showConfirmUninstallation(*m_navigator, m_fileset.title());
+    if (!self || confirmed != true)
+        co_return;
+    launch(uninstall());
+}
+
+QCoro::Task<void> FilesetActionsState::uninstall()
+{
+    const QPointer<FilesetActionsState> self(this);
+    const QPointer<ServerApi> api = m_api;
+    if (!api || !m_fileset.isValid())
+        co_return;
+    const FilesetValue fileset = m_fileset;
+    const qint64 id = fileset.filesetRevisionId();
+    const QString title = fileset.title();
+    const QPointer<FilesetActionStatusStore> store = statusStore();
+    const auto forget = [&store, id] {
+        if (store)
+            store->drop(id);
+    };
+    setLocalStatus(id, FilesetStatus::uninstallationRequestSent, true);
+    try {
+        co_await api->uninstallFileset(id);
+    } catch (const ServerApiDeviceLockedException &) {
+        if (!self)
+            co_return forget();
+        setLocalStatus(id, FilesetStatus::uninstallationRequestSent, false);
+        Q_EMIT deviceLocked();
+        co_return;
+    } catch (const ServerApiException &error) {
+        if (!self)
+            co_return forget();
+        logger().w(QStringLiteral("An uninstall request failed"), &error);
+        setLocalStatus(id, FilesetStatus::installed, false);
+        showSnackBar(this, Translate::instance()->appUninstallationFailed(title), SnackBarType::error);
+        co_return;
+    }
+    if (!self)
+        co_return forget();
+    setLocalStatus(id, FilesetStatus::pendingUninstallation, false);
+    showSnackBar(this, Translate::instance()->uninstallationRequested(), SnackBarType::success);
+}
+
+QCoro::Task<void> FilesetActionsState::sendReinstallOnly()
+{
+    const QPointer<ServerApi> api = m_api;
+    if (!api || !m_fileset.isValid())
+        co_return;
+    const qint64 id = m_fileset.filesetRevisionId();
+    try {
+        co_await api->reinstallFileset(id);
+    } catch (const ServerApiException &error) {
+        // Not shown: the outcome shows through the next catalog updates.
+        logger().w(QStringLiteral("A reinstall request failed"), &error);
+    }
+}
+
+QCoro::Task<void> FilesetActionsState::openAppStore()
+{
+    const FilesetModel *model = m_fileset.get();
+    const std::optional<QString> link = model ? appStoreLink(*model) : std::nullopt;
+    if (!link)
+        co_return;
+    co_await openUrl(this, *link);
+}
+
+} // namespace kiosk

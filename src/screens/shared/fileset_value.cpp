@@ -1,0 +1,48 @@
+#include "screens/shared/fileset_value.h"
+
+#include "ui/fileset_handle.h"
+
+namespace kiosk {
+
+FilesetValue::FilesetValue(FilesetModel model) : m_model(std::make_shared<const FilesetModel>(std::move(model))) {}
+
+FilesetValue::FilesetValue(const FilesetModelBase &model)
+{
+    FilesetModel entry;
+    static_cast<FilesetModelBase &>(entry) = model;
+    m_model = std::make_shared<const FilesetModel>(std::move(entry));
+}
+
+FilesetValue FilesetValue::fromVariant(const QVariant &value)
+{
+    if (value.metaType() == QMetaType::fromType<FilesetModel>())
+        return FilesetValue(value.value<FilesetModel>());
+    if (value.metaType() == QMetaType::fromType<FilesetDetailsModel>())
+        return FilesetValue(static_cast<const FilesetModelBase &>(value.value<FilesetDetailsModel>()));
+    if (const auto *handle = value.value<FilesetHandle *>())
+        return FilesetValue(handle->model());
+    return {};
+}
+
+QString FilesetValue::categoryName() const
+{
+    return m_model ? m_model->categoryName.value_or(QString()) : QString();
+}
+
+bool FilesetValue::sameAs(const FilesetValue &other) const
+{
+    if (m_model == other.m_model)
+        return true;
+    if (!m_model || !other.m_model)
+        return false;
+    const FilesetModel &a = *m_model;
+    const FilesetModel &b = *other.m_model;
+    return a.filesetRevisionId == b.filesetRevisionId && a.statusModel == b.statusModel && a.title == b.title
+        && a.type == b.type && a.icon == b.icon && a.iconData == b.iconData && a.publisher == b.publisher
+        && a.itunesStoreUrl == b.itunesStoreUrl && a.installability == b.installability
+        && a.uninstallability == b.uninstallability && a.rebootMode == b.rebootMode
+        && a.description == b.description && a.isVpp == b.isVpp && a.categoryName == b.categoryName
+        && a.categoryId == b.categoryId;
+}
+
+} // namespace kiosk

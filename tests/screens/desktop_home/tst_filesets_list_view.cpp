@@ -1,0 +1,431 @@
+#include "app/qml_module_import.h"
+
+#include "l10n/translate.h"
+#include "models/fileset_list_model.h"
+#include "services/service_registry.h"
+#include "support/catalog_fixtures.h"
+#include "support/fake_server_api.h"
+#include "support/qml_scene.h"
+#include "themes/theme.h"
+#include "ui/images/icon_image_store.h"
+
+#include <QBuffer>
+#include <QImage>
+#include "ui/navigation/navigator.h"
+#include "ui/snack_bar/snack_bar_queue.h"
+
+#include <QQmlContext>
+#include <QSignalSpy>
+#include <QtTest>
+
+using namespace kiosk;
+using test::FakeServerApi;
+using test::QmlScene;
+
+namespace {
+
+FilesetModel entry(qint64 id, const QString &title, FilesetStatus status = FilesetStatus::notInstalled,
+                   FilesetType type = FilesetType::app)
+{
+    FilesetModel model = test::makeFileset(id, title, type, status);
+    model.installability = FilesetInstallability::installable;
+    model.uninstallability = FilesetInstallability::uninstallable;
+    model.isVpp = false;
+    return model;
+}
+
+QList<FilesetModel> catalogOf(int count)
+{
+    QList<FilesetModel> filesets;
+    for (int i = 1; i <= count; ++i)
+        filesets.append(entry(i, QStringLiteral("Fileset %1").arg(i)));
+    return filesets;
+}
+
+void click(QQuickWindow *window, QQuickItem *item)
+{
+    QVERIFY(item);
+    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    QTest::mouseClick(window, Qt::LeftButton, {}, centre.toPoint());
+}
+
+} // namespace
+
+class TestFilesetsListView : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<FakeServerApi> api;
+    std::unique_ptr<ServiceRegistry> registry;
+    std::unique_ptr<FilesetListModel> model;
+    std::unique_ptr<QmlScene> scene;
+
+    QQuickItem *show(QSize size, const QList<FilesetModel> &filesets)
+    {
+        model->setFilesets(filesets);
+        scene = std::make_unique<QmlScene>(size);
+        scene->engine().rootContext()->setContextProperty(QStringLiteral("testModel"), model.get());
+        QQuickItem *list = scene->load(QStringLiteral("FilesetsList { anchors.fill: parent; filesets: testModel }"));
+        if (!list)
+            qWarning() << scene->errors();
+        return list;
+    }
+    QQuickItem *card(qint64 id) const { return scene->find(u"filesetItem-" + QString::number(id)); }
+    QQuickItem *inCard(qint64 id, const char *name) const
+    {
+        QQuickItem *c = card(id);
+        if (!c)
+            return nullptr;
+        for (QQuickItem *item : c->findChildren<QQuickItem *>(QString::fromLatin1(name)))
+            return item;
+        return nullptr;
+    }
+    // The cards in the window's item tree (delegates are not QObject children of the list).
+    int cardsAlive() const
+    {
+        int count = 0;
+        QList<QQuickItem *> pending{scene->view().contentItem()};
+        while (!pending.isEmpty()) {
+            QQuickItem *item = pending.takeLast();
+            if (item->objectName().startsWith(u"filesetItem-"))
+                ++count;
+            pending.append(item->childItems());
+        }
+        return count;
+    }
+
+private Q_SLOTS:
+    void initTestCase() { Translate::instance()->setLanguage(std::make_unique<TranslateEn>()); }
+    void init()
+    {
+        api = std::make_unique<FakeServerApi>();
+        api->setControllerState(FakeServerApi::stateWith(true, true));
+        api->setSocketConnected(true);
+        registry = std::make_unique<ServiceRegistry>();
+        registry->registerInstance<ServerApi>(api.get());
+        Navigator::instance()->setHome(QVariant::fromValue(QUrl(QStringLiteral("qrc:/home.qml"))));
+        model = std::make_unique<FilesetListModel>();
+        SnackBarQueue::instance()->clear();
+    }
+    void cleanup()
+    {
+        scene.reset();
+        model.reset();
+        Navigator::instance()->clear();
+        SnackBarQueue::instance()->clear();
+        registry.reset();
+        api.reset();
+    }
+
+    void columnsAndBox_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("columns");
+        QTest::addColumn<double>("boxX");
+        QTest::addColumn<double>("cardsWidth");
+        QTest::newRow("1000 wide: two, from the left") << 1000 << 2 << 0.0 << 976.0;
+        QTest::newRow("1700 wide: four in 1668, centred") << 1700 << 4 << 16.0 << 1644.0;
+    }
+    void columnsAndBox()
+    {
+        QFETCH(int, width);
+        QFETCH(int, columns);
+        QFETCH(double, boxX);
+        QFETCH(double, cardsWidth);
+        QQuickItem *list = show(QSize(width, 800), catalogOf(8));
+        QVERIFY(list);
+        QCOMPARE(list->property("columns").toInt(), columns);
+        QQuickItem *first = card(1);
+        QVERIFY(first);
+        QQuickItem *row = first->parentItem()->parentItem();
+        QCOMPARE(row->x(), boxX);
+        QCOMPARE(row->width(), cardsWidth);
+        const double cell = (cardsWidth - 16 * (columns - 1)) / columns;
+        QCOMPARE(first->width(), cell);
+        // The cards of one row stand side by side, 16 apart.
+        QCOMPARE(card(2)->mapToItem(row, QPointF()).x(), cell + 16);
+    }
+
+    void fiveInThreeColumns_lastRowFilledUp()
+    {
+        QQuickItem *list = show(QSize(1300, 800), catalogOf(5));
+        QVERIFY(list);
+        QCOMPARE(list->property("columns").toInt(), 3);
+        QQuickItem *view = scene->find(QStringLiteral("filesetsListView"));
+        QCOMPARE(view->property("count").toInt(), 2);
+        QQuickItem *lastRow = card(4)->parentItem()->parentItem();
+        QCOMPARE(card(5)->parentItem()->parentItem(), lastRow);
+        // Two cards and one empty cell, all as wide as the cards above.
+        const QList<QQuickItem *> cells = card(4)->parentItem()->childItems();
+        int shown = 0;
+        for (QQuickItem *cell : cells) {
+            if (cell->width() <= 0)
+                continue; // the repeaters
+            QCOMPARE(cell->width(), card(1)->width());
+            ++shown;
+        }
+        QCOMPARE(shown, 3);
+    }
+
+    void noFilesets_showsNoSearchResults()
+    {
+        QVERIFY(show(QSize(1000, 800), {}));
+        QCOMPARE(scene->findByAccessibleName(QStringLiteral("No search results found")).size(), 1);
+        QCOMPARE(scene->findByAccessibleName(QStringLiteral("There are no items that match your search")).size(), 1);
+        QVERIFY(!scene->find(QStringLiteral("filesetsListView"))->isVisible());
+
+        // A catalog arrives: the cards replace the message.
+        model->setFilesets(catalogOf(2));
+        QTRY_VERIFY(card(2));
+        QVERIFY(!scene->find(QStringLiteral("noSearchResults"))->isVisible());
+    }
+
+    void loading_showsOnlyTheIndicator()
+    {
+        QQuickItem *list = show(QSize(1000, 800), catalogOf(3));
+        list->setProperty("isLoading", true);
+        QVERIFY(scene->find(QStringLiteral("filesetsListLoading"))->isVisible());
+        QVERIFY(!scene->find(QStringLiteral("filesetsListView"))->isVisible());
+        QVERIFY(!scene->find(QStringLiteral("noSearchResults"))->isVisible());
+    }
+
+    void card_textsAndDescription()
+    {
+        FilesetModel withHtml = entry(1, QStringLiteral("Editor"));
+        withHtml.categoryName = QStringLiteral("Tools");
+        withHtml.description = QStringLiteral("<p>Hello <b>World</b></p>");
+        FilesetModel bare = entry(2, QStringLiteral("Browser"));
+        QVERIFY(show(QSize(1000, 800), {withHtml, bare}));
+
+        QCOMPARE(inCard(1, "filesetTitle")->property("text").toString(), QStringLiteral("Editor"));
+        QCOMPARE(inCard(1, "filesetCategory")->property("text").toString(), QStringLiteral("Tools"));
+        QVERIFY(inCard(1, "filesetCategory")->isVisible());
+        QQuickItem *description = inCard(1, "filesetDescription");
+        QCOMPARE(description->property("text").toString(), QStringLiteral("Hello World"));
+        QCOMPARE(description->property("lineCount").toInt(), 1);
+        QCOMPARE(QmlScene::accessibleName(card(1)), QStringLiteral("Editor"));
+
+        // Without a category only the title; without a description "No Description" in grey.
+        QVERIFY(!inCard(2, "filesetCategory")->isVisible());
+        QQuickItem *none = inCard(2, "filesetDescription");
+        QCOMPARE(none->property("text").toString(), QStringLiteral("No Description"));
+        QCOMPARE(none->property("color").value<QColor>(), Theme::instance()->colorScheme().secondary);
+        QCOMPARE(description->property("color").value<QColor>(), Theme::instance()->colorScheme().onSurface);
+    }
+
+    void card_badges()
+    {
+        FilesetModel update = entry(1, QStringLiteral("OS update"), FilesetStatus::pendingInstallation, FilesetType::update);
+        FilesetModel dependent = entry(2, QStringLiteral("Runtime"), FilesetStatus::installed);
+        dependent.uninstallability = FilesetInstallability::dependentIsInstalled;
+        FilesetModel failed = entry(3, QStringLiteral("Broken"), FilesetStatus::installationError);
+        FilesetModel hard = entry(4, QStringLiteral("Driver"));
+        hard.rebootMode = FilesetRebootMode::hard;
+        QVERIFY(show(QSize(1300, 800), {update, dependent, failed, hard}));
+
+        QVERIFY(inCard(1, "updateBadge")->isVisible());
+        QCOMPARE(QmlScene::accessibleName(inCard(1, "updateBadge")), QStringLiteral("Update available"));
+        QVERIFY(!inCard(1, "problemBadge")->isVisible());
+
+        QCOMPARE(QmlScene::accessibleName(inCard(2, "problemBadge")), QStringLiteral("information"));
+        QVERIFY(inCard(2, "problemBadge")->isVisible());
+        QCOMPARE(QmlScene::accessibleName(inCard(3, "problemBadge")), QStringLiteral("error"));
+        QCOMPARE(inCard(3, "problemBadge")->property("source").toUrl().toString(),
+                 QStringLiteral("qrc:/assets/icons/warning--alt.svg"));
+        QVERIFY(inCard(4, "restartBadge")->isVisible());
+        QCOMPARE(QmlScene::accessibleName(inCard(4, "restartBadge")),
+                 QStringLiteral("Device will restart during installation"));
+        QVERIFY(!inCard(1, "restartBadge")->isVisible());
+
+        // The update installs: its badge goes, without the list being given anything.
+        update.statusModel->requestInstallation();
+        update.statusModel->updateStatus(FilesetStatus::installed, std::nullopt);
+        QTRY_VERIFY(!inCard(1, "updateBadge")->isVisible());
+    }
+
+    void tap_opensDetails_butNotOnADisabledAction()
+    {
+        QQuickItem *list = show(QSize(1000, 800),
+                                {entry(1, QStringLiteral("Editor")),
+                                 entry(2, QStringLiteral("Browser"), FilesetStatus::pendingInstallation)});
+        QVERIFY(list);
+        QSignalSpy tapped(list, SIGNAL(filesetTapped(int)));
+        click(&scene->view(), inCard(2, "filesetDescription"));
+        QCOMPARE(tapped.size(), 1);
+        QCOMPARE(tapped.first().first().toInt(), 1);
+
+        // "Requested" is disabled: tapping it does nothing, and the card does not open.
+        QQuickItem *requested = inCard(2, "filesetActionButton");
+        QVERIFY(requested && requested->isVisible());
+        QVERIFY(!requested->isEnabled());
+        click(&scene->view(), requested);
+        QCOMPARE(tapped.size(), 1);
+        QCOMPARE(api->installCalls, 0);
+    }
+
+    void install_fromTheCard_andLocalStatusSurvivesAResort()
+    {
+        const QList<FilesetModel> filesets{entry(1, QStringLiteral("Editor")), entry(2, QStringLiteral("Browser")),
+                                           entry(3, QStringLiteral("Mail"))};
+        QQuickItem *list = show(QSize(1300, 800), filesets);
+        QVERIFY(list);
+        QSignalSpy tapped(list, SIGNAL(filesetTapped(int)));
+        QQuickItem *install = inCard(2, "filesetActionButton");
+        QCOMPARE(QmlScene::accessibleName(install), QStringLiteral("Install"));
+        click(&scene->view(), install);
+        QCOMPARE(api->installCalls, 1);
+        QCOMPARE(api->requestedFilesets, QList<qint64>{2});
+        QCOMPARE(tapped.size(), 0);
+        QTRY_COMPARE(QmlScene::accessibleName(inCard(2, "filesetActionButton")), QStringLiteral("Requested"));
+        QCOMPARE(SnackBarQueue::instance()->text(), QStringLiteral("Installation successfully requested"));
+
+        // Re-sorted: the card of fileset 2 moves; its group still says "Requested".
+        model->setFilesets({filesets[2], filesets[1], filesets[0]});
+        QTRY_COMPARE(card(3)->mapToItem(list, QPointF()).x(), 0.0);
+        QCOMPARE(card(1)->mapToItem(list, QPointF()).x(), 2 * (card(1)->width() + 16));
+        QCOMPARE(QmlScene::accessibleName(inCard(2, "filesetActionButton")), QStringLiteral("Requested"));
+        QCOMPARE(QmlScene::accessibleName(inCard(1, "filesetActionButton")), QStringLiteral("Install"));
+
+        // The daemon's next word replaces it.
+        api->sendUpdate(ServerUpdate::appList);
+        QTRY_COMPARE(QmlScene::accessibleName(inCard(2, "filesetActionButton")), QStringLiteral("Install"));
+    }
+
+    void progressBar_onlyWithAProgress()
+    {
+        FilesetModel pending = entry(1, QStringLiteral("Editor"), FilesetStatus::pendingInstallation);
+        QVERIFY(show(QSize(1000, 800), {pending}));
+        QQuickItem *bar = inCard(1, "installProgress");
+        QVERIFY(bar);
+        QVERIFY(!bar->isVisible());
+        pending.statusModel->setProgress(0.3);
+        QTRY_VERIFY(bar->isVisible());
+        QCOMPARE(bar->property("value").toDouble(), 0.3);
+        QCOMPARE(QmlScene::accessibleName(bar), QStringLiteral("Downloading 30 %"));
+        pending.statusModel->setProgress(std::nullopt);
+        QTRY_VERIFY(!bar->isVisible());
+    }
+
+    void virtualized_onlyVisibleRowsExist()
+    {
+        QQuickItem *list = show(QSize(1300, 800), catalogOf(1000));
+        QVERIFY(list);
+        QQuickItem *view = scene->find(QStringLiteral("filesetsListView"));
+        QCOMPARE(view->property("count").toInt(), 334);
+        const int atTop = cardsAlive();
+        QVERIFY2(atTop > 0 && atTop < 60, qPrintable(QString::number(atTop)));
+        QVERIFY(card(1));
+        QVERIFY(!card(1000));
+        QMetaObject::invokeMethod(view, "positionViewAtEnd");
+        QTRY_VERIFY(card(1000));
+        QVERIFY(!card(1));
+        QVERIFY2(cardsAlive() < 60, qPrintable(QString::number(cardsAlive())));
+    }
+
+    void keyboard_tabEnterAndArrows()
+    {
+        QQuickItem *list = show(QSize(1300, 800), catalogOf(6));
+        QVERIFY(list);
+        QSignalSpy tapped(list, SIGNAL(filesetTapped(int)));
+        QQuickWindow *window = &scene->view();
+        QVERIFY(QMetaObject::invokeMethod(list, "focusCard", Q_ARG(QVariant, 0)));
+        QTRY_COMPARE(window->activeFocusItem(), card(1));
+        // Tab: the card's own action button, then the next card.
+        QTest::keyClick(window, Qt::Key_Tab);
+        QCOMPARE(window->activeFocusItem(), inCard(1, "filesetActionButton"));
+        QTest::keyClick(window, Qt::Key_Tab);
+        QCOMPARE(window->activeFocusItem(), card(2));
+        QTest::keyClick(window, Qt::Key_Return);
+        QCOMPARE(tapped.size(), 1);
+        QCOMPARE(tapped.last().first().toInt(), 1);
+        // Arrow keys move between cards, a row down keeps the column.
+        QTest::keyClick(window, Qt::Key_Down);
+        QCOMPARE(window->activeFocusItem(), card(5));
+        QTest::keyClick(window, Qt::Key_Left);
+        QCOMPARE(window->activeFocusItem(), card(4));
+        QTest::keyClick(window, Qt::Key_Up);
+        QCOMPARE(window->activeFocusItem(), card(1));
+    }
+
+    // Rows made while scrolling up come last among the view's items; the focus chain must
+    // still run in reading order.
+    void keyboard_tabOrderAfterScrollingBack()
+    {
+        QQuickItem *list = show(QSize(1300, 600), catalogOf(300));
+        QVERIFY(list);
+        QQuickItem *view = scene->find(QStringLiteral("filesetsListView"));
+        // Down far enough that the first row goes, then back up a little at a time.
+        for (double y = 0; y <= 900; y += 50)
+            view->setProperty("contentY", y);
+        QTRY_VERIFY(!card(1));
+        for (double y = 900; y >= 0; y -= 50)
+            view->setProperty("contentY", y);
+        QTRY_VERIFY(card(1));
+        QQuickWindow *window = &scene->view();
+        QVERIFY(QMetaObject::invokeMethod(list, "focusCard", Q_ARG(QVariant, 2)));
+        QTRY_COMPARE(window->activeFocusItem(), card(3));
+        QTest::keyClick(window, Qt::Key_Tab);
+        QTest::keyClick(window, Qt::Key_Tab);
+        QCOMPARE(window->activeFocusItem(), card(4));
+        QTest::keyClick(window, Qt::Key_Backtab);
+        QTest::keyClick(window, Qt::Key_Backtab);
+        QCOMPARE(window->activeFocusItem(), card(3));
+    }
+
+    void categoryLabel_icons_data()
+    {
+        QTest::addColumn<QString>("iconData");
+        QTest::addColumn<QString>("bytes");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("asset") << "assets/icons/grid.svg" << "" << "asset";
+        QTest::newRow("web image that fails") << "http://127.0.0.1:1/icon.png" << "" << "fallback";
+        QTest::newRow("Base64 image") << "iVBORw0KGgo=" << "png" << "bytes";
+        QTest::newRow("Base64 that is no image") << "bm90IGFuIGltYWdl" << "garbage" << "fallback";
+        QTest::newRow("text that does not decode") << "%%%" << "" << "fallback";
+    }
+    void categoryLabel_icons()
+    {
+        QFETCH(QString, iconData);
+        QFETCH(QString, bytes);
+        QFETCH(QString, shown);
+        QString source;
+        if (bytes == u"png") {
+            QImage image(8, 8, QImage::Format_ARGB32);
+            image.fill(Qt::red);
+            QByteArray png;
+            QBuffer buffer(&png);
+            buffer.open(QIODevice::WriteOnly);
+            image.save(&buffer, "PNG");
+            source = IconImageStore::shared().sourceFor(png);
+        } else if (bytes == u"garbage") {
+            source = IconImageStore::shared().sourceFor(QByteArrayLiteral("not an image"));
+        }
+        scene = std::make_unique<QmlScene>(QSize(400, 100));
+        QQuickItem *label = scene->load(QStringLiteral("CategoryLabel { name: \"Tools\"; iconData: \"%1\"; iconSource: \"%2\" }")
+                                            .arg(iconData, source));
+        QVERIFY2(label, qPrintable(scene->errors()));
+        QTRY_COMPARE(label->property("shownIcon").toString(), shown);
+        QCOMPARE(QmlScene::accessibleName(label), QStringLiteral("Tools"));
+        if (shown == u"asset" || shown == u"fallback") {
+            QQuickItem *icon = scene->find(QStringLiteral("categoryAssetIcon"));
+            QVERIFY(icon->isVisible());
+            QCOMPARE(icon->property("color").value<QColor>(), Theme::instance()->customColors().textDark);
+            QCOMPARE(icon->property("source").toUrl(), QUrl(shown == u"asset" ? u"qrc:/" + iconData
+                                                                              : u"qrc:/assets/icons/data--categorical.svg"_qs));
+        }
+    }
+
+    void categoryLabel_longNameIsCut()
+    {
+        scene = std::make_unique<QmlScene>(QSize(400, 100));
+        QQuickItem *label = scene->load(QStringLiteral(
+            "CategoryLabel { name: \"A category with a name far too long for its place\"; iconData: \"assets/icons/grid.svg\"; "
+            "maximumWidth: 120; color: \"#FF0000\" }"));
+        QVERIFY2(label, qPrintable(scene->errors()));
+        QVERIFY(label->width() <= 120);
+        QTRY_VERIFY(scene->find(QStringLiteral("categoryName"))->property("truncated").toBool());
+        QCOMPARE(scene->find(QStringLiteral("categoryAssetIcon"))->property("color").value<QColor>(), QColor(Qt::red));
+    }
+};
+
+QTEST_MAIN(TestFilesetsListView)
+#include "tst_filesets_list_view.moc"
