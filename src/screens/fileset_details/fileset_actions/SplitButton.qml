@@ -90,13 +90,16 @@ Item {
                 spacing: 4
                 Item { Layout.fillWidth: true }
                 KioskIcon {
+                    id: mainIcon
                     visible: split.iconSource.toString().length > 0
                     source: split.iconSource
                     size: 16
                     color: split.isSecondary ? Theme.colorScheme.secondary : "white"
                 }
                 Text {
-                    Layout.maximumWidth: mainPart.availableWidth
+                    // What the icon leaves of the part: a long label (German, French)
+                    // shrinks, then elides, instead of running under the divider.
+                    Layout.maximumWidth: mainPart.availableWidth - (mainIcon.visible ? mainIcon.size + parent.spacing : 0)
                     text: split.label
                     font: Theme.bodyMedium
                     color: mainPart.enabled ? split.onPartColor : Theme.raisedButtonDisabledForeground
