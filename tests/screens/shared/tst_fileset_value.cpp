@@ -1,3 +1,4 @@
+#include "models/fileset_list_model.h"
 #include "screens/shared/fileset_value.h"
 
 #include <QtTest>
@@ -40,6 +41,30 @@ private Q_SLOTS:
         QVERIFY(value.isValid());
         QCOMPARE(value.model().icon->view(), QByteArrayView("iVBORw0KGgo="));
         QCOMPARE(value.title(), QStringLiteral("Editor"));
+    }
+
+    // A delegate keeps the list's "fileset" value while its row is unchanged, so that value
+    // must not pin the state either once the list has moved on.
+    void listValueDoesNotPinTheState()
+    {
+        auto state = std::make_shared<QByteArray>(QByteArrayLiteral("{\"icon\":\"iVBORw0KGgo=\"}"));
+        const std::weak_ptr<QByteArray> watch = state;
+        FilesetModel row;
+        row.filesetRevisionId = 3;
+        row.icon = SharedBytes::slice(state, QByteArrayView(*state).sliced(9, 12));
+
+        FilesetListModel list;
+        list.setFilesets({row});
+        row = FilesetModel();
+        state.reset();
+        QVERIFY(!watch.expired()); // the list itself shares the current state
+        const QVariant held = list.data(list.index(0), FilesetListModel::FilesetRole);
+        const QVariant page = list.filesetAt(0);
+        list.setFilesets({});
+
+        QVERIFY(watch.expired());
+        QCOMPARE(held.value<FilesetModel>().icon->view(), QByteArrayView("iVBORw0KGgo="));
+        QCOMPARE(page.value<FilesetModel>().filesetRevisionId, 3);
     }
 };
 
