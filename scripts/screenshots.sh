@@ -30,9 +30,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-SCENES=(home search filters categories lock missing link-down unenrol drop information
-  information-link-down information-unenrol information-http-500 information-http-423
-  information-lock notification vpp)
+SCENES=(home search filters categories no-results install uninstall licences more-options lock
+  missing link-down unenrol drop information information-link-down information-unenrol
+  information-http-500 information-http-423 information-lock notification vpp)
 
 # ---- Scenes ---------------------------------------------------------------------------------
 
@@ -66,6 +66,78 @@ scene_categories() {
   settle 1
   shot
   key Home Return Down Down Down Left
+  settle 1
+}
+
+scene_no-results() {
+  key ctrl+f
+  type_text "zzzz"
+  settle 1
+  shot
+  key ctrl+f Escape
+  settle 1
+}
+
+# Searches for one fileset and moves the keyboard focus to its card (the first card comes
+# after the search field, its clear button, the two filters, the category tree and the
+# Device Info row).
+focus_only_card() {
+  key ctrl+f
+  type_text "$1"
+  settle 1
+  key Tab Tab Tab Tab Tab Tab
+}
+
+scene_install() {
+  # A package: Requested, the download's progress bar, then installed.
+  focus_only_card "Brewline"
+  key Tab Return
+  settle 0.4
+  shot requested
+  settle 1.6
+  shot downloading
+  settle 4
+  shot installed
+  sim_ctl set-status 1112 NOT_INSTALLED
+  key ctrl+f Escape
+  settle 2
+}
+
+scene_uninstall() {
+  focus_only_card "Mailcove"
+  key Tab Return
+  settle 1
+  shot confirm
+  # From Cancel to Uninstall.
+  key Tab Return
+  settle 0.5
+  shot uninstalling
+  settle 3
+  sim_ctl set-status 1121 INSTALLED
+  key ctrl+f Escape
+  settle 2
+}
+
+scene_licences() {
+  # An App Store app the daemon fails for want of licences: the failure dialog.
+  focus_only_card "Sketchnote"
+  key Tab Return
+  settle 3
+  shot
+  key Escape
+  sim_ctl set-status 1402 NOT_INSTALLED
+  key ctrl+f Escape
+  settle 2
+}
+
+scene_more-options() {
+  # The split button's menu opened from the keyboard.
+  focus_only_card "Budgetbee"
+  key Tab Tab Menu
+  settle 1
+  shot
+  key Escape
+  key ctrl+f Escape
   settle 1
 }
 

@@ -83,12 +83,14 @@ bool keepsAttribute(GumboTag tag, QByteArrayView name)
 }
 
 // The element's own declarations without those naming an address (Qt's rich text would
-// load a background image), then the extra style.
+// load a background image), then the extra style. Qt reads CSS escapes, so "u\rl(" or
+// "\75rl(" name an address too: a declaration with an escape goes as well.
 QString styleOf(const QString &own, const QString &extra)
 {
     QStringList declarations;
     for (const QString &declaration : own.split(u';', Qt::SkipEmptyParts)) {
-        if (declaration.trimmed().isEmpty() || declaration.contains(QLatin1String("url("), Qt::CaseInsensitive))
+        if (declaration.trimmed().isEmpty() || declaration.contains(QLatin1String("url("), Qt::CaseInsensitive)
+            || declaration.contains(u'\\'))
             continue;
         declarations.append(declaration.trimmed());
     }

@@ -1,5 +1,7 @@
 #include "catalog/html_rich_text.h"
 
+#include <QImage>
+#include <QPainter>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextFragment>
@@ -14,6 +16,31 @@ QString plainOf(const RichText &rich)
     QTextDocument document;
     document.setHtml(rich.html);
     return document.toPlainText();
+}
+
+// A document that records every resource Qt's rich text asks for instead of loading it.
+class RecordingDocument : public QTextDocument {
+public:
+    QStringList requested;
+
+protected:
+    QVariant loadResource(int, const QUrl &name) override
+    {
+        requested.append(name.toString());
+        return {};
+    }
+};
+
+// The resources Qt asks for when it lays out and draws the rich text.
+QStringList resourcesRequestedBy(const RichText &rich)
+{
+    RecordingDocument document;
+    document.setHtml(rich.html);
+    document.setTextWidth(400);
+    QImage canvas(400, 200, QImage::Format_ARGB32);
+    QPainter painter(&canvas);
+    document.drawContents(&painter);
+    return document.requested;
 }
 
 } // namespace
@@ -86,6 +113,30 @@ private Q_SLOTS:
         QVERIFY(!rich.html.contains(QStringLiteral("url(")));
         QVERIFY(rich.html.contains(QStringLiteral("color: blue")));
         QVERIFY(!rich.html.contains(QStringLiteral("<img")));
+    }
+
+    // Qt's rich text reads CSS escapes, so an address spelt with them (u\rl( is url( to it)
+    // would pass a plain search for "url(" and be fetched.
+    void escapedAddressesAreNotFetchedEither_data()
+    {
+        QTest::addColumn<QString>("style");
+        QTest::newRow("plain") << QStringLiteral("background-image: url(https://example.com/t.png)");
+        QTest::newRow("escaped letter") << QStringLiteral("background-image: u\\rl(https://example.com/t.png)");
+        QTest::newRow("hex escape") << QStringLiteral("background-image: \\75rl(https://example.com/t.png)");
+        QTest::newRow("escaped parenthesis") << QStringLiteral("background-image: url\\28 https://example.com/t.png)");
+        QTest::newRow("on a table") << QStringLiteral("background-image: u\\72l(https://example.com/t.png)");
+    }
+
+    void escapedAddressesAreNotFetchedEither()
+    {
+        QFETCH(QString, style);
+        const QString tag = QString::fromLatin1(QTest::currentDataTag()) == QLatin1String("on a table") ? QStringLiteral("table")
+                                                                                                      : QStringLiteral("p");
+        const QString inner = tag == u"table" ? QStringLiteral("<tr><td>a</td></tr>") : QStringLiteral("a");
+        const RichText rich = convertHtmlToRichText(u'<' + tag + u" style=\"" + style + u"; color: blue\">" + inner + u"</" + tag + u'>');
+        QCOMPARE(resourcesRequestedBy(rich), QStringList());
+        QVERIFY(!rich.html.contains(QStringLiteral("example.com")));
+        QVERIFY(rich.html.contains(QStringLiteral("color: blue")));
     }
 
     void linksKeepOnlyTheirAddress()

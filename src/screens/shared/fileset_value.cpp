@@ -4,13 +4,27 @@
 
 namespace kiosk {
 
-FilesetValue::FilesetValue(FilesetModel model) : m_model(std::make_shared<const FilesetModel>(std::move(model))) {}
+namespace {
+
+// A card or an action group keeps its value while the list goes on to newer states (an
+// unchanged fileset is not handed over again), so the icon text must not be a slice of the
+// state it came from: that would keep the whole parsed state alive with it.
+std::shared_ptr<const FilesetModel> kept(FilesetModel model)
+{
+    if (model.icon && model.icon->isSlice())
+        model.icon = model.icon->owned();
+    return std::make_shared<const FilesetModel>(std::move(model));
+}
+
+} // namespace
+
+FilesetValue::FilesetValue(FilesetModel model) : m_model(kept(std::move(model))) {}
 
 FilesetValue::FilesetValue(const FilesetModelBase &model)
 {
     FilesetModel entry;
     static_cast<FilesetModelBase &>(entry) = model;
-    m_model = std::make_shared<const FilesetModel>(std::move(entry));
+    m_model = kept(std::move(entry));
 }
 
 FilesetValue FilesetValue::fromVariant(const QVariant &value)
