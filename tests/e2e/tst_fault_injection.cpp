@@ -181,8 +181,8 @@ class TestFaultInjection : public QObject {
 private Q_SLOTS:
     // The daemon dies (SIGKILL) and comes back on its port ten times while installations run.
     // The daemon link reconnects every time and, once the daemon has reported the filesets
-    // again, no request is left marked pending; the real program lives through all of it
-    // and is connected again at the end.
+    // again, no request is left marked pending; the real program, trying all along, lives
+    // through all of it and is connected again at the end.
     void daemonKilledAndRestartedDuringInstallations()
     {
         QTemporaryDir dir;
@@ -198,6 +198,7 @@ private Q_SLOTS:
         api.init();
         KioskProcess kiosk(dir.filePath(QStringLiteral("kiosk")), sim.configPath());
         kiosk.start();
+        int programConnections = 0; // the program's, before the last restart
 
         for (int round = 0; round < 10; ++round) {
             QTRY_VERIFY_WITH_TIMEOUT(api.connectionStatus() == ConnectionStatus::connected && !installable(api).isEmpty(),
@@ -215,6 +216,7 @@ private Q_SLOTS:
 
             sim.kill();
             QTRY_VERIFY_WITH_TIMEOUT(!api.socketConnected(), kTimeout);
+            programConnections = kiosk.connections();
             QVERIFY2(sim.start(), sim.output().constData());
             // Connected again, and the new daemon has reported the fileset's status.
             QTRY_VERIFY_WITH_TIMEOUT(api.connectionStatus() == ConnectionStatus::connected
@@ -224,10 +226,9 @@ private Q_SLOTS:
             QVERIFY2(kiosk.running(), kiosk.output().constData());
         }
 
-        // The program reconnects to the last daemon too (its retry pause is three seconds):
-        // this instance then has seen two kiosks, the link above and the program.
-        QTRY_VERIFY_WITH_TIMEOUT(sim.kioskConnections() >= 2, kTimeout);
-        QVERIFY(kiosk.connections() >= 2);
+        // The program (whose retry pause is three seconds, longer than most rounds) connects to
+        // the last daemon too.
+        QTRY_VERIFY_WITH_TIMEOUT(kiosk.connections() > programConnections, kTimeout);
         QVERIFY2(kiosk.stop(), kiosk.output().constData());
 
         auto done = observe(api.disconnectFromTessd());
