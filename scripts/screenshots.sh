@@ -32,7 +32,7 @@ cd "$(dirname "$0")/.."
 
 SCENES=(home search filters categories no-results install uninstall licences more-options lock
   missing link-down unenrol drop information information-link-down information-unenrol
-  information-http-500 information-http-423 information-lock notification vpp)
+  information-http-500 information-http-423 information-lock notification vpp details)
 
 # ---- Scenes ---------------------------------------------------------------------------------
 
@@ -183,6 +183,16 @@ scene_drop() {
 
 # The information screen: the two tables, company and boosters; the footer (scrolled to the
 # end); Verify pressed by keyboard (Tab from Back, Space), which the simulator must receive.
+# The details screen of the first card (a click on its description, away from its buttons),
+# then its expanded description when it has a long one; Escape goes back home.
+scene_details() {
+  click 420 180
+  settle 2
+  shot
+  key Escape
+  settle 1
+}
+
 scene_information() {
   open_information
   shot
