@@ -8,15 +8,6 @@
 
 namespace kiosk::test {
 
-namespace {
-
-[[noreturn]] void notFaked(const char *operation)
-{
-    throw ServerApiException(u"not faked: " + QString::fromLatin1(operation));
-}
-
-} // namespace
-
 FakeServerApi::FakeServerApi(QObject *parent) : ServerApi(parent), m_uiSettings(defaultUiSettings())
 {
     verify.answer();
@@ -85,7 +76,13 @@ QCoro::Task<void> FakeServerApi::verifyDevice()
     return verify.call(nullptr);
 }
 
-QCoro::Task<void> FakeServerApi::ackUserNotification(const QString &, qint64) { co_return; }
+QCoro::Task<void> FakeServerApi::ackUserNotification(const QString &userName, qint64 messageId)
+{
+    acks.append({userName, messageId});
+    if (ackFailure)
+        std::rethrow_exception(ackFailure);
+    co_return;
+}
 
 QCoro::Task<QList<FilesetModel>> FakeServerApi::getFilesetsList(CancelTokenPtr token)
 {
@@ -160,9 +157,29 @@ bool FakeServerApi::failFilesetDetails(int index, std::exception_ptr error)
     return m_heldDetails.at(index)->completeWithError(std::move(error));
 }
 
-QCoro::Task<GetUserNotificationsResponse> FakeServerApi::getUserNotifications(const QString &)
+void FakeServerApi::holdUserNotifications()
 {
-    co_return GetUserNotificationsResponse();
+    if (!m_notificationsGate)
+        m_notificationsGate = std::make_unique<Completer<void>>();
+}
+
+void FakeServerApi::releaseUserNotifications()
+{
+    if (m_notificationsGate)
+        m_notificationsGate->complete();
+    m_notificationsGate.reset();
+}
+
+QCoro::Task<GetUserNotificationsResponse> FakeServerApi::getUserNotifications(const QString &userName)
+{
+    userNotificationRequests.append(userName);
+    if (m_notificationsGate) {
+        const Awaitable<void> released = m_notificationsGate->awaitable();
+        co_await released;
+    }
+    if (!m_notificationFailures.isEmpty())
+        std::rethrow_exception(m_notificationFailures.takeFirst());
+    co_return std::as_const(userNotifications);
 }
 
 QCoro::Task<DesktopInformationModel> FakeServerApi::getDesktopGeneralInformation(CancelTokenPtr token)
@@ -185,10 +202,9 @@ CancelTokenPtr FakeServerApi::newCancelToken()
     return std::make_shared<TessdApiCancelToken>();
 }
 
-QCoro::Task<VppInvitesModel> FakeServerApi::getVppInvites(CancelTokenPtr)
+QCoro::Task<VppInvitesModel> FakeServerApi::getVppInvites(CancelTokenPtr token)
 {
-    notFaked("getVppInvites");
-    co_return VppInvitesModel();
+    return vppInvites.call(std::move(token));
 }
 
 QCoro::Task<OrganizationInformationModel> FakeServerApi::getOrganizationInformation()

@@ -6,10 +6,12 @@
 
 #include <QList>
 #include <QMetaMethod>
+#include <QStringList>
 
 #include <exception>
 #include <memory>
 #include <optional>
+#include <utility>
 
 namespace kiosk::test {
 
@@ -72,12 +74,27 @@ public:
     int filesetDetailsCalls = 0;
     QList<qint64> requestedFilesets;
 
+    // ---- User notifications -------------------------------------------------------------
+    // What getUserNotifications answers (empty at first); a failure queued with
+    // failUserNotifications is raised instead, one per request, before the answer is used.
+    GetUserNotificationsResponse userNotifications;
+    void failUserNotifications(std::exception_ptr failure) { m_notificationFailures.append(std::move(failure)); }
+    // While held, requests wait until releaseUserNotifications() (a pass in flight).
+    void holdUserNotifications();
+    void releaseUserNotifications();
+    QStringList userNotificationRequests; // the user names asked for, in order
+    // Acknowledgements sent (user, message id); ackFailure, when set, is raised by each.
+    QList<std::pair<QString, qint64>> acks;
+    std::exception_ptr ackFailure;
+
+
     // ---- Operations whose answers the test decides --------------------------------------
     FakeOperation<DesktopInformationModel> desktopInformation{QStringLiteral("getDesktopGeneralInformation")};
     FakeOperation<InformationScreenModel> generalInformation{QStringLiteral("getGeneralInformation")};
     FakeOperation<OrganizationInformationModel> organizationInformation{QStringLiteral("getOrganizationInformation")};
     // Answers at once unless told otherwise.
     FakeOperation<void> verify{QStringLiteral("verifyDevice")};
+    FakeOperation<VppInvitesModel> vppInvites{QStringLiteral("getVppInvites")};
 
     // ---- ServerApi ----------------------------------------------------------------------
     QCoro::Task<void> waitForTessdConnection() override;
@@ -120,6 +137,8 @@ private:
     bool m_holdFilesetsLists = false;
     QList<std::shared_ptr<Completer<QList<FilesetModel>>>> m_heldFilesetsLists;
     UiSettingsModel m_uiSettings;
+    QList<std::exception_ptr> m_notificationFailures;
+    std::unique_ptr<Completer<void>> m_notificationsGate;
     QList<FilesetDetailsModel> m_details;
     std::exception_ptr m_detailsError;
     bool m_holdDetails = false;

@@ -181,7 +181,7 @@ QCoro::Task<void> HomeScreenUtils::pushDetailPage(const FilesetModel &fileset)
         co_return;
     const QPointer<Route> route = navigator->push(
         QVariant::fromValue(detailPageUrl()),
-        {{QStringLiteral("fileset"), QVariant::fromValue(fileset)},
+        {{QStringLiteral("fileset"), QVariant::fromValue(withOwnIconText(fileset))},
          {QStringLiteral("filesetRevisionId"), fileset.filesetRevisionId},
          {QStringLiteral("title"), fileset.title}});
     if (!route || !route->isActive())

@@ -344,6 +344,14 @@ private Q_SLOTS:
         QCOMPARE(window->activeFocusItem(), card(4));
         QTest::keyClick(window, Qt::Key_Up);
         QCOMPARE(window->activeFocusItem(), card(1));
+
+        // Install by keyboard: the button goes disabled ("Requested"), the focus stays on the card.
+        QTest::keyClick(window, Qt::Key_Tab);
+        QCOMPARE(window->activeFocusItem(), inCard(1, "filesetActionButton"));
+        QTest::keyClick(window, Qt::Key_Return);
+        QCOMPARE(api->installCalls, 1);
+        QTRY_COMPARE(window->activeFocusItem(), card(1));
+        QCOMPARE(tapped.size(), 1);
     }
 
     // Rows made while scrolling up come last among the view's items; the focus chain must

@@ -174,6 +174,8 @@ Item {
                 showSplitActions: true
                 statusStore: card.statusStore
                 onDeviceLocked: card.deviceLocked()
+                // The pressed button went disabled: the focus stays on this card.
+                onFocusDropped: card.forceActiveFocus(Qt.OtherFocusReason)
             }
         }
 

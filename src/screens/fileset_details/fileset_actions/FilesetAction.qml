@@ -35,6 +35,14 @@ Item {
 
     signal activated()
     signal splitActionChosen(int index)
+    // The keyboard focus was on the button when it went disabled or out of sight (a press
+    // that started a request): whoever holds the button should take the focus back.
+    signal focusDropped()
+
+    function checkFocusDropped(control) {
+        if (!control.activeFocus && (!control.enabled || !control.visible))
+            action.focusDropped()
+    }
 
     readonly property size buttonSize: fixedSize !== undefined ? fixedSize
                                                                 : (compact ? Qt.size(84, 32) : Qt.size(140, 32))
@@ -53,6 +61,7 @@ Item {
         pressable: action.pressable
         onActivated: action.activated()
         onActionChosen: (index) => action.splitActionChosen(index)
+        onFocusDropped: action.focusDropped()
     }
 
     Button {
@@ -71,6 +80,7 @@ Item {
         Keys.onReturnPressed: if (enabled) action.activated()
         Keys.onEnterPressed: if (enabled) action.activated()
         onClicked: action.activated()
+        onActiveFocusChanged: if (!activeFocus) Qt.callLater(action.checkFocusDropped, button)
 
         readonly property color textColor: !enabled ? Theme.raisedButtonDisabledForeground
                                            : action.foregroundColor !== undefined ? action.foregroundColor

@@ -32,6 +32,8 @@ Item {
     readonly property FilesetActionsState state: actions
 
     signal deviceLocked()
+    // The keyboard focus was on a button that a press made disabled or replaced.
+    signal focusDropped()
 
     implicitWidth: row.implicitWidth
     implicitHeight: row.implicitHeight
@@ -104,6 +106,7 @@ Item {
                 splitActions: actions.splitActions
                 onActivated: actions.press()
                 onSplitActionChosen: (index) => actions.chooseSplitAction(index)
+                onFocusDropped: group.focusDropped()
             }
 
             ProgressBar {

@@ -30,6 +30,8 @@ Item {
 
     signal activated()
     signal actionChosen(int index)
+    // The main part had the keyboard focus when it went disabled.
+    signal focusDropped()
 
     implicitWidth: 138
     implicitHeight: 32
@@ -79,18 +81,25 @@ Item {
             Keys.onEnterPressed: if (enabled) split.activated()
             Keys.forwardTo: [split]
             onClicked: split.activated()
+            onActiveFocusChanged: if (!activeFocus) Qt.callLater(function() {
+                if (!mainPart.activeFocus && !mainPart.enabled)
+                    split.focusDropped()
+            })
 
             contentItem: RowLayout {
                 spacing: 4
                 Item { Layout.fillWidth: true }
                 KioskIcon {
+                    id: mainIcon
                     visible: split.iconSource.toString().length > 0
                     source: split.iconSource
                     size: 16
                     color: split.isSecondary ? Theme.colorScheme.secondary : "white"
                 }
                 Text {
-                    Layout.maximumWidth: mainPart.availableWidth
+                    // What the icon leaves of the part: a long label (German, French)
+                    // shrinks, then elides, instead of running under the divider.
+                    Layout.maximumWidth: mainPart.availableWidth - (mainIcon.visible ? mainIcon.size + parent.spacing : 0)
                     text: split.label
                     font: Theme.bodyMedium
                     color: mainPart.enabled ? split.onPartColor : Theme.raisedButtonDisabledForeground
