@@ -6,7 +6,7 @@
 // - the plain text has no HTML white space but single blanks, and none at either end;
 // - the rich text, parsed again, holds only the elements and attributes the converter
 //   writes, no style naming an address or holding a CSS escape, and every link it lists is
-//   an <a href> of the text;
+//   an <a href> of the text (up to the control characters that parsing rewrites);
 // - Qt's rich text, laying the result out and drawing it, asks for no resource at all.
 
 #include "harness.h"
@@ -66,6 +66,18 @@ bool isWrittenAttribute(const QByteArray &element, const QByteArray &name)
     return false;
 }
 
+// An address as two parses of it compare: HTML parsing rewrites control characters (a
+// carriage return becomes a line feed, others the replacement character), so those go.
+QString comparable(const QString &href)
+{
+    QString out;
+    for (const QChar c : href) {
+        if (c.unicode() >= 0x20 && !(c.unicode() >= 0x7F && c.unicode() <= 0x9F) && c != QChar::ReplacementCharacter)
+            out.append(c);
+    }
+    return out;
+}
+
 void checkRichText(const RichText &rich)
 {
     const ParsedHtml parsed(rich.html, std::numeric_limits<qsizetype>::max() / 2);
@@ -93,13 +105,15 @@ void checkRichText(const RichText &rich)
                 fuzzCheck(!value.contains(QLatin1String("url("), Qt::CaseInsensitive) && !value.contains(u'\\'),
                           "a style of the rich text names an address", value);
             if (attributeName == "href")
-                hrefs.append(value);
+                hrefs.append(comparable(value));
         }
         for (unsigned int i = 0; i < element.children.length; ++i)
             pending.push_back(static_cast<const GumboNode *>(element.children.data[i]));
     }
-    for (const RichTextLink &link : rich.links)
-        fuzzCheck(hrefs.contains(link.href), "a link is listed that the rich text does not hold", link.href);
+    for (const RichTextLink &link : rich.links) {
+        fuzzCheck(hrefs.contains(comparable(link.href)), "a link is listed that the rich text does not hold",
+                  QString::fromLatin1(link.href.toUtf8().toPercentEncoding()));
+    }
 }
 
 // Records what Qt's rich text asks for instead of loading it.

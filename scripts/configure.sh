@@ -6,11 +6,12 @@
 #   scripts/configure.sh [BUILD_DIR] [gcc | clang | sanitize | fuzz]
 #
 # gcc (the default, BUILD_DIR build): g++, -O2, everything.
-# clang: the same with clang 14 (cmake/clang-14.cmake), to keep the code building with both.
+# clang: the same with clang 14 (cmake/clang-14.cmake).
 # sanitize: clang with AddressSanitizer (and LeakSanitizer) and UndefinedBehaviorSanitizer,
-#   lean for small machines: -O1, no benchmarks (scripts/test.sh --sanitize).
-# fuzz: the same sanitizers, the kiosk library instrumented for libFuzzer and the fuzz
-#   targets, no tests or benchmarks (scripts/fuzz.sh).
+#   lean for small machines: -O1, no benchmarks; the kiosk library is instrumented for
+#   libFuzzer as well and the fuzz targets are built beside the tests, so one build serves
+#   scripts/test.sh --sanitize and scripts/fuzz.sh (build-sanitize).
+# fuzz: the sanitizers and the fuzz targets without the tests.
 #
 # Release: the tests link the whole static library, and debug information makes every test
 # program tens of megabytes, which dominates the build on small machines. Configure a
@@ -24,7 +25,8 @@ clang=(-DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/clang-14.cmake")
 case "$variant" in
   gcc) ;;
   clang) options+=("${clang[@]}") ;;
-  sanitize) options+=("${clang[@]}" -DCMAKE_CXX_FLAGS_RELEASE=-O1 -DKIOSK_SANITIZE=ON -DKIOSK_BUILD_BENCHMARKS=OFF) ;;
+  sanitize) options+=("${clang[@]}" -DCMAKE_CXX_FLAGS_RELEASE=-O1 -DKIOSK_FUZZ=ON -DKIOSK_BUILD_TESTS=ON
+    -DKIOSK_BUILD_BENCHMARKS=OFF) ;;
   fuzz) options+=("${clang[@]}" -DCMAKE_CXX_FLAGS_RELEASE=-O1 -DKIOSK_FUZZ=ON -DKIOSK_BUILD_TESTS=OFF
     -DKIOSK_BUILD_BENCHMARKS=OFF) ;;
   *) echo "usage: $0 [BUILD_DIR] [gcc | clang | sanitize | fuzz]" >&2; exit 2 ;;

@@ -13,8 +13,9 @@
 # TARGET-crash-<hash> (or -leak-, -timeout-, -oom-): turn it into a test, then delete it. The
 # status is 1 when any run found something.
 #
-# FUZZ_BUILD_DIR chooses the build directory (default build-fuzz); FUZZ_BUILD=0 skips the
-# build. A single input is replayed with: BUILD_DIR/fuzz/fuzz_TARGET fuzz/crashes/FILE
+# The targets are built in the sanitizer build (build-sanitize, shared with
+# scripts/test.sh --sanitize); FUZZ_BUILD_DIR chooses another directory, FUZZ_BUILD=0 skips
+# the build. A single input is replayed with: BUILD_DIR/fuzz/fuzz_TARGET fuzz/crashes/FILE
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -48,7 +49,7 @@ main() {
   target=${1:-all}
   seconds=${2:-60}
   jobs=${FUZZ_JOBS:-1}
-  build_dir=${FUZZ_BUILD_DIR:-build-fuzz}
+  build_dir=${FUZZ_BUILD_DIR:-build-sanitize}
   case "$seconds" in '' | *[!0-9]*) echo "usage: $0 [TARGET|all] [SECONDS]" >&2; exit 2 ;; esac
 
   all_targets=()
@@ -68,7 +69,7 @@ main() {
 
   if [ "${FUZZ_BUILD:-1}" != 0 ]; then
     bash scripts/install-deps.sh --clang
-    bash scripts/configure.sh "$build_dir" fuzz >/dev/null
+    bash scripts/configure.sh "$build_dir" sanitize >/dev/null
     cmake --build "$build_dir" -j"${FUZZ_BUILD_JOBS:-$(nproc)}" --target "${targets[@]/#/fuzz_}"
   fi
 
