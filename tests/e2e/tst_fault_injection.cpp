@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QTcpServer>
 #include <QTemporaryDir>
@@ -27,10 +28,27 @@ constexpr int kTimeout = 30'000;
 
 const QString kBuildDir = QStringLiteral(KIOSK_BINARY_DIR);
 
+// A port for the simulator that stays free while it is down between two runs: below the
+// range the kernel hands out to outgoing connections (on a busy machine a client elsewhere
+// could be given the port meanwhile, and the restart would fail), and free when chosen.
 quint16 freePort()
 {
-    QTcpServer server;
-    return server.listen(QHostAddress::LocalHost, 0) ? server.serverPort() : 0;
+    int low = 32768;
+    QFile range(QStringLiteral("/proc/sys/net/ipv4/ip_local_port_range"));
+    if (range.open(QIODevice::ReadOnly)) {
+        bool ok = false;
+        const int read = range.readAll().simplified().split(' ').value(0).toInt(&ok);
+        if (ok && read > 2048)
+            low = read;
+    }
+    const int from = std::max(1024, low - 8000);
+    for (int attempt = 0; attempt < 200; ++attempt) {
+        const auto port = quint16(from + int(QRandomGenerator::global()->bounded(quint32(low - from))));
+        QTcpServer server;
+        if (server.listen(QHostAddress::LocalHost, port))
+            return port;
+    }
+    return 0;
 }
 
 // The tessd-sim program on a fixed daemon port, its output collected, started again as often
