@@ -150,6 +150,43 @@ private Q_SLOTS:
         QVERIFY(visibleByName(QStringLiteral("Reinstall")));
     }
 
+    // Labels shrink to fit their part of the button, whatever the language.
+    void labels_fitTheirButton_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("de, split Install") << "de" << int(FilesetStatus::notInstalled) << "Installieren";
+        QTest::newRow("de, split Uninstall") << "de" << int(FilesetStatus::installed) << "Deinstallation";
+        QTest::newRow("fr, split Uninstall") << "fr" << int(FilesetStatus::installed) << QString::fromUtf8("Désinstaller");
+    }
+    void labels_fitTheirButton()
+    {
+        QFETCH(QString, language);
+        QFETCH(int, status);
+        QFETCH(QString, label);
+        if (language == u"de")
+            Translate::instance()->setLanguage(std::make_unique<TranslateDe>());
+        else
+            Translate::instance()->setLanguage(std::make_unique<TranslateFr>());
+        QVERIFY(showGroup(filesetIn(FilesetStatus(status), true, QStringLiteral("https://apps.example/app/7")),
+                          QStringLiteral("showSplitActions: true")));
+        QQuickItem *main = named(QStringLiteral("splitButtonMain"));
+        QVERIFY(main);
+        QCOMPARE(QmlScene::accessibleName(main), label);
+        // The text as drawn (its content, at the size it shrank to) stays inside the part.
+        QQuickItem *text = nullptr;
+        for (QQuickItem *item : main->findChildren<QQuickItem *>()) {
+            if (item->property("text").toString() == label && item->inherits("QQuickText"))
+                text = item;
+        }
+        QVERIFY(text);
+        const double drawnRight = text->mapToItem(main, QPointF(text->property("contentWidth").toDouble(), 0)).x();
+        QVERIFY2(drawnRight <= main->width() - main->property("rightPadding").toDouble() + 0.5,
+                 qPrintable(QString::number(drawnRight) + u" > " + QString::number(main->width())));
+        Translate::instance()->setLanguage(std::make_unique<TranslateEn>());
+    }
+
     void detailsForm_separateButtons()
     {
         QVERIFY(showGroup(filesetIn(FilesetStatus::installed),

@@ -89,25 +89,30 @@ Item {
                     split.focusDropped()
             })
 
-            contentItem: RowLayout {
-                spacing: 4
-                Item { Layout.fillWidth: true }
-                KioskIcon {
-                    visible: split.iconSource.toString().length > 0
-                    source: split.iconSource
-                    size: 16
-                    color: split.isSecondary ? Theme.colorScheme.secondary : "white"
+            // The label shrinks to fit beside the icon (longer words in German and French).
+            contentItem: Item {
+                Row {
+                    anchors.centerIn: parent
+                    spacing: 4
+                    KioskIcon {
+                        id: mainIcon
+                        anchors.verticalCenter: parent.verticalCenter
+                        visible: split.iconSource.toString().length > 0
+                        source: split.iconSource
+                        size: 16
+                        color: split.isSecondary ? Theme.colorScheme.secondary : "white"
+                    }
+                    Text {
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: Math.min(implicitWidth, mainPart.availableWidth - (mainIcon.visible ? mainIcon.width + 4 : 0))
+                        text: split.label
+                        font: Theme.bodyMedium
+                        color: mainPart.enabled ? split.onPartColor : Theme.raisedButtonDisabledForeground
+                        fontSizeMode: Text.HorizontalFit
+                        minimumPixelSize: 9
+                        elide: Text.ElideRight
+                    }
                 }
-                Text {
-                    Layout.maximumWidth: mainPart.availableWidth
-                    text: split.label
-                    font: Theme.bodyMedium
-                    color: mainPart.enabled ? split.onPartColor : Theme.raisedButtonDisabledForeground
-                    elide: Text.ElideRight
-                    fontSizeMode: Text.HorizontalFit
-                    minimumPixelSize: 9
-                }
-                Item { Layout.fillWidth: true }
             }
             background: LeftRoundedBox {
                 color: mainPart.enabled ? split.partColor : Theme.customColors.disabledBackground
