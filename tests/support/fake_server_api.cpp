@@ -91,6 +91,8 @@ QCoro::Task<QList<FilesetModel>> FakeServerApi::getFilesetsList(CancelTokenPtr t
         auto held = std::make_shared<Completer<QList<FilesetModel>>>();
         m_heldFilesetsLists.append(held);
         const Awaitable<QList<FilesetModel>> answer = held->awaitable();
+        // Only the fake holds the completion: a fake destroyed first abandons the wait.
+        held.reset();
         // The test answers; a token cancelled before the call fails it at once.
         if (token && token->isCancelled())
             throw ServerApiCancelledException();
@@ -128,7 +130,9 @@ QCoro::Task<FilesetDetailsModel> FakeServerApi::getFilesetDetails(qint64 fileset
     if (m_holdDetails) {
         auto held = std::make_shared<Completer<FilesetDetailsModel>>();
         m_heldDetails.append(held);
-        co_return co_await awaitableOrCancelled(token, held->awaitable());
+        const Awaitable<FilesetDetailsModel> answer = held->awaitable();
+        held.reset(); // as above
+        co_return co_await awaitableOrCancelled(token, answer);
     }
     if (m_detailsError)
         std::rethrow_exception(m_detailsError);

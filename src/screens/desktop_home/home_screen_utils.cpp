@@ -6,8 +6,9 @@
 #include "services/service_registry.h"
 #include "ui/navigation/navigator.h"
 #include "ui/result_reporting/report_fileset_status.h"
+#include "utils/async/completer.h"
 
-#include <QCoroSignal>
+#include <memory>
 
 namespace kiosk {
 
@@ -185,7 +186,17 @@ QCoro::Task<void> HomeScreenUtils::pushDetailPage(const FilesetModel &fileset)
          {QStringLiteral("title"), fileset.title}});
     if (!route || !route->isActive())
         co_return;
-    co_await qCoro(route.data(), &Route::popped);
+    // Only the route's connection keeps the completion: a route that goes without being
+    // popped (the program ends with the page open) abandons it, and this wait ends instead
+    // of waiting for a signal that can no longer come.
+    auto popped = std::make_shared<Completer<void>>();
+    const Awaitable<void> closed = popped->awaitable();
+    connect(route.data(), &Route::popped, route.data(), [popped](const QVariant &) { popped->complete(); });
+    popped.reset();
+    try {
+        co_await closed;
+    } catch (const CompleterAbandonedError &) {
+    }
 }
 
 } // namespace kiosk

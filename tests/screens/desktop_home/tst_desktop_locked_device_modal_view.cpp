@@ -10,6 +10,7 @@
 #include "support/fake_tray_icon_backend.h"
 #include "ui/navigation/navigator.h"
 #include "ui/snack_bar/snack_bar_queue.h"
+#include "utils/async/completer.h"
 #include "window/prepare_window.h"
 
 #include <QAccessible>
@@ -102,6 +103,8 @@ private Q_SLOTS:
         SnackBarQueue::instance()->clear();
         registry.reset();
         api.reset();
+        // The held catalog fetch ends now that the fake is gone, not never.
+        runQueuedCompletions();
     }
 
     void lockedNotice()

@@ -5,6 +5,7 @@
 #include "screens/desktop_information/desktop_information_screen_state.h"
 #include "support/fake_package_info_service.h"
 #include "support/fake_server_api.h"
+#include "support/queued_completions.h"
 #include "ui/navigation/navigator.h"
 
 #include <QCoreApplication>
@@ -46,6 +47,7 @@ inline InformationScreenModel company()
 // The screen over the fakes, with the information page pushed above a home page. Its timer
 // is set far out, so the test makes the ticks itself (one test lets a short timer run).
 struct Screen {
+    QueuedCompletionsRun endWaits; // first, so destroyed last
     FakeServerApi api;
     FakePackageInfoService packageInfo;
     Navigator navigator{nullptr};
