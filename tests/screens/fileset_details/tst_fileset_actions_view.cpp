@@ -66,6 +66,11 @@ class TestFilesetActionsView : public QObject {
         return group;
     }
     QQuickItem *named(const QString &name) const { return scene->find(name); }
+    bool shown(const QString &name) const
+    {
+        QQuickItem *item = scene->find(name);
+        return item && item->isVisible();
+    }
     QQuickItem *visibleByName(const QString &accessibleName) const
     {
         const QList<QQuickItem *> found = scene->findByAccessibleName(accessibleName);
@@ -116,7 +121,9 @@ private Q_SLOTS:
         QVERIFY(reinstall);
         click(&scene->view(), reinstall);
         QCOMPARE(api->reinstallCalls, 1);
-        QTRY_COMPARE(QmlScene::accessibleName(named(QStringLiteral("splitButtonMain"))), QStringLiteral("Requested"));
+        // Requested has no menu here (nothing to reinstall while it runs): a plain button.
+        QTRY_COMPARE(QmlScene::accessibleName(named(QStringLiteral("filesetActionButton"))), QStringLiteral("Requested"));
+        QVERIFY(!named(QStringLiteral("filesetActionButton"))->isEnabled());
     }
 
     void menu_opensFromTheKeyboard_data()
@@ -152,11 +159,12 @@ private Q_SLOTS:
         QCOMPARE(QmlScene::accessibleName(uninstall), QStringLiteral("Uninstall"));
         QCOMPARE(uninstall->findChild<QQuickItem *>(QStringLiteral("filesetActionIcon"))->property("source").toUrl(),
                  QUrl(QStringLiteral("qrc:/assets/icons/trash-can.svg")));
-        QVERIFY(!named(QStringLiteral("splitButton"))->isVisible());
+        // No menu: the split form is not even made.
+        QVERIFY(!named(QStringLiteral("splitButton")));
         QQuickItem *reinstall = named(QStringLiteral("detailsReinstall"));
         QVERIFY(reinstall->isVisible());
         QCOMPARE(reinstall->width(), 140.0);
-        QVERIFY(!named(QStringLiteral("detailsGoToAppStore"))->isVisible());
+        QVERIFY(!shown(QStringLiteral("detailsGoToAppStore")));
 
         click(&scene->view(), reinstall);
         QCOMPARE(api->reinstallCalls, 1);
@@ -170,7 +178,7 @@ private Q_SLOTS:
     {
         QVERIFY(showGroup(filesetIn(FilesetStatus::installed, true, QStringLiteral("https://apps.example/app/7")),
                           QStringLiteral("showSplitActions: false; showDetailsButtons: true")));
-        QVERIFY(!named(QStringLiteral("detailsReinstall"))->isVisible());
+        QVERIFY(!shown(QStringLiteral("detailsReinstall")));
         QQuickItem *store = named(QStringLiteral("detailsGoToAppStore"));
         QVERIFY(store->isVisible());
         QCOMPARE(store->width(), 175.0);
@@ -183,20 +191,19 @@ private Q_SLOTS:
         QVERIFY(showGroup(filesetIn(FilesetStatus::notInstalled), QStringLiteral("showSplitActions: true")));
         api->holdCommands();
         click(&scene->view(), named(QStringLiteral("filesetActionButton")));
-        QQuickItem *requesting = named(QStringLiteral("requestingIndicator"));
-        QTRY_VERIFY(requesting->isVisible());
-        QCOMPARE(QmlScene::accessibleName(requesting), QStringLiteral("Requesting..."));
-        QVERIFY(!named(QStringLiteral("filesetAction"))->isVisible());
+        QTRY_VERIFY(shown(QStringLiteral("requestingIndicator")));
+        QCOMPARE(QmlScene::accessibleName(named(QStringLiteral("requestingIndicator"))), QStringLiteral("Requesting..."));
+        QVERIFY(!shown(QStringLiteral("filesetAction")));
         api->releaseCommands();
-        QTRY_VERIFY(!requesting->isVisible());
+        QTRY_VERIFY(!shown(QStringLiteral("requestingIndicator")));
         QCOMPARE(QmlScene::accessibleName(named(QStringLiteral("filesetActionButton"))), QStringLiteral("Requested"));
     }
 
     void unknownStatus_showsNothing()
     {
         QVERIFY(showGroup(filesetIn(FilesetStatus::uninitialized), QStringLiteral("showSplitActions: true")));
-        QVERIFY(!named(QStringLiteral("filesetAction"))->isVisible());
-        QVERIFY(!named(QStringLiteral("requestingIndicator"))->isVisible());
+        QVERIFY(!shown(QStringLiteral("filesetAction")));
+        QVERIFY(!shown(QStringLiteral("requestingIndicator")));
     }
 
     // The dialog itself, on a route of the app's navigator.

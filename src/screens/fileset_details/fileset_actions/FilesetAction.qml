@@ -46,22 +46,24 @@ Item {
 
     readonly property size buttonSize: fixedSize !== undefined ? fixedSize
                                                                 : (compact ? Qt.size(84, 32) : Qt.size(140, 32))
-    implicitWidth: isSplit ? Math.min(splitButton.implicitWidth, buttonSize.width) : buttonSize.width
+    implicitWidth: isSplit ? Math.min(138, buttonSize.width) : buttonSize.width
     implicitHeight: buttonSize.height
 
-    SplitButton {
-        id: splitButton
+    // Made only for a button with a menu: most cards have none, and a list makes many cards.
+    Loader {
+        id: splitLoader
         anchors.fill: parent
-        visible: action.isSplit
-        enabled: visible
-        actions: action.isSplit ? action.splitActions : []
-        label: action.label
-        iconSource: action.iconSource
-        isSecondary: action.isSecondary
-        pressable: action.pressable
-        onActivated: action.activated()
-        onActionChosen: (index) => action.splitActionChosen(index)
-        onFocusDropped: action.focusDropped()
+        active: action.isSplit
+        sourceComponent: SplitButton {
+            actions: action.splitActions
+            label: action.label
+            iconSource: action.iconSource
+            isSecondary: action.isSecondary
+            pressable: action.pressable
+            onActivated: action.activated()
+            onActionChosen: (index) => action.splitActionChosen(index)
+            onFocusDropped: action.focusDropped()
+        }
     }
 
     Button {

@@ -26,7 +26,7 @@ Item {
     property bool isSecondary: false
     // The main part can be pressed.
     property bool pressable: true
-    readonly property alias menuOpen: menu.opened
+    readonly property bool menuOpen: menuLoader.item ? menuLoader.item.opened : false
 
     signal activated()
     signal actionChosen(int index)
@@ -39,9 +39,12 @@ Item {
     readonly property color partColor: isSecondary ? "white" : Theme.colorScheme.primary
     readonly property color onPartColor: isSecondary ? Theme.colorScheme.onSurface : "white"
 
+    // The menu is made the first time it opens.
     function openMenu() {
-        if (split.actions.length > 0)
-            menu.open()
+        if (split.actions.length === 0)
+            return
+        menuLoader.active = true
+        menuLoader.item.open()
     }
 
     Keys.onPressed: (event) => {
@@ -153,7 +156,7 @@ Item {
             }
             background: RightRoundedBox {
                 color: split.partColor
-                veil: menuPart.down || menu.opened ? 0.16 : (menuPart.hovered || menuPart.visualFocus ? 0.08 : 0)
+                veil: menuPart.down || split.menuOpen ? 0.16 : (menuPart.hovered || menuPart.visualFocus ? 0.08 : 0)
                 veilColor: split.onPartColor
                 focusRing: menuPart.visualFocus
             }
@@ -164,30 +167,35 @@ Item {
         }
     }
 
-    Menu {
-        id: menu
-        objectName: "splitButtonMenuPopup"
-        y: split.height + 2
-        // Focus goes back to the menu part when it closes.
-        onClosed: menuPart.forceActiveFocus()
+    Loader {
+        id: menuLoader
+        active: false
+        sourceComponent: Menu {
+            id: menu
+            objectName: "splitButtonMenuPopup"
+            parent: split
+            y: split.height + 2
+            // Focus goes back to the menu part when it closes.
+            onClosed: menuPart.forceActiveFocus()
 
-        Instantiator {
-            model: split.actions
-            delegate: MenuItem {
-                required property var modelData
-                required property int index
-                objectName: "splitAction-" + index
-                text: modelData.label
-                icon.source: modelData.iconSource
-                icon.width: 16
-                icon.height: 16
-                icon.color: Theme.customColors.textDark
-                font: Theme.bodyMedium
-                Accessible.name: modelData.label
-                onTriggered: split.actionChosen(index)
+            Instantiator {
+                model: split.actions
+                delegate: MenuItem {
+                    required property var modelData
+                    required property int index
+                    objectName: "splitAction-" + index
+                    text: modelData.label
+                    icon.source: modelData.iconSource
+                    icon.width: 16
+                    icon.height: 16
+                    icon.color: Theme.customColors.textDark
+                    font: Theme.bodyMedium
+                    Accessible.name: modelData.label
+                    onTriggered: split.actionChosen(index)
+                }
+                onObjectAdded: (index, object) => menu.insertItem(index, object)
+                onObjectRemoved: (index, object) => menu.removeItem(object)
             }
-            onObjectAdded: (index, object) => menu.insertItem(index, object)
-            onObjectRemoved: (index, object) => menu.removeItem(object)
         }
     }
 }
