@@ -68,12 +68,17 @@ QByteArray makeState(int count)
         info.categoryId = 1 + i % 12;
         info.title = u"Application " + QString::number(i) + u" – Büro Édition";
         info.iconData = raw.toBase64();
-        info.description = QStringLiteral(
+        // About 7.5 KB of description, as bench_records has, so the two agree on what a
+        // record costs.
+        QString description = QStringLiteral(
             "<p><b>Application %1</b> keeps your documents in order.</p><ul><li>Fast search across "
             "every folder</li><li>Sync with the team’s shared drive</li><li>Works offline – changes "
             "are merged later</li></ul><p>See <a href=\"https://example.com/apps/%1\">the release "
-            "notes</a> for what is new in this version.</p>")
-                               .arg(i);
+            "notes</a> for what is new in this version.</p>\n")
+                                  .arg(i);
+        while (description.size() < 7500)
+            description += QStringLiteral("<p>Ein Programm für das Büro, with \"quotes\" and lines.</p>\n");
+        info.description = description;
         info.rating = 4.5;
         info.filesetType = KioskInfoFilesetType::normalFileset;
         info.publisher = QStringLiteral("Example Software GmbH");

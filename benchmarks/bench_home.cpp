@@ -2,7 +2,9 @@
 // on a loopback socket sends controller states to the real daemon API, and the home screen
 // is loaded offscreen (window 1920x1080) against it.
 //
-// Figures (milliseconds, median of the rounds, best and the first round):
+// Figures (milliseconds, median of the rounds, best and the first round); for the two
+// appList figures also the part up to the model being updated, before the frame (which
+// makes the delegates of the cards that come into view):
 // - "catalog arrives": from the daemon API's appList event (a listener connected before the
 //   screen's) to the filtered list model holding the catalog and the next frame rendered, for
 //   a state of N filesets following an empty one: the fetch (records to view models),
@@ -204,7 +206,8 @@ public:
             finished = false;
             modelReady = std::move(ready);
         };
-        auto sendAndMeasure = [&](const QByteArray &state, std::function<bool()> ready, Figures *figures) {
+        auto sendAndMeasure = [&](const QByteArray &state, std::function<bool()> ready, Figures *figures,
+                                  Figures *modelFigures = nullptr) {
             arm(std::move(ready));
             link.daemon.send(state);
             if (!waitFor(finished)) {
@@ -215,6 +218,8 @@ public:
             }
             if (figures)
                 figures->add(double(frameAt - appListAt) / 1e6);
+            if (modelFigures)
+                modelFigures->add(double(modelAt - appListAt) / 1e6);
             return true;
         };
 
@@ -232,17 +237,17 @@ public:
                     window->rendererInterface()->graphicsApi() == QSGRendererInterface::Software ? "software" : "hardware",
                     categoryCount, iconCount, double(full.size()) / 1e6);
 
-        Figures arrives, status, narrowing, widening, keystroke, filterAlone;
+        Figures arrives, arrivesModel, status, statusModel, narrowing, widening, keystroke, filterAlone;
         // The first state of the run is the kiosk's first one; the screen starts with it.
         if (!sendAndMeasure(full, hasAll, nullptr))
             return false;
         for (int round = 0; round < m_rounds; ++round) {
-            if (!sendAndMeasure(empty, isEmpty, nullptr) || !sendAndMeasure(full, hasAll, &arrives))
+            if (!sendAndMeasure(empty, isEmpty, nullptr) || !sendAndMeasure(full, hasAll, &arrives, &arrivesModel))
                 return false;
         }
         for (int round = 0; round < m_rounds; ++round) {
             const QByteArray &next = round % 2 == 0 ? oneChanged : full;
-            if (!sendAndMeasure(next, hasAll, &status))
+            if (!sendAndMeasure(next, hasAll, &status, &statusModel))
                 return false;
         }
 
@@ -289,7 +294,9 @@ public:
         }
 
         arrives.print("catalog arrives: appList -> model + frame");
+        arrivesModel.print("  of which appList -> model updated");
         status.print("one status changed: appList -> model + frame");
+        statusModel.print("  of which appList -> model updated");
         narrowing.print(qPrintable(u"search term \"" + term + u"\" set -> list rendered (" + QString::number(expected)
                                    + u" shown)"));
         widening.print("search term cleared -> list rendered");

@@ -10,14 +10,16 @@
 // - the reader delivers the same messages, and fails or not alike, however the stream is cut;
 // - reading a message either yields the envelope or fails with one of our errors;
 // - an envelope written back reads again without error, to an equal envelope, and writing
-//   that one gives the same bytes (in both directions: as the daemon sends and as the kiosk
-//   sends).
+//   that one gives the same bytes, in both directions: as the daemon sends (written by the
+//   simulator's daemon side, read by the kiosk) and as the kiosk sends (written by the kiosk,
+//   read by the simulator's daemon side).
 
 #include "harness.h"
 
 #include "api/desktop/frame_writer.h"
 #include "api/desktop/message_transformer.h"
 #include "api/desktop/tessd_protocol.h"
+#include "daemon_envelope.h"
 #include "utils/error.h"
 
 #include <QList>
@@ -152,17 +154,17 @@ void checkMessage(const simdjson::dom::object &object)
             (void)fromDaemon->controllerState->toJson(SecretsInJson::masked); // what a log line writes
         checkRoundTrip(
             daemonPart(*fromDaemon), [](const simdjson::dom::object &o) { return daemonPart(MsgWrapper::fromJson(o)); },
-            [](const MsgWrapper &e) { return e.toDaemonJson(); }, "daemon form");
+            [](const MsgWrapper &e) { return sim::daemonEnvelopeJson(e); }, "daemon form");
     }
 
     std::optional<MsgWrapper> fromKiosk;
     try {
-        fromKiosk = MsgWrapper::fromKioskJson(object);
+        fromKiosk = sim::readKioskEnvelope(object);
     } catch (const Error &) {
     }
     if (fromKiosk) {
         checkRoundTrip(
-            kioskPart(*fromKiosk), [](const simdjson::dom::object &o) { return kioskPart(MsgWrapper::fromKioskJson(o)); },
+            kioskPart(*fromKiosk), [](const simdjson::dom::object &o) { return kioskPart(sim::readKioskEnvelope(o)); },
             [](const MsgWrapper &e) { return e.toJson(); }, "kiosk form");
     }
 }

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -29,6 +30,18 @@ void initialise(int *argc, char ***argv)
     // QCoreApplication keeps a reference to the count: it must outlive the application.
     static int applicationArgc = *argc;
     static QCoreApplication application(applicationArgc, *argv);
+    setLogLevel(1000);
+}
+
+void initialiseGui(int *argc, char ***argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int applicationArgc = *argc;
+    // Never destroyed: a QGuiApplication torn down among the static destructors at exit
+    // outlives the thread storage it uses, and the fonts and platform parts it would leave
+    // behind would be reported at exit. Kept here, all of it stays reachable.
+    static QGuiApplication *application = new QGuiApplication(applicationArgc, *argv);
+    (void)application;
     setLogLevel(1000);
 }
 

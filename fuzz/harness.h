@@ -17,6 +17,8 @@ namespace kiosk::fuzz {
 // and text facilities), and the log threshold at its most verbose with no output attached,
 // so the messages that are built only when they pass the threshold are built too.
 void initialise(int *argc, char ***argv);
+// The same with a QGuiApplication on the offscreen platform, for targets that lay out text.
+void initialiseGui(int *argc, char ***argv);
 
 // A directory of this process's own, removed at exit, for targets that read files.
 QString scratchDirectory();

@@ -141,9 +141,32 @@ def catalog_values() -> None:
                                                "releaseDate": "2024-05-01T10:00:00Z", "filesetType": "TypeProfile"}}))
 
 
+def description_html() -> None:
+    seeds = {
+        "paragraphs_and_lists": "<p>Opens <b>workbooks</b> and <i>charts</i>.</p><ul><li>One</li><li>Two<ol start=3>"
+                                "<li>Three</li></ol></li></ul>",
+        "table": "<table border=1 cellpadding=2><tr><th colspan=2>Head</th></tr><tr><td>a</td><td align=right>b</td>"
+                 "</tr></table>",
+        "links": "<a href=\"https://example.com/?a=1&amp;b=2\" onclick=\"x()\">Docs <b>here</b></a> "
+                 "<a href=\"mailto:x@example.com\">mail</a> <a name=n>anchor</a>",
+        "styles": "<p style=\"font-family: Comic Sans; color: #123456; background-image: url(https://e.x/t.png)\">"
+                  "<span style=\"font-weight:bold\">x</span><font color=red>y</font></p>",
+        "fetching_elements": "<img src=\"https://e.x/i.png\" alt=\"a picture\"><iframe src=x></iframe><script>x()</script>"
+                             "<style>p{color:red}</style><object data=x></object><video src=v></video>",
+        "entities_and_breaks": "Line one<br />line two &amp; &lt;three&gt; &nbsp;&eacute;&#x1F600;<br/><hr>",
+        "headings": "<h1>Title</h1><h3 style=\"color:blue\">Sub</h3><blockquote><pre>  code\n  here</pre></blockquote>",
+        "plain": "Just text without any markup, long enough to be cut " + "and go on " * 120,
+        "nested": "<div>" * 60 + "deep" + "</div>" * 60,
+        "broken": "<p><b>unclosed <i>tags<table><td>cell</p></b> text </div>",
+    }
+    for name, text in seeds.items():
+        write("description_html", name, text.encode())
+
+
 def main() -> None:
     for target, make in {"frames": frames, "tessd_config": tessd_config, "ui_settings": ui_settings,
-                         "web_answers": web_answers, "catalog_values": catalog_values}.items():
+                         "web_answers": web_answers, "catalog_values": catalog_values,
+                         "description_html": description_html}.items():
         directory = ROOT / "corpus" / target
         shutil.rmtree(directory, ignore_errors=True)
         directory.mkdir(parents=True)

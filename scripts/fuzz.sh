@@ -5,7 +5,7 @@
 #   scripts/fuzz.sh [TARGET|all] [SECONDS]
 #
 # TARGET is a target's name with or without its "fuzz_" prefix (frames, tessd_config,
-# ui_settings, web_answers, catalog_values); all, the default, runs each in turn, FUZZ_JOBS of
+# ui_settings, web_answers, catalog_values, description_html); all, the default, runs each in turn, FUZZ_JOBS of
 # them at a time (default 1). SECONDS is the time of each run (default 60). Each run starts
 # from the committed seeds (fuzz/corpus/TARGET) and the inputs earlier runs found (kept in
 # the build directory, never in the repository), with the target's dictionary when it has one.
@@ -75,6 +75,7 @@ main() {
   mkdir -p fuzz/crashes
   export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:check_initialization_order=1}
   export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
+  export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$PWD/fuzz/lsan.supp:print_suppressions=0}
 
   failed=0
   pids=()

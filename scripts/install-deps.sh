@@ -20,7 +20,7 @@ PACKAGES=(
   qml6-module-qtquick-dialogs qml6-module-qttest
   qt6-qpa-plugins libqt6svg6 libqt6sql6-sqlite
   qcoro-qt6-dev libsimdjson-dev libplist-dev libgumbo-dev libmodpbase64-dev
-  xvfb xauth dbus dbus-x11 imagemagick xdotool fonts-dejavu-core
+  xvfb xauth dbus dbus-x11 imagemagick xdotool dunst fonts-dejavu-core
   dpkg-dev file man-db lintian desktop-file-utils appstream
 )
 if [ "${1:-}" = --clang ]; then

@@ -15,16 +15,24 @@
 #   SCREENSHOT_LANGS    languages (default: "en de fr")
 #   SCREENSHOT_SCENES   scenes to run (default: all of SCENES below, in that order)
 #   SCREENSHOT_NO_BUILD set to 1 to use the build directory as it is
+#   SCREENSHOT_PLATFORM the kiosk's target platform (default: macos, which has the VPP
+#                       invitations button; linux or windows leave it out)
+#
+# Each run has a session bus of its own (dbus-run-session) with a notification daemon
+# (dunst), so the desktop notifications of the notification scene can be seen and clicked.
 #
 # Adding a scene: write a function scene_<name> below and add <name> to SCENES. A scene
 # drives the running kiosk with the helpers `sim_ctl COMMAND...` (the simulator's control
 # commands), `key KEYS...` and `type_text TEXT` (xdotool, to the kiosk's window),
-# `click X Y`, `settle [SECONDS]` (let the window catch up), and takes its pictures with
+# `click X Y`, `settle [SECONDS]` (let the window catch up), `since_start SECONDS` (wait
+# until the kiosk has run that long), and takes its pictures with
 # `shot [SUFFIX]`. It leaves the kiosk and the simulator as it found them.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-SCENES=(home search filters categories no-results install uninstall licences more-options lock missing link-down unenrol drop)
+SCENES=(home search filters categories no-results install uninstall licences more-options lock
+  missing link-down unenrol drop information information-link-down information-unenrol
+  information-http-500 information-http-423 information-lock notification vpp details)
 
 # ---- Scenes ---------------------------------------------------------------------------------
 
@@ -173,9 +181,132 @@ scene_drop() {
   settle 3
 }
 
+# The information screen: the two tables, company and boosters; the footer (scrolled to the
+# end); Verify pressed by keyboard (Tab from Back, Space), which the simulator must receive.
+# The details screen of the first card (a click on its description, away from its buttons),
+# then its expanded description when it has a long one; Escape goes back home.
+scene_details() {
+  click 420 180
+  settle 2
+  shot
+  key Escape
+  settle 1
+}
+
+scene_information() {
+  open_information
+  shot
+  scroll_down
+  shot footer
+  key Tab space
+  settle 1
+  shot verify
+  if grep -q "received verifyReq" "$log"; then
+    echo "  the simulator received the verify request"
+  else
+    echo "  the simulator did not receive the verify request" >&2
+  fi
+  close_information
+}
+
+scene_information-link-down() {
+  open_information
+  sim_ctl link-down
+  settle 3
+  shot
+  sim_ctl link-up
+  settle 3
+  close_information
+}
+
+scene_information-unenrol() {
+  open_information
+  sim_ctl unenrol
+  settle 3
+  shot
+  sim_ctl enrol
+  settle 3
+  close_information
+}
+
+# The company request fails as the screen opens: the failure view until the first load of
+# the device information (2 seconds after opening) clears it.
+scene_information-http-500() {
+  sim_ctl http 500
+  open_information 1
+  shot
+  sim_ctl http ok
+  close_information
+}
+
+# The server calls the device locked as the screen opens: back to the home screen.
+scene_information-http-423() {
+  sim_ctl http 423
+  open_information 3
+  shot
+  sim_ctl http ok
+  settle 3
+}
+
+# The device is locked while the screen is open: the home screen with the locked notice.
+scene_information-lock() {
+  open_information
+  sim_ctl lock
+  settle 3
+  shot
+  sim_ctl unlock
+  settle 3
+}
+
+scene_notification() {
+  # An administrator's notification: the desktop shows it; a click on it (dunst's action on
+  # the newest one shown) raises the window with the notification in full; Escape closes
+  # it, which acknowledges it. The kiosk's first notification request is sent before its
+  # link to the daemon is up and is answered only after its 10-second time-out.
+  since_start 12
+  sim_ctl notify "Maintenance tonight" \
+    "Please save your open documents before 22:00; the network is down until 23:00." \
+    "https://it.example/plan" "Read more"
+  settle 3
+  shot desktop
+  # dunstctl acts on the topmost notification only, and the newest is at the bottom: the
+  # older ones are closed first (the kiosk shows them again at its next update).
+  local shown
+  shown=$(dunstctl count displayed)
+  if [ "$shown" -gt 0 ]; then
+    for _ in $(seq 2 "$shown"); do dunstctl close; done
+    dunstctl action 0
+  else
+    echo "  (no desktop notification is shown)" >&2
+  fi
+  settle 2
+  shot dialog
+  key Escape
+  settle 2
+}
+
+scene_vpp() {
+  # The first check after start usually comes before the daemon's first state; the 30-second
+  # timer's first tick then brings the invitations.
+  since_start 35
+  local width=${CURRENT_SIZE%x*}
+  # The button at the right end of the top bar.
+  click $((width - 36)) 29
+  settle 2
+  shot
+  key Escape
+  settle 1
+}
+
 # ---- Helpers for the scenes ---------------------------------------------------------------
 
 settle() { sleep "${1:-2}"; }
+
+# Waits until the kiosk has been running for that many seconds.
+since_start() {
+  local waited=$((SECONDS - KIOSK_STARTED))
+  if [ "$waited" -lt "$1" ]; then sleep $(($1 - waited)); fi
+}
 
 sim_ctl() {
   "$BUILD_DIR/tools/tessd_sim/tessd-sim" ctl --dir "$SIM_DIR" "$@" >/dev/null
@@ -187,6 +318,24 @@ type_text() { xdotool type --window "$WINDOW_ID" --delay 60 "$1"; }
 
 click() {
   xdotool mousemove --window "$WINDOW_ID" "$1" "$2" click 1
+}
+
+# The sidebar's Device Info row, at the bottom of the window; then the first loads.
+open_information() {
+  click 80 $((${CURRENT_SIZE#*x} - 28))
+  settle "${1:-4}"
+}
+
+# Escape closes the information screen (a no-op on the home screen).
+close_information() {
+  key Escape
+  settle 2
+}
+
+# The wheel over the middle of the window, far enough to reach the end.
+scroll_down() {
+  xdotool mousemove --window "$WINDOW_ID" $((${CURRENT_SIZE%x*} / 2)) $((${CURRENT_SIZE#*x} / 2)) click --repeat 15 --delay 30 5
+  settle 1
 }
 
 shot() {
@@ -208,14 +357,26 @@ locale_of() {
 
 run_inside() {
   local log=$OUT_DIR/.kiosk_${CURRENT_LANG}_${CURRENT_SIZE}.log
+  # The desktop notifications, on this run's own session bus.
+  dunst -conf /dev/null >/dev/null 2>&1 &
+  dunst_pid=$!
+  # The kiosk asks once whether the desktop has notifications: dunst must be there first.
+  for _ in $(seq 1 50); do
+    if dunstctl count >/dev/null 2>&1; then break; fi
+    sleep 0.1
+  done
+  KIOSK_STARTED=$SECONDS
   env -u LC_ALL -u LC_MESSAGES LANG="$(locale_of "$CURRENT_LANG")" KIOSK_DEMO_MODE=window \
+    KIOSK_TARGET_PLATFORM="${SCREENSHOT_PLATFORM:-macos}" \
     bash scripts/run-with-sim.sh "$BUILD_DIR" >"$log" 2>&1 &
   local runner=$!
   local kiosk_pid=
 
   stop() {
-    if [ -n "$kiosk_pid" ] && kill -0 "$kiosk_pid" 2>/dev/null; then kill -TERM "$kiosk_pid"; fi
-    wait "$runner" 2>/dev/null || true
+    # (Also run by the EXIT trap, outside this function's locals.)
+    if [ -n "${kiosk_pid:-}" ] && kill -0 "$kiosk_pid" 2>/dev/null; then kill -TERM "$kiosk_pid"; fi
+    wait "${runner:-}" 2>/dev/null || true
+    kill "${dunst_pid:-}" 2>/dev/null || true
   }
   trap stop EXIT
 
@@ -232,6 +393,8 @@ run_inside() {
   done
   WINDOW_ID=$(xdotool search --sync --onlyvisible --pid "$kiosk_pid" | head -n 1)
   xdotool windowmove "$WINDOW_ID" 0 0 windowsize "$WINDOW_ID" 100% 100%
+  # The pointer rests in a corner, so no card shows its hover colour.
+  xdotool mousemove 0 0
   # The first catalog, icons and the resize.
   settle 5
 
@@ -275,6 +438,7 @@ OUT_DIR=$(cd "$OUT_DIR" && pwd)
 for size in "${SIZES[@]}"; do
   for lang in "${LANGS[@]}"; do
     echo "$size, $lang:"
-    xvfb-run -a -s "-screen 0 ${size}x24" bash "$0" --inside "$OUT_DIR" "$size" "$lang" "$BUILD_DIR" "$scenes"
+    xvfb-run -a -s "-screen 0 ${size}x24" dbus-run-session -- \
+      bash "$0" --inside "$OUT_DIR" "$size" "$lang" "$BUILD_DIR" "$scenes"
   done
 done

@@ -10,6 +10,10 @@
 
 #include <cstdio>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace {
 
 // The name of the installed desktop entry and of the application icon in the icon theme.
@@ -19,6 +23,13 @@ constexpr auto desktopId = "example.tessaro.kiosk";
 
 int main(int argc, char *argv[])
 {
+#ifdef __GLIBC__
+    // Blocks of a large controller state (the receive buffer, ~30 MB for a big catalog) are
+    // freed between states. glibc would raise its mapping threshold past them after the first
+    // one and keep the next, freed, inside its heap; a fixed threshold keeps every block from
+    // this size on a mapping of its own that goes back to the system when freed.
+    mallopt(M_MMAP_THRESHOLD, 4 * 1024 * 1024);
+#endif
     // The options decide the application object, so they are read from argv first.
     const kiosk::CommandLineOptions options = kiosk::parseCommandLine(argc, argv);
     if (const std::optional<QString> information = kiosk::informationRequested(options)) {

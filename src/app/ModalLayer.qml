@@ -5,6 +5,13 @@ import QtQml.Models
 
 // The dialogs on the navigation stack, each in a modal popup above the pages. Closing a
 // popup (Escape or a click outside for a dismissible dialog) removes its route.
+//
+// A route that is not `dimmed` has no darkening behind it. A dialog's content may declare
+// how it is shown (each optional):
+//   closesOnEscape: true       Escape closes a dialog that a click outside does not
+//   bare: true                 no padding or background of the layer: it draws its own panel
+//   dialogTop, dialogRight     placed that far from the window's top and right edges
+//   bottomSheet: true          along the bottom edge, as wide as the window
 Item {
     id: layer
     objectName: "modalLayer"
@@ -15,19 +22,33 @@ Item {
             id: popup
             required property Route route
 
+            // The item made for the route, with the options above.
+            property Item content: null
+            readonly property bool bare: content !== null && content.bare === true
+            readonly property bool sheet: content !== null && content.bottomSheet === true
+            readonly property bool anchored: content !== null && content.dialogTop !== undefined
+                                             && content.dialogRight !== undefined
+
             objectName: "modalRoute"
             parent: layer
-            x: Math.round((layer.width - popup.width) / 2)
-            y: Math.round((layer.height - popup.height) / 2)
+            x: popup.sheet ? 0
+               : popup.anchored ? Math.round(layer.width - popup.width - popup.content.dialogRight)
+               : Math.round((layer.width - popup.width) / 2)
+            y: popup.sheet ? layer.height - popup.height
+               : popup.anchored ? popup.content.dialogTop
+               : Math.round((layer.height - popup.height) / 2)
+            width: popup.sheet ? layer.width : implicitWidth
             modal: true
             dim: popup.route ? popup.route.dimmed : true
             focus: true
-            padding: 24
+            padding: popup.bare ? 0 : 24
             // A tall dialog stays inside the window.
-            margins: 16
+            margins: popup.sheet || popup.anchored ? 0 : 16
             closePolicy: popup.route && popup.route.dismissible ? Popup.CloseOnEscape | Popup.CloseOnPressOutside
-                                                    : Popup.NoAutoClose
+                         : popup.content !== null && popup.content.closesOnEscape === true ? Popup.CloseOnEscape
+                         : Popup.NoAutoClose
             background: Rectangle {
+                visible: !popup.bare
                 radius: Theme.dialogRadius
                 color: Theme.colorScheme.surfaceContainerHigh
             }
@@ -48,6 +69,7 @@ Item {
                 const item = component.createObject(holder, properties)
                 if (item) {
                     item.anchors.fill = holder
+                    popup.content = item
                     route.item = item
                     item.forceActiveFocus()
                 }

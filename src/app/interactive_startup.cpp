@@ -7,8 +7,10 @@
 #include "services/native_host/desktop_native_host_channel.h"
 #include "services/open_url_service.h"
 #include "services/package_info_plus_service.h"
+#include "screens/vpp/vpp_invites.h"
 #include "services/url_launcher_service.h"
 #include "utils/logging.h"
+#include "utils/target_platform.h"
 #include "ui/snack_bar/snack_bar_queue.h"
 #include "window/prepare_window.h"
 #include "window/window_options.h"
@@ -84,7 +86,8 @@ QCoro::Task<void> InteractiveStartup::start(AppConfigurationService &configurati
     const QPointer<ServerApi> apiGuard(&api);
 
     // 1. The toolkit exists (the application object); KioskApp chooses the controls' style
-    // before its engine loads.
+    // before its engine loads. The platform the user interface is made for is decided once.
+    m_logger->d(u"Target platform: " + targetPlatformName(decideTargetPlatform()));
 
     // 2. The UI settings (branding).
     QCoro::Task<UiSettingsModel> reading = api.getUiSettings();
@@ -125,6 +128,7 @@ void InteractiveStartup::registerServices(AppConfigurationService &configuration
     services.registerInstance<ServerApi>(&api);
     services.registerLazy<OpenUrlService>([] { return std::make_unique<UrlLauncherService>(); });
     services.registerLazy<PackageInfoService>([] { return std::make_unique<PackageInfoPlusService>(); });
+    services.registerLazy<VppInvites>([] { return std::make_unique<VppInvites>(); });
     DesktopNativeHostChannel *channel = m_channel.get();
     services.registerLazy<KioskPlatformService>([channel] { return std::make_unique<DesktopPlatformService>(channel); });
     services.registerInstance<LocalNotificationsService>(m_notifications.get());

@@ -1,28 +1,12 @@
 #include "catalog/html_plain_text.h"
 
-#include <gumbo.h>
+#include "catalog/gumbo_html.h"
 
-#include <memory>
 #include <vector>
 
 namespace kiosk {
 
 namespace {
-
-struct OutputDeleter {
-    void operator()(GumboOutput *output) const { gumbo_destroy_output(&kGumboDefaultOptions, output); }
-};
-
-const GumboNode *childElement(const GumboNode *parent, GumboTag tag)
-{
-    const GumboVector &children = parent->v.element.children;
-    for (unsigned int i = 0; i < children.length; ++i) {
-        const auto *child = static_cast<const GumboNode *>(children.data[i]);
-        if (child->type == GUMBO_NODE_ELEMENT && child->v.element.tag == tag)
-            return child;
-    }
-    return nullptr;
-}
 
 // Elements that a browser lays out as blocks of their own (or line breaks): the words on
 // either side of one are never run together.
@@ -114,32 +98,12 @@ QByteArray collapseWhiteSpace(const QByteArray &text)
     return out;
 }
 
-// The first `limit` bytes of UTF-8 text, not cutting a character in two.
-QByteArrayView leadingBytes(const QByteArray &utf8, qsizetype limit)
-{
-    if (utf8.size() <= limit)
-        return utf8;
-    qsizetype end = limit;
-    // Back off continuation bytes (10xxxxxx) to the start of the character cut.
-    while (end > 0 && (uchar(utf8.at(end)) & 0xC0) == 0x80)
-        --end;
-    return QByteArrayView(utf8.constData(), end);
-}
-
 } // namespace
 
 QString convertHtmlToPlainString(const QString &html)
 {
-    const QByteArray utf8 = html.toUtf8();
-    const QByteArrayView input = leadingBytes(utf8, maxPlainTextInput);
-    GumboOptions options = kGumboDefaultOptions;
-    // The parse errors are not used; recording them costs memory per open element each.
-    options.max_errors = 0;
-    const std::unique_ptr<GumboOutput, OutputDeleter> output(
-        gumbo_parse_with_options(&options, input.constData(), size_t(input.size())));
-    if (!output || !output->root || output->root->type != GUMBO_NODE_ELEMENT)
-        return {};
-    const GumboNode *body = childElement(output->root, GUMBO_TAG_BODY);
+    const ParsedHtml parsed(html, maxPlainTextInput);
+    const GumboNode *body = parsed.body();
     if (!body)
         return {};
     QByteArray text;

@@ -113,7 +113,7 @@ QVariant FilesetListModel::data(const QModelIndex &index, int role) const
     case UninstallabilityRole: return installabilityText(fileset.uninstallability);
     case IsVppRole: return fileset.isVpp;
     case ItunesStoreUrlRole: return textOrEmpty(fileset.itunesStoreUrl);
-    case FilesetRole: return QVariant::fromValue(fileset);
+    case FilesetRole: return QVariant::fromValue(withOwnIconText(fileset));
     default: return {};
     }
 }
@@ -122,7 +122,7 @@ QVariant FilesetListModel::filesetAt(int row) const
 {
     if (row < 0 || row >= m_rows.size())
         return {};
-    return QVariant::fromValue(m_rows.at(row));
+    return QVariant::fromValue(withOwnIconText(m_rows.at(row)));
 }
 
 QList<int> FilesetListModel::changedRoles(const FilesetModel &before, const FilesetModel &after) const

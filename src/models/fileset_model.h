@@ -69,6 +69,17 @@ struct FilesetDetailsModel : FilesetModelBase {
     bool operator==(const FilesetDetailsModel &other) const;
 };
 
+// A copy of a view model to hand to something that may keep it beyond the state it came
+// from (a QML delegate's property, a page, a card's controller): its icon text takes its
+// own bytes, so it does not keep the whole parsed state alive. Only a slice is copied.
+template <typename Model>
+Model withOwnIconText(Model model)
+{
+    if (model.icon && model.icon->isSlice())
+        model.icon = model.icon->owned();
+    return model;
+}
+
 } // namespace kiosk
 
 // Carried in QVariants by the list model's fileset role and the routes that open a fileset.

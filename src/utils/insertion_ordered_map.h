@@ -27,6 +27,22 @@ public:
 
     bool contains(const K &key) const { return m_index.contains(key); }
 
+    // Removes the key; the others keep their order. False when it was not there.
+    bool remove(const K &key)
+    {
+        const auto found = m_index.constFind(key);
+        if (found == m_index.constEnd())
+            return false;
+        const qsizetype at = *found;
+        m_index.erase(found);
+        m_entries.removeAt(at);
+        for (auto it = m_index.begin(); it != m_index.end(); ++it) {
+            if (*it > at)
+                --*it;
+        }
+        return true;
+    }
+
     // The value under key, or nullptr.
     const V *find(const K &key) const
     {

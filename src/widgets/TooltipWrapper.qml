@@ -17,6 +17,7 @@ import QtQuick.Controls
 // most of which never open.
 Item {
     id: wrapper
+    objectName: "tooltipWrapper"
 
     property string message
     property real edgeMargin: 8

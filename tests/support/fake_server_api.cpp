@@ -1,5 +1,6 @@
 #include "support/fake_server_api.h"
 
+#include "api/awaitable_or_cancelled.h"
 #include "api/desktop/tessd_api_cancel_token.h"
 #include "api/server_api_exception.h"
 
@@ -7,16 +8,10 @@
 
 namespace kiosk::test {
 
-namespace {
-
-[[noreturn]] void notFaked(const char *operation)
+FakeServerApi::FakeServerApi(QObject *parent) : ServerApi(parent), m_uiSettings(defaultUiSettings())
 {
-    throw ServerApiException(u"not faked: " + QString::fromLatin1(operation));
+    verify.answer();
 }
-
-} // namespace
-
-FakeServerApi::FakeServerApi(QObject *parent) : ServerApi(parent), m_uiSettings(defaultUiSettings()) {}
 
 ControllerState FakeServerApi::stateWith(std::optional<bool> connected, std::optional<bool> enrolled)
 {
@@ -78,10 +73,16 @@ QCoro::Task<void> FakeServerApi::reinstallFileset(qint64 filesetRevisionId)
 QCoro::Task<void> FakeServerApi::verifyDevice()
 {
     ++verifyCalls;
-    co_return;
+    return verify.call(nullptr);
 }
 
-QCoro::Task<void> FakeServerApi::ackUserNotification(const QString &, qint64) { co_return; }
+QCoro::Task<void> FakeServerApi::ackUserNotification(const QString &userName, qint64 messageId)
+{
+    acks.append({userName, messageId});
+    if (ackFailure)
+        std::rethrow_exception(ackFailure);
+    co_return;
+}
 
 QCoro::Task<QList<FilesetModel>> FakeServerApi::getFilesetsList(CancelTokenPtr token)
 {
@@ -90,6 +91,8 @@ QCoro::Task<QList<FilesetModel>> FakeServerApi::getFilesetsList(CancelTokenPtr t
         auto held = std::make_shared<Completer<QList<FilesetModel>>>();
         m_heldFilesetsLists.append(held);
         const Awaitable<QList<FilesetModel>> answer = held->awaitable();
+        // Only the fake holds the completion: a fake destroyed first abandons the wait.
+        held.reset();
         // The test answers; a token cancelled before the call fails it at once.
         if (token && token->isCancelled())
             throw ServerApiCancelledException();
@@ -121,21 +124,67 @@ QCoro::Task<QList<FilesetCategoryModel>> FakeServerApi::getCategories()
     co_return std::as_const(m_categories);
 }
 
-QCoro::Task<FilesetDetailsModel> FakeServerApi::getFilesetDetails(qint64, CancelTokenPtr)
+QCoro::Task<FilesetDetailsModel> FakeServerApi::getFilesetDetails(qint64 filesetRevisionId, CancelTokenPtr token)
 {
-    notFaked("getFilesetDetails");
-    co_return FilesetDetailsModel();
+    ++filesetDetailsCalls;
+    if (m_holdDetails) {
+        auto held = std::make_shared<Completer<FilesetDetailsModel>>();
+        m_heldDetails.append(held);
+        const Awaitable<FilesetDetailsModel> answer = held->awaitable();
+        held.reset(); // as above
+        co_return co_await awaitableOrCancelled(token, answer);
+    }
+    if (m_detailsError)
+        std::rethrow_exception(m_detailsError);
+    for (const FilesetDetailsModel &details : std::as_const(m_details)) {
+        if (details.filesetRevisionId == filesetRevisionId)
+            co_return details;
+    }
+    throw ServerApiNotFoundException();
 }
 
-QCoro::Task<GetUserNotificationsResponse> FakeServerApi::getUserNotifications(const QString &)
+bool FakeServerApi::completeFilesetDetails(int index, FilesetDetailsModel details)
 {
-    co_return GetUserNotificationsResponse();
+    if (index < 0 || index >= m_heldDetails.size())
+        return false;
+    return m_heldDetails.at(index)->complete(std::move(details));
 }
 
-QCoro::Task<DesktopInformationModel> FakeServerApi::getDesktopGeneralInformation(CancelTokenPtr)
+bool FakeServerApi::failFilesetDetails(int index, std::exception_ptr error)
 {
-    notFaked("getDesktopGeneralInformation");
-    co_return DesktopInformationModel();
+    if (index < 0 || index >= m_heldDetails.size())
+        return false;
+    return m_heldDetails.at(index)->completeWithError(std::move(error));
+}
+
+void FakeServerApi::holdUserNotifications()
+{
+    if (!m_notificationsGate)
+        m_notificationsGate = std::make_unique<Completer<void>>();
+}
+
+void FakeServerApi::releaseUserNotifications()
+{
+    if (m_notificationsGate)
+        m_notificationsGate->complete();
+    m_notificationsGate.reset();
+}
+
+QCoro::Task<GetUserNotificationsResponse> FakeServerApi::getUserNotifications(const QString &userName)
+{
+    userNotificationRequests.append(userName);
+    if (m_notificationsGate) {
+        const Awaitable<void> released = m_notificationsGate->awaitable();
+        co_await released;
+    }
+    if (!m_notificationFailures.isEmpty())
+        std::rethrow_exception(m_notificationFailures.takeFirst());
+    co_return std::as_const(userNotifications);
+}
+
+QCoro::Task<DesktopInformationModel> FakeServerApi::getDesktopGeneralInformation(CancelTokenPtr token)
+{
+    return desktopInformation.call(std::move(token));
 }
 
 QCoro::Task<UiSettingsModel> FakeServerApi::getUiSettings()
@@ -153,22 +202,19 @@ CancelTokenPtr FakeServerApi::newCancelToken()
     return std::make_shared<TessdApiCancelToken>();
 }
 
-QCoro::Task<VppInvitesModel> FakeServerApi::getVppInvites(CancelTokenPtr)
+QCoro::Task<VppInvitesModel> FakeServerApi::getVppInvites(CancelTokenPtr token)
 {
-    notFaked("getVppInvites");
-    co_return VppInvitesModel();
+    return vppInvites.call(std::move(token));
 }
 
 QCoro::Task<OrganizationInformationModel> FakeServerApi::getOrganizationInformation()
 {
-    notFaked("getOrganizationInformation");
-    co_return OrganizationInformationModel();
+    return organizationInformation.call(nullptr);
 }
 
-QCoro::Task<InformationScreenModel> FakeServerApi::getGeneralInformation(CancelTokenPtr)
+QCoro::Task<InformationScreenModel> FakeServerApi::getGeneralInformation(CancelTokenPtr token)
 {
-    notFaked("getGeneralInformation");
-    co_return InformationScreenModel();
+    return generalInformation.call(std::move(token));
 }
 
 } // namespace kiosk::test

@@ -1,14 +1,17 @@
 #pragma once
 
 #include "api/server_api.h"
+#include "support/fake_operation.h"
 #include "utils/async/completer.h"
 
 #include <QList>
 #include <QMetaMethod>
+#include <QStringList>
 
 #include <exception>
 #include <memory>
 #include <optional>
+#include <utility>
 
 namespace kiosk::test {
 
@@ -16,6 +19,8 @@ namespace kiosk::test {
 // to the daemon is up, the catalog and the UI settings. The connection status follows from
 // state and socket exactly as the real link computes it. Operations the fake has no answer
 // for fail with ServerApiException("not faked: <operation>"); every command is counted.
+// The operations held in a FakeOperation answer as the test tells them (a value, a failure,
+// or held until the test ends each call).
 class FakeServerApi : public ServerApi {
     Q_OBJECT
 public:
@@ -37,6 +42,16 @@ public:
     // Answers the held call `index` (0 = the first made); false when there is none.
     bool completeFilesetsList(int index, QList<FilesetModel> filesets);
     bool failFilesetsList(int index, std::exception_ptr error);
+    // getFilesetDetails answers with the entry of the same revision id, else fails with
+    // ServerApiNotFoundException; while an error is set it fails with that instead.
+    void setFilesetDetails(QList<FilesetDetailsModel> details) { m_details = std::move(details); }
+    void setFilesetDetailsError(std::exception_ptr error) { m_detailsError = std::move(error); }
+    // While held, every getFilesetDetails waits (raced against its token, as the real link
+    // waits for the controller state) until the test answers it by index.
+    void holdFilesetDetails(bool hold) { m_holdDetails = hold; }
+    int heldFilesetDetails() const { return int(m_heldDetails.size()); }
+    bool completeFilesetDetails(int index, FilesetDetailsModel details);
+    bool failFilesetDetails(int index, std::exception_ptr error);
     void setUiSettings(UiSettingsModel settings) { m_uiSettings = std::move(settings); }
     // Tells the listeners connected now, from the event loop (as the real link does).
     void sendUpdate(ServerUpdate update) { addToStreamIfListening(update); }
@@ -56,7 +71,30 @@ public:
     int verifyCalls = 0;
     int filesetsListCalls = 0;
     int categoriesCalls = 0;
+    int filesetDetailsCalls = 0;
     QList<qint64> requestedFilesets;
+
+    // ---- User notifications -------------------------------------------------------------
+    // What getUserNotifications answers (empty at first); a failure queued with
+    // failUserNotifications is raised instead, one per request, before the answer is used.
+    GetUserNotificationsResponse userNotifications;
+    void failUserNotifications(std::exception_ptr failure) { m_notificationFailures.append(std::move(failure)); }
+    // While held, requests wait until releaseUserNotifications() (a pass in flight).
+    void holdUserNotifications();
+    void releaseUserNotifications();
+    QStringList userNotificationRequests; // the user names asked for, in order
+    // Acknowledgements sent (user, message id); ackFailure, when set, is raised by each.
+    QList<std::pair<QString, qint64>> acks;
+    std::exception_ptr ackFailure;
+
+
+    // ---- Operations whose answers the test decides --------------------------------------
+    FakeOperation<DesktopInformationModel> desktopInformation{QStringLiteral("getDesktopGeneralInformation")};
+    FakeOperation<InformationScreenModel> generalInformation{QStringLiteral("getGeneralInformation")};
+    FakeOperation<OrganizationInformationModel> organizationInformation{QStringLiteral("getOrganizationInformation")};
+    // Answers at once unless told otherwise.
+    FakeOperation<void> verify{QStringLiteral("verifyDevice")};
+    FakeOperation<VppInvitesModel> vppInvites{QStringLiteral("getVppInvites")};
 
     // ---- ServerApi ----------------------------------------------------------------------
     QCoro::Task<void> waitForTessdConnection() override;
@@ -99,6 +137,12 @@ private:
     bool m_holdFilesetsLists = false;
     QList<std::shared_ptr<Completer<QList<FilesetModel>>>> m_heldFilesetsLists;
     UiSettingsModel m_uiSettings;
+    QList<std::exception_ptr> m_notificationFailures;
+    std::unique_ptr<Completer<void>> m_notificationsGate;
+    QList<FilesetDetailsModel> m_details;
+    std::exception_ptr m_detailsError;
+    bool m_holdDetails = false;
+    QList<std::shared_ptr<Completer<FilesetDetailsModel>>> m_heldDetails;
 };
 
 } // namespace kiosk::test

@@ -3,7 +3,7 @@
 #include "api/desktop/tessd_server_api.h"
 #include "support/mock_app_configuration_service.h"
 #include "support/fake_tessd.h"
-#include "utils/async/completer.h"
+#include "support/queued_completions.h"
 
 #include <QList>
 #include <QObject>
@@ -41,15 +41,6 @@ inline TessdAppConfiguration configurationWithPort(qint64 kioskPort)
     configuration.kioskPort = kioskPort;
     return configuration;
 }
-
-// Runs the completions still queued when it is destroyed (see runQueuedCompletions): the
-// last member of a fixture, so that the waits its other members abandoned end with it.
-struct QueuedCompletionsRun {
-    QueuedCompletionsRun() = default;
-    QueuedCompletionsRun(const QueuedCompletionsRun &) = delete;
-    QueuedCompletionsRun &operator=(const QueuedCompletionsRun &) = delete;
-    ~QueuedCompletionsRun() { runQueuedCompletions(); }
-};
 
 // A daemon API wired to a fake daemon on a free loopback port.
 struct TessdLink {

@@ -146,7 +146,8 @@ void SimDaemon::send(QTcpSocket *socket, const MsgWrapper &message)
     if (!socket || socket->state() != QAbstractSocket::ConnectedState)
         return;
     // One write per frame: frames never interleave on the socket.
-    socket->write(encodeFrame(daemonEnvelopeJson(message)));
+    const QByteArray json = daemonEnvelopeJson(message);
+    socket->write(encodeFrame(m_garbled ? json.first(json.size() / 2) : json));
 }
 
 void SimDaemon::sendState(QTcpSocket *socket)

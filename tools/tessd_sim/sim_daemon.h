@@ -48,6 +48,11 @@ public:
     void setResponseDelay(int milliseconds) { m_responseDelayMs = milliseconds; }
     int responseDelay() const { return m_responseDelayMs; }
 
+    // While on, every frame sent to a kiosk is replaced by one it cannot read (a JSON text
+    // cut short), to try how the kiosk copes with a daemon it does not understand.
+    void setGarbled(bool garbled) { m_garbled = garbled; }
+    bool isGarbled() const { return m_garbled; }
+
     int connectionCount() const { return int(m_connections.size()); }
     // Closes every kiosk connection (the kiosk reconnects).
     void dropConnections();
@@ -86,6 +91,7 @@ private:
     std::optional<Security> m_security;
     int m_responseDelayMs = 0;
     bool m_broadcastScheduled = false;
+    bool m_garbled = false;
 };
 
 } // namespace kiosk::sim

@@ -30,6 +30,7 @@ QString helpText()
         "link-down | link-up      cut or restore the daemon's link to the server (connected)\n"
         "unenrol | enrol          unenrol the device, or enrol it again\n"
         "drop                     close the kiosk's connection (it reconnects)\n"
+        "garble on | garble off   send the kiosk only frames it cannot read, or normal ones\n"
         "notify TITLE [BODY [URL [LABEL]]]  add a notification for every user\n"
         "http 423 | http 500 | http ok      make the server's kiosk endpoints fail, or answer\n"
         "delay MS                 answer the kiosk's queries MS milliseconds late (0: at once)\n"
@@ -241,6 +242,12 @@ ControlReply Simulator::control(const QStringList &words)
         const int count = m_daemon->connectionCount();
         m_daemon->dropConnections();
         reply = ok(QStringLiteral("dropped %1 kiosk connection(s)").arg(count));
+    } else if (command == u"garble") {
+        if (args.size() != 1 || (args[0] != u"on" && args[0] != u"off"))
+            return failed(QStringLiteral("garble needs on or off"));
+        m_daemon->setGarbled(args[0] == u"on");
+        reply = ok(args[0] == u"on" ? QStringLiteral("frames to the kiosk are garbled")
+                                    : QStringLiteral("frames to the kiosk are readable"));
     } else if (command == u"notify") {
         if (args.isEmpty())
             return failed(QStringLiteral("notify needs a title"));

@@ -1,6 +1,7 @@
 #include "api/desktop/http_client.h"
 
 #include "api/desktop/client_tls_configuration.h"
+#include "utils/logging.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -31,13 +32,15 @@ void retire(QNetworkAccessManager *manager)
 
 } // namespace
 
-HttpClient::HttpClient(QObject *parent) : QObject(parent), m_ssl(QSslConfiguration::defaultConfiguration()) {}
+HttpClient::HttpClient(QObject *parent) : QObject(parent) {}
 
 HttpClient::~HttpClient() = default;
 
-bool HttpClient::setClientCredential(const QByteArray &certificateChainPem, const QByteArray &privateKeyPem)
+void HttpClient::setClientCredential(QByteArray certificateChainPem, QByteArray privateKeyPem)
 {
-    m_ssl = clientTlsConfiguration(certificateChainPem, privateKeyPem);
+    m_certificateChainPem = std::move(certificateChainPem);
+    m_privateKeyPem = std::move(privateKeyPem);
+    m_ssl.reset();
     m_hasTransport = true;
     // Connections kept alive from the previous transport would still present the old
     // certificate, so the next request gets a new manager with new connections. The old one
@@ -46,13 +49,32 @@ bool HttpClient::setClientCredential(const QByteArray &certificateChainPem, cons
     if (m_manager)
         retire(m_manager.data());
     m_manager = nullptr;
-    return !m_ssl.localCertificateChain().isEmpty() && !m_ssl.privateKey().isNull();
+}
+
+const QSslConfiguration &HttpClient::sslConfiguration() const
+{
+    if (m_ssl)
+        return *m_ssl;
+    if (!m_hasTransport) {
+        m_ssl = QSslConfiguration::defaultConfiguration();
+        return *m_ssl;
+    }
+    m_ssl = clientTlsConfiguration(m_certificateChainPem, m_privateKeyPem);
+    if (!credentialUsable())
+        getPrefixLogger(QStringLiteral("[TESSD] "))->w(QStringLiteral("The client credential from tessd holds no usable certificate or key"));
+    return *m_ssl;
+}
+
+bool HttpClient::credentialUsable() const
+{
+    const QSslConfiguration &ssl = sslConfiguration();
+    return !ssl.localCertificateChain().isEmpty() && !ssl.privateKey().isNull();
 }
 
 QNetworkRequest HttpClient::request(const QUrl &url) const
 {
     QNetworkRequest request(url);
-    request.setSslConfiguration(m_ssl);
+    request.setSslConfiguration(sslConfiguration());
     return request;
 }
 

@@ -6,6 +6,8 @@
 #include <QSslConfiguration>
 #include <QUrl>
 
+#include <optional>
+
 class QNetworkAccessManager;
 class QNetworkRequest;
 
@@ -14,7 +16,9 @@ namespace kiosk {
 // The HTTPS client of the management server's web calls. Its transport carries the client
 // credential that the daemon hands over; a new credential replaces the transport, so every
 // connection opened afterwards presents the new certificate. The network manager itself is
-// made when the first request needs it.
+// made when the first request needs it, and so are the TLS settings: parsing the credential
+// and building the trusted CA set (which may read the whole system store) cost more than
+// some runs ever use (verify mode sends one command and never calls the web API).
 class HttpClient : public QObject {
     Q_OBJECT
 public:
@@ -23,15 +27,19 @@ public:
 
     // Installs a new transport presenting this certificate chain and private key (PEM, as
     // UTF-8 bytes), with the TLS settings of clientTlsConfiguration (platform roots plus
-    // KIOSK_EXTRA_CA_CERTS, server verified, legacy renegotiation permitted). Returns false
-    // when the PEM texts hold no certificate or no key; the transport is replaced in any case.
-    bool setClientCredential(const QByteArray &certificateChainPem, const QByteArray &privateKeyPem);
+    // KIOSK_EXTRA_CA_CERTS, server verified, legacy renegotiation permitted). Only keeps the
+    // texts: they are parsed when the settings are first needed.
+    void setClientCredential(QByteArray certificateChainPem, QByteArray privateKeyPem);
 
     // True once a credential has been installed.
     bool hasTransport() const { return m_hasTransport; }
 
-    // The TLS settings of the current transport.
-    const QSslConfiguration &sslConfiguration() const { return m_ssl; }
+    // False when the current credential's PEM texts hold no certificate or no key (the
+    // transport is replaced all the same). Builds the TLS settings.
+    bool credentialUsable() const;
+
+    // The TLS settings of the current transport, built on first use.
+    const QSslConfiguration &sslConfiguration() const;
 
     // A GET request for the address, set up with the current transport.
     QNetworkRequest request(const QUrl &url) const;
@@ -40,7 +48,10 @@ public:
     QNetworkAccessManager *manager();
 
 private:
-    QSslConfiguration m_ssl;
+    QByteArray m_certificateChainPem;
+    QByteArray m_privateKeyPem;
+    // Built from the texts above on first use; reset by a new credential.
+    mutable std::optional<QSslConfiguration> m_ssl;
     QPointer<QNetworkAccessManager> m_manager;
     bool m_hasTransport = false;
 };

@@ -33,8 +33,12 @@ QByteArray IconDataCache::decode(const SharedBytes &base64)
     const size_t key = keyOf(base64.view());
     for (auto it = m_index.constFind(key); it != m_index.constEnd() && it.key() == key; ++it) {
         const Entries::iterator entry = it.value();
-        if (base64.view() == QByteArrayView(entry->text)) {
+        if (base64.view() == entry->text.view()) {
             ++m_hitCount;
+            if (m_inPass) {
+                entry->text = base64;
+                entry->pass = m_pass;
+            }
             m_entries.splice(m_entries.begin(), m_entries, entry);
             return entry->data;
         }
@@ -45,7 +49,7 @@ QByteArray IconDataCache::decode(const SharedBytes &base64)
     if (!data)
         throw FormatError(QStringLiteral("Invalid Base64 icon data"));
 
-    m_entries.push_front(Entry{key, base64.toByteArray(), *data});
+    m_entries.push_front(Entry{key, m_inPass ? base64 : base64.owned(), *data, m_pass});
     m_index.insert(key, m_entries.begin());
     m_bytes += m_entries.front().cost();
     evict();
@@ -63,6 +67,26 @@ void IconDataCache::evict()
     }
 }
 
+void IconDataCache::beginPass()
+{
+    ++m_pass;
+    m_inPass = true;
+}
+
+void IconDataCache::endPass()
+{
+    m_inPass = false;
+    for (auto entry = m_entries.begin(); entry != m_entries.end();) {
+        if (entry->pass == m_pass) {
+            ++entry;
+            continue;
+        }
+        m_index.remove(entry->hash, entry);
+        m_bytes -= entry->cost();
+        entry = m_entries.erase(entry);
+    }
+}
+
 void IconDataCache::clear()
 {
     m_entries.clear();
@@ -70,6 +94,7 @@ void IconDataCache::clear()
     m_bytes = 0;
     m_decodeCount = 0;
     m_hitCount = 0;
+    m_inPass = false;
 }
 
 IconDataCache &IconDataCache::shared()

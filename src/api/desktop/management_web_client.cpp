@@ -79,8 +79,8 @@ ManagementWebClient::ManagementWebClient(TessdCatalogStore *catalog, TessdConfig
 
 void ManagementWebClient::setCredential(const Security &security)
 {
-    if (!m_httpClient.setClientCredential(security.certificate.toUtf8(), security.privateKey.toUtf8()))
-        m_logger->w(QStringLiteral("The client credential from tessd holds no usable certificate or key"));
+    // Kept, not parsed: the TLS settings are built by the first web call.
+    m_httpClient.setClientCredential(security.certificate.toUtf8(), security.privateKey.toUtf8());
     m_securityReceived.complete();
 }
 

@@ -4,6 +4,13 @@
 
 namespace kiosk {
 
+namespace {
+
+// From this size on a message's documents are released when the link goes quiet.
+constexpr qsizetype largeMessage = qsizetype(4) << 20;
+
+} // namespace
+
 TessdKioskMessageParser::TessdKioskMessageParser() : m_logger(getPrefixLogger(QStringLiteral("[TESSD] "))) {}
 
 qint32 TessdKioskMessageParser::parseHeader(const char *bytes)
@@ -21,6 +28,7 @@ simdjson::dom::object TessdKioskMessageParser::parseMessage(qint32 payloadSize, 
     m_current.reset();
     const std::shared_ptr<simdjson::dom::document> document = freeDocument();
     m_current = document;
+    m_lastLarge = payload.size >= largeMessage;
     // One pass checks the UTF-8 and the JSON together, on the bytes where they lie.
     simdjson::dom::element root;
     if (const auto error = m_json.parse_into_document(*document, payload.data, size_t(payload.size), false).get(root))
@@ -42,6 +50,14 @@ std::shared_ptr<simdjson::dom::document> TessdKioskMessageParser::freeDocument()
     }
     // Every pooled document is still shared: this one lives only as long as its users.
     return std::make_shared<simdjson::dom::document>();
+}
+
+void TessdKioskMessageParser::releaseSpareDocuments()
+{
+    for (std::shared_ptr<simdjson::dom::document> &pooled : m_pool) {
+        if (pooled && pooled.use_count() == 1)
+            pooled.reset();
+    }
 }
 
 void TessdKioskMessageParser::fail(const QString &reason)

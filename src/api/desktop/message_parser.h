@@ -70,6 +70,14 @@ public:
     // The document of the message parsed last (null before the first one).
     const std::shared_ptr<const simdjson::dom::document> &currentDocument() const { return m_current; }
 
+    // The message parsed last was large (a controller state of a big catalog): its pooled
+    // documents are worth releasing once the states stop coming.
+    bool lastMessageWasLarge() const { return m_lastLarge; }
+    // Frees the pooled documents nobody holds (the one of the current message stays). Their
+    // pages hold a whole large state each; the next large state is then parsed into fresh
+    // memory, which costs it a few milliseconds.
+    void releaseSpareDocuments();
+
 private:
     // Documents kept for reuse. While the records of one state still share a document, the
     // next state is parsed into the other one, so both stay mapped and sized for a large state.
@@ -83,6 +91,7 @@ private:
     simdjson::dom::parser m_json;
     std::array<std::shared_ptr<simdjson::dom::document>, pooledDocuments> m_pool;
     std::shared_ptr<const simdjson::dom::document> m_current;
+    bool m_lastLarge = false;
 };
 
 } // namespace kiosk

@@ -99,6 +99,15 @@ public:
 
     bool isClosed() const { return m_closed; }
     const FrameBuffer &buffer() const { return m_buffer; }
+
+    // Frees the receive buffer when it holds nothing and has grown past a few megabytes (to
+    // the size of a large state): called when the link has gone quiet, so that a burst of
+    // states reuses its pages but an idle kiosk does not hold a state's size for nothing.
+    void releaseIdleBuffer()
+    {
+        if (m_buffer.isEmpty() && m_buffer.capacity() > keptCapacity)
+            m_buffer.release();
+    }
     std::optional<Header> pendingPayloadSize() const { return m_pendingPayloadSize; }
 
 protected:
@@ -110,6 +119,8 @@ private:
     static constexpr qsizetype maxUpfrontReserve = qsizetype(64) << 20;
     // Frames from this size on are copied past the cache (see FrameBuffer::appendStreaming).
     static constexpr qint64 streamingFrameSize = qint64(4) << 20;
+    // The receive buffer's capacity that releaseIdleBuffer keeps.
+    static constexpr qsizetype keptCapacity = qsizetype(4) << 20;
 
     void reserveFor(qsizetype chunkSize)
     {
@@ -208,6 +219,7 @@ public:
     explicit TessdKioskMessageParserSink(MessageSinkOutput<simdjson::dom::object> &output);
 
     const TessdKioskMessageParser &parser() const { return *m_parser; }
+    TessdKioskMessageParser &parser() { return *m_parser; }
 
 protected:
     LogWriter &log() override { return *m_logger; }

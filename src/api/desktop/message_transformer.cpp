@@ -10,6 +10,12 @@ namespace kiosk {
 TessdKioskMessageTransformer::TessdKioskMessageTransformer(QObject *parent)
     : QObject(parent), m_output(*this), m_sink(m_output)
 {
+    m_quietTimer.setSingleShot(true);
+    m_quietTimer.setInterval(releaseSpareDocumentsAfter);
+    connect(&m_quietTimer, &QTimer::timeout, this, [this] {
+        m_sink.releaseIdleBuffer();
+        m_sink.parser().releaseSpareDocuments();
+    });
 }
 
 TessdKioskMessageTransformer::~TessdKioskMessageTransformer() = default;
@@ -88,6 +94,8 @@ void TessdKioskMessageTransformer::Output::addMessage(const simdjson::dom::objec
 {
     // Records read from the message in a slot share its large texts instead of copying them.
     const json::DocumentScope scope(m_owner.m_sink.parser().currentDocument());
+    if (m_owner.m_sink.parser().lastMessageWasLarge())
+        m_owner.m_quietTimer.start();
     Q_EMIT m_owner.messageReceived(message);
 }
 

@@ -6,9 +6,11 @@
 #include <QByteArrayView>
 #include <QObject>
 #include <QPointer>
+#include <QTimer>
 
 #include <simdjson.h>
 
+#include <chrono>
 #include <exception>
 #include <memory>
 
@@ -46,6 +48,12 @@ public:
     void close();
 
     bool isClosed() const { return m_sink.isClosed(); }
+    // How long after the last large message the receive buffer and the parser's spare
+    // documents are freed.
+    static constexpr std::chrono::milliseconds releaseSpareDocumentsAfter{1000};
+
+    // The capacity of the receive buffer (for tests and benchmarks).
+    qsizetype bufferCapacity() const { return m_sink.buffer().capacity(); }
 
 Q_SIGNALS:
     void messageReceived(const simdjson::dom::object &message);
@@ -72,6 +80,9 @@ private:
     Output m_output;
     TessdKioskMessageParserSink m_sink;
     QPointer<QIODevice> m_device;
+    // Started by every large message: when it runs out, the link has been quiet for a while
+    // and the receive buffer and the parser's spare documents are freed.
+    QTimer m_quietTimer;
 };
 
 } // namespace kiosk

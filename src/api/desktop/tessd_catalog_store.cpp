@@ -2,6 +2,7 @@
 
 #include "api/awaitable_or_cancelled.h"
 #include "api/desktop/convert_types.h"
+#include "api/desktop/icon_data_cache.h"
 #include "api/server_api.h"
 #include "api/server_api_exception.h"
 #include "utils/format_error.h"
@@ -170,14 +171,25 @@ QList<FilesetModel> TessdCatalogStore::filesetModels()
         }
     }
 
+    // A pass over the whole catalog: the icon cache keeps the icons' texts as slices of the
+    // state and lets go of the icons the catalog no longer holds. A pass that fails half-way
+    // drops nothing.
+    IconDataCache &icons = IconDataCache::shared();
+    icons.beginPass();
     QList<FilesetModel> models;
     models.reserve(m_filesets.size());
-    for (const auto &[id, fileset] : m_filesets) {
-        const auto tracker = installationStatus(id);
-        models.append(convertKeepingBadIcon<FilesetModel>(fileset, [&](const KioskFileset &record) {
-            return kioskFilesetAndStatusToFilesetModel(record, tracker, profileIds, categoryNames);
-        }));
+    try {
+        for (const auto &[id, fileset] : m_filesets) {
+            const auto tracker = installationStatus(id);
+            models.append(convertKeepingBadIcon<FilesetModel>(fileset, [&](const KioskFileset &record) {
+                return kioskFilesetAndStatusToFilesetModel(record, tracker, profileIds, categoryNames, icons);
+            }));
+        }
+    } catch (...) {
+        icons.abandonPass();
+        throw;
     }
+    icons.endPass();
     return models;
 }
 

@@ -106,52 +106,14 @@ Item {
             height: 1
         }
 
-        // The category's icon and name.
-        Row {
+        CategoryLabel {
             anchors.verticalCenter: parent.verticalCenter
-            spacing: 8
-            readonly property color labelColor: row.selected ? Theme.customColors.textDark : Theme.colorScheme.primary
-
-            KioskIcon {
-                visible: row.iconData.startsWith("assets/icons/") || (row.iconSource.length === 0 && !webIcon.visible)
-                anchors.verticalCenter: parent.verticalCenter
-                size: 24
-                source: row.iconData.startsWith("assets/icons/") ? "qrc:/" + row.iconData
-                                                                  : "qrc:/assets/icons/data--categorical.svg"
-                color: parent.labelColor
-                Accessible.ignored: true
-            }
-            Image {
-                id: webIcon
-                visible: /^https?:\/\//.test(row.iconData) && status === Image.Ready
-                anchors.verticalCenter: parent.verticalCenter
-                width: 24
-                height: 24
-                fillMode: Image.PreserveAspectFit
-                asynchronous: true
-                source: /^https?:\/\//.test(row.iconData) ? row.iconData : ""
-                Accessible.ignored: true
-            }
-            Image {
-                visible: row.iconSource.length > 0
-                anchors.verticalCenter: parent.verticalCenter
-                height: 24
-                width: 24
-                fillMode: Image.PreserveAspectFit
-                asynchronous: true
-                sourceSize: Qt.size(24 * Screen.devicePixelRatio, 24 * Screen.devicePixelRatio)
-                source: row.iconSource
-                Accessible.ignored: true
-            }
-            Text {
-                anchors.verticalCenter: parent.verticalCenter
-                text: row.name
-                font.family: Theme.fontFamily
-                font.pixelSize: Theme.bodyLargeSize
-                font.weight: Font.Medium
-                color: parent.labelColor
-                Accessible.ignored: true
-            }
+            name: row.name
+            iconData: row.iconData
+            iconSource: row.iconSource
+            color: row.selected ? Theme.customColors.textDark : Theme.colorScheme.primary
+            // The row is what a screen reader reads.
+            Accessible.ignored: true
         }
     }
 }

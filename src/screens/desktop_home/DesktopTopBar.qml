@@ -4,8 +4,9 @@ import QtQuick.Controls
 import QtQuick.Layouts
 
 // The home screen's top bar, one row: the logo, "Items:" with the count of filesets shown
-// ("-" while loading) and, right-aligned, the search field and the two filters. Below it a
-// 2-wide border. A window too narrow for the row lets it scroll sideways.
+// ("-" while loading) and, right-aligned, the search field and the two filters, and on
+// macOS the VPP invitations button. Below it a 2-wide border. A window too narrow for the
+// row lets it scroll sideways.
 Rectangle {
     id: bar
     objectName: "desktopTopBar"
@@ -78,6 +79,13 @@ Rectangle {
                 id: filters
                 Layout.alignment: Qt.AlignVCenter
                 homeState: bar.homeState
+            }
+
+            // macOS only; elsewhere it is not there and takes no room.
+            VppUserDialogButton {
+                Layout.alignment: Qt.AlignVCenter
+                // 8 to the right of the filters.
+                Layout.leftMargin: 8 - row.spacing
             }
         }
     }

@@ -4,6 +4,9 @@
 #include "app/kiosk_app_state.h"
 #include "l10n/translate.h"
 #include "screens/desktop_home/home_banner.h"
+#include "screens/notifications/user_notifications.h"
+#include "screens/vpp/vpp_invitations_check.h"
+#include "services/local_notifications/local_notifications_service.h"
 #include "services/kiosk_platform_service.h"
 #include "services/service_registry.h"
 #include "ui/navigation/navigator.h"
@@ -74,8 +77,26 @@ void DesktopHomeScreenState::initState()
         return;
     m_initialized = true;
     initHomeScreenUtils(m_givenApi);
-    if (ServiceRegistry::hasCurrent())
+    LocalNotificationsService *localNotifications = nullptr;
+    if (ServiceRegistry::hasCurrent()) {
         m_platformService = ServiceRegistry::current().find<KioskPlatformService>();
+        localNotifications = ServiceRegistry::current().find<LocalNotificationsService>();
+    }
+    UserNotifications::Dependencies notifications;
+    notifications.serverApi = serverApi();
+    notifications.platformService = m_platformService;
+    notifications.localNotifications = localNotifications;
+    notifications.windowManager = m_windowManager;
+    notifications.navigator = navigator();
+    notifications.catalogIsEmpty = [this] { return filesets().isEmpty(); };
+    m_userNotifications = std::make_unique<UserNotifications>(std::move(notifications));
+    VppInvitationsCheck::Hooks vppHooks;
+    vppHooks.catalogIsEmpty = [this] { return filesets().isEmpty(); };
+    vppHooks.setFailedToFetchData = [this] {
+        if (!m_disposed)
+            setApiErrorMessage(ApiErrorMessage::failedToFetchData);
+    };
+    m_vppInvitationsCheck = std::make_unique<VppInvitationsCheck>(serverApi(), m_windowManager, std::move(vppHooks));
     if (Navigator *nav = navigator())
         connect(nav, &Navigator::stackChanged, this, &DesktopHomeScreenState::updateBodyHidden);
     updateBodyHidden();
@@ -108,6 +129,9 @@ void DesktopHomeScreenState::dispose()
         disconnect(nav, nullptr, this, nullptr);
     }
     m_scroll.detach();
+    // A click on a system notification no longer opens anything; late answers are dropped.
+    m_userNotifications.reset();
+    m_vppInvitationsCheck.reset();
     disposeHomeScreenUtils();
 }
 
@@ -187,7 +211,8 @@ QCoro::Task<void> DesktopHomeScreenState::getFilesets()
 
 QUrl DesktopHomeScreenState::lockedDeviceModalUrl()
 {
-    return QUrl(QStringLiteral("qrc:/qt/qml/Tessaro/Kiosk/screens/desktop_home/LockedDeviceModalStandIn.qml"));
+    return QUrl(QStringLiteral(
+        "qrc:/qt/qml/Tessaro/Kiosk/screens/desktop_home/locked_device_modal/DesktopLockedDeviceModalContent.qml"));
 }
 
 void DesktopHomeScreenState::showLockedModal()
@@ -232,7 +257,7 @@ void DesktopHomeScreenState::updateBodyHidden()
 
 QUrl DesktopHomeScreenState::informationPageUrl()
 {
-    return QUrl(QStringLiteral("qrc:/qt/qml/Tessaro/Kiosk/screens/desktop_home/ScreenStandInPage.qml"));
+    return QUrl(QStringLiteral("qrc:/qt/qml/Tessaro/Kiosk/screens/desktop_information/DesktopInformationScreen.qml"));
 }
 
 void DesktopHomeScreenState::pushDetailPageForRow(int row)
@@ -248,7 +273,7 @@ void DesktopHomeScreenState::pushDesktopInformationScreen()
     Navigator *nav = navigator();
     if (!nav || m_disposed)
         return;
-    nav->push(QVariant::fromValue(informationPageUrl()), {{QStringLiteral("title"), Translate::instance()->deviceInfo()}});
+    nav->push(QVariant::fromValue(informationPageUrl()));
 }
 
 void DesktopHomeScreenState::setRoute(Route *route)
@@ -323,19 +348,26 @@ void DesktopHomeScreenState::syncHorizontalScrollWidth()
 QCoro::Task<void> DesktopHomeScreenState::initLocalNotifications()
 {
     Q_EMIT localNotificationsInitRequested();
-    co_return;
+    if (const QPointer<UserNotifications> notifications = m_userNotifications.get())
+        co_await notifications->initLocalNotifications();
 }
 
 void DesktopHomeScreenState::startUpdateUserNotifications()
 {
-    if (!m_disposed)
-        Q_EMIT userNotificationsUpdateRequested();
+    if (m_disposed)
+        return;
+    Q_EMIT userNotificationsUpdateRequested();
+    if (m_userNotifications)
+        m_userNotifications->startUpdateUserNotifications();
 }
 
 void DesktopHomeScreenState::checkForVppInvitations(bool forceIfHidden)
 {
-    if (!m_disposed)
-        Q_EMIT vppInvitationsCheckRequested(forceIfHidden);
+    if (m_disposed)
+        return;
+    Q_EMIT vppInvitationsCheckRequested(forceIfHidden);
+    if (m_vppInvitationsCheck)
+        m_vppInvitationsCheck->startCheck(forceIfHidden, m_vppCancelToken);
 }
 
 void DesktopHomeScreenState::onVppTimerTick()
@@ -371,6 +403,10 @@ void DesktopHomeScreenState::setWindowManager(DesktopWindowManager *windowManage
     if (windowManager == m_windowManager)
         return;
     m_windowManager = windowManager;
+    if (m_userNotifications)
+        m_userNotifications->setWindowManager(windowManager);
+    if (m_vppInvitationsCheck)
+        m_vppInvitationsCheck->setWindowManager(windowManager);
     Q_EMIT frameObjectsChanged();
 }
 

@@ -26,6 +26,8 @@
 namespace kiosk {
 
 class KioskPlatformService;
+class UserNotifications;
+class VppInvitationsCheck;
 
 // The home screen's controller: the catalog with its category sidebar, search and filters,
 // kept current from the daemon API; the locked/missing-device notice; the branding put in
@@ -126,9 +128,10 @@ public:
     Q_INVOKABLE void syncHorizontalScrollWidth();
     const HomeSplitController &splitViewController() const { return m_split; }
 
-    // ---- Hooks of the user notifications and the VPP invitations -----------------------------
-    // Each asks for its work through the signal of the same name; the notification and VPP
-    // code does it. asyncInit() waits for initLocalNotifications().
+    // ---- User notifications and VPP invitations ----------------------------------------------
+    // The work is done by the screen's UserNotifications and VppInvitationsCheck (made by
+    // initState(), gone with dispose()); each hook also tells its signal of the same name.
+    // asyncInit() waits for initLocalNotifications().
     QCoro::Task<void> initLocalNotifications();
     void startUpdateUserNotifications();
     void checkForVppInvitations(bool forceIfHidden = false);
@@ -138,6 +141,9 @@ public:
     const QTimer &vppCheckTimer() const { return m_vppCheckTimer; }
     const CancelTokenPtr &vppCancelToken() const { return m_vppCancelToken; }
     KioskPlatformService *platformService() const { return m_platformService; }
+    // Null before initState() and after dispose().
+    UserNotifications *userNotifications() const { return m_userNotifications.get(); }
+    VppInvitationsCheck *vppInvitationsCheck() const { return m_vppInvitationsCheck.get(); }
 
     // ---- Properties ------------------------------------------------------------------------
     FilesetListModel *filesetsModel() { return &m_filesetsModel; }
@@ -197,6 +203,8 @@ private:
     QPointer<ServerApi> m_givenApi;
     KioskPlatformService *m_platformService = nullptr;
     QMetaObject::Connection m_updateSubscription;
+    std::unique_ptr<UserNotifications> m_userNotifications;
+    std::unique_ptr<VppInvitationsCheck> m_vppInvitationsCheck;
     QTimer m_vppCheckTimer;
     CancelTokenPtr m_vppCancelToken;
     QPointer<KioskAppState> m_appState;

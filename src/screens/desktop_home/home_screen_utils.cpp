@@ -6,8 +6,9 @@
 #include "services/service_registry.h"
 #include "ui/navigation/navigator.h"
 #include "ui/result_reporting/report_fileset_status.h"
+#include "utils/async/completer.h"
 
-#include <QCoroSignal>
+#include <memory>
 
 namespace kiosk {
 
@@ -40,7 +41,7 @@ void HomeScreenUtils::setNavigator(Navigator *navigator)
 
 QUrl HomeScreenUtils::detailPageUrl()
 {
-    return QUrl(QStringLiteral("qrc:/qt/qml/Tessaro/Kiosk/screens/desktop_home/ScreenStandInPage.qml"));
+    return QUrl(QStringLiteral("qrc:/qt/qml/Tessaro/Kiosk/screens/desktop_fileset_details/DesktopFilesetDetailsScreen.qml"));
 }
 
 void HomeScreenUtils::initHomeScreenUtils(ServerApi *api)
@@ -180,12 +181,22 @@ QCoro::Task<void> HomeScreenUtils::pushDetailPage(const FilesetModel &fileset)
         co_return;
     const QPointer<Route> route = navigator->push(
         QVariant::fromValue(detailPageUrl()),
-        {{QStringLiteral("fileset"), QVariant::fromValue(fileset)},
+        {{QStringLiteral("fileset"), QVariant::fromValue(withOwnIconText(fileset))},
          {QStringLiteral("filesetRevisionId"), fileset.filesetRevisionId},
          {QStringLiteral("title"), fileset.title}});
     if (!route || !route->isActive())
         co_return;
-    co_await qCoro(route.data(), &Route::popped);
+    // Only the route's connection keeps the completion: a route that goes without being
+    // popped (the program ends with the page open) abandons it, and this wait ends instead
+    // of waiting for a signal that can no longer come.
+    auto popped = std::make_shared<Completer<void>>();
+    const Awaitable<void> closed = popped->awaitable();
+    connect(route.data(), &Route::popped, route.data(), [popped](const QVariant &) { popped->complete(); });
+    popped.reset();
+    try {
+        co_await closed;
+    } catch (const CompleterAbandonedError &) {
+    }
 }
 
 } // namespace kiosk

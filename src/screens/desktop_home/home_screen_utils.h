@@ -89,12 +89,13 @@ protected:
     // afterwards is used.
     void disposeHomeScreenUtils();
     bool isMounted() const { return m_mounted; }
+    // Also set by checks beside the catalog fetch (the VPP invitations on an empty catalog).
+    void setApiErrorMessage(std::optional<ApiErrorMessage> message);
 
     virtual void rerender() = 0;
 
 private:
     void onFiltersChanged();
-    void setApiErrorMessage(std::optional<ApiErrorMessage> message);
     void fetchStarted();
     void fetchEnded();
     void applyCatalog(QList<FilesetModel> filesets, QList<FilesetCategoryModel> categories);

@@ -4,13 +4,13 @@
 
 namespace kiosk {
 
-FilesetValue::FilesetValue(FilesetModel model) : m_model(std::make_shared<const FilesetModel>(std::move(model))) {}
+FilesetValue::FilesetValue(FilesetModel model) : m_model(std::make_shared<const FilesetModel>(withOwnIconText(std::move(model)))) {}
 
 FilesetValue::FilesetValue(const FilesetModelBase &model)
 {
     FilesetModel entry;
     static_cast<FilesetModelBase &>(entry) = model;
-    m_model = std::make_shared<const FilesetModel>(std::move(entry));
+    m_model = std::make_shared<const FilesetModel>(withOwnIconText(std::move(entry)));
 }
 
 FilesetValue FilesetValue::fromVariant(const QVariant &value)

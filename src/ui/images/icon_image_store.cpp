@@ -6,6 +6,26 @@
 
 namespace kiosk {
 
+namespace {
+
+// The size to decode at for the size an Image asks for: within both sides when both are
+// given; by the one side given when the other is 0 (an Image whose sourceSize sets only its
+// height asks for width 0), keeping the aspect ratio; the natural size otherwise.
+QSize decodeSize(const QSize &natural, const QSize &requested)
+{
+    const int width = requested.width();
+    const int height = requested.height();
+    if (width > 0 && height > 0)
+        return natural.scaled(requested, Qt::KeepAspectRatio);
+    if (width > 0)
+        return QSize(width, qMax(1, qRound(double(natural.height()) * width / natural.width())));
+    if (height > 0)
+        return QSize(qMax(1, qRound(double(natural.width()) * height / natural.height())), height);
+    return natural;
+}
+
+} // namespace
+
 IconImageStore::IconImageStore(qsizetype maxEntries, qsizetype maxDecodedBytes, qsizetype maxBytes)
     : m_maxEntries(qMax<qsizetype>(1, maxEntries)), m_maxBytes(maxBytes)
 {
@@ -119,9 +139,11 @@ QImage IconImageStore::image(const QString &key, const QSize &requestedSize, QSi
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
     const QSize natural = reader.size();
-    if (requestedSize.isValid() && natural.isValid() && !natural.isEmpty()) {
+    if (natural.isValid() && !natural.isEmpty()) {
         // Vector images are drawn at the size asked for, bitmaps are scaled to it.
-        reader.setScaledSize(natural.scaled(requestedSize, Qt::KeepAspectRatio));
+        const QSize size = decodeSize(natural, requestedSize);
+        if (size != natural)
+            reader.setScaledSize(size);
     }
     QImage image = reader.read();
     if (image.isNull())

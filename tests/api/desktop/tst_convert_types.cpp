@@ -436,6 +436,54 @@ private Q_SLOTS:
         QCOMPARE(cache.hitCount(), 2);
     }
 
+    void iconCachePassSharesTheStateAndDropsWhatTheCatalogNoLongerHolds()
+    {
+        // Two successive states (stand-in blocks) carrying the same icon, and a third icon
+        // only in the first.
+        const QByteArray icon = QByteArray(3000, '\x5a').toBase64(), other = QByteArray(3000, '\x33').toBase64();
+        auto first = std::make_shared<QByteArray>(icon + other);
+        auto second = std::make_shared<QByteArray>(icon);
+        const std::weak_ptr<QByteArray> watchFirst = first, watchSecond = second;
+        const auto sliceOf = [](const std::shared_ptr<QByteArray> &block, qsizetype from, qsizetype size) {
+            return SharedBytes::slice(block, QByteArrayView(*block).sliced(from, size));
+        };
+
+        IconDataCache cache;
+        cache.beginPass();
+        QCOMPARE(cache.decode(sliceOf(first, 0, icon.size())), QByteArray(3000, '\x5a'));
+        QCOMPARE(cache.decode(sliceOf(first, icon.size(), other.size())), QByteArray(3000, '\x33'));
+        cache.endPass();
+        first.reset();
+        // The entries share the state's memory rather than copying it.
+        QVERIFY(!watchFirst.expired());
+
+        cache.beginPass();
+        QCOMPARE(cache.decode(sliceOf(second, 0, icon.size())), QByteArray(3000, '\x5a'));
+        cache.endPass();
+        // The hit now points into the newer state; the icon it no longer holds is gone.
+        QVERIFY(watchFirst.expired());
+        QCOMPARE(cache.size(), 1);
+        QCOMPARE(cache.decodeCount(), 2);
+        QCOMPARE(cache.hitCount(), 1);
+
+        // A pass that fails half-way drops nothing, and what is decoded after it is copied.
+        cache.beginPass();
+        cache.abandonPass();
+        QCOMPARE(cache.size(), 1);
+        second.reset();
+        QVERIFY(!watchSecond.expired());
+        cache.beginPass();
+        cache.endPass();
+        QVERIFY(watchSecond.expired());
+        QCOMPARE(cache.size(), 0);
+        auto third = std::make_shared<QByteArray>(icon);
+        const std::weak_ptr<QByteArray> watchThird = third;
+        cache.decode(sliceOf(third, 0, icon.size()));
+        third.reset();
+        QVERIFY(watchThird.expired());
+        QCOMPARE(cache.size(), 1);
+    }
+
     void iconCacheIsBounded()
     {
         IconDataCache cache(2, 1 << 20);

@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include "api/desktop/http_client.h"
+#include "support/log_capture.h"
 
 #include <QNetworkRequest>
 #include <QProcess>
@@ -9,6 +10,7 @@
 #include <QTemporaryDir>
 
 using kiosk::HttpClient;
+using kiosk::test::LogCapture;
 
 namespace {
 
@@ -57,8 +59,9 @@ private Q_SLOTS:
     {
         HttpClient client;
         QVERIFY(!client.hasTransport());
-        QVERIFY(client.setClientCredential(m_rsaCert, m_rsaKey));
+        client.setClientCredential(m_rsaCert, m_rsaKey);
         QVERIFY(client.hasTransport());
+        QVERIFY(client.credentialUsable());
         const QSslConfiguration ssl = client.request(QUrl(QStringLiteral("https://mgmt.example/"))).sslConfiguration();
         QCOMPARE(ssl.localCertificate().subjectInfo(QSslCertificate::CommonName), QStringList{"device-rsa"});
         QVERIFY(!ssl.privateKey().isNull());
@@ -66,7 +69,8 @@ private Q_SLOTS:
         QVERIFY(!ssl.testSslOption(QSsl::SslOptionDisableLegacyRenegotiation));
 
         // A later credential replaces the earlier one, whatever its key type.
-        QVERIFY(client.setClientCredential(m_ecCert + m_rsaCert, m_ecKey));
+        client.setClientCredential(m_ecCert + m_rsaCert, m_ecKey);
+        QVERIFY(client.credentialUsable());
         const QSslConfiguration next = client.request(QUrl(QStringLiteral("https://mgmt.example/"))).sslConfiguration();
         QCOMPARE(next.localCertificate().subjectInfo(QSslCertificate::CommonName), QStringList{"device-ec"});
         QCOMPARE(next.localCertificateChain().size(), 2);
@@ -85,10 +89,22 @@ private Q_SLOTS:
         QFETCH(bool, goodCertificate);
         QFETCH(bool, goodKey);
         HttpClient client;
-        QVERIFY(!client.setClientCredential(goodCertificate ? m_rsaCert : QByteArray("not a certificate"),
-                                            goodKey ? m_rsaKey : QByteArray("")));
+        client.setClientCredential(m_rsaCert, m_rsaKey);
+        QVERIFY(client.credentialUsable());
+        LogCapture log;
+        client.setClientCredential(goodCertificate ? m_rsaCert : QByteArray("not a certificate"),
+                                   goodKey ? m_rsaKey : QByteArray(""));
+        // Receiving a credential only keeps it: it is read (and found wanting) by the first
+        // request, once.
+        QVERIFY(log.messages().isEmpty());
+        (void)client.request(QUrl(QStringLiteral("https://mgmt.example/")));
+        QVERIFY(!client.credentialUsable());
+        QCOMPARE(log.messages(kiosk::LogLevel::Warning).size(), 1);
+        QVERIFY(log.messages().constFirst().contains(QStringLiteral("no usable certificate or key")));
         // The old credential does not linger.
         QVERIFY(client.hasTransport());
+        QVERIFY(client.request(QUrl(QStringLiteral("https://mgmt.example/"))).sslConfiguration().privateKey().isNull()
+                || client.request(QUrl(QStringLiteral("https://mgmt.example/"))).sslConfiguration().localCertificate().isNull());
     }
 };
 

@@ -245,6 +245,10 @@ void TestMessageParser::largeFrameInOddChunks()
         transformer.add(QByteArrayView(whole).sliced(offset, std::min(step, whole.size() - offset)));
     QCOMPARE(sizes, (QList<qsizetype>{1, 0}));
     QVERIFY(same);
+    // The large frame's buffer is kept for the frames that follow closely, and freed once
+    // the link has been quiet for a while.
+    QVERIFY(transformer.bufferCapacity() >= icon.size());
+    QTRY_COMPARE(transformer.bufferCapacity(), 0);
 }
 
 void TestMessageParser::numbersKeepTheirKinds()
@@ -416,6 +420,21 @@ void TestMessageParser::keptTextsSurviveLaterFramesAndFreedDocumentsAreReused()
         QCOMPARE(held.toByteArray(), text(i));
     }
     QCOMPARE(reused.size(), 2);
+
+    // Releasing the spare documents frees the one nobody holds and keeps the held one.
+    const std::weak_ptr<const simdjson::dom::document> current = parser.currentDocument();
+    held = kiosk::SharedBytes();
+    const kiosk::SharedBytes last = read(text(7));
+    const std::weak_ptr<const simdjson::dom::document> spare = current.lock() == parser.currentDocument()
+        ? std::weak_ptr<const simdjson::dom::document>() : current;
+    QVERIFY(!spare.expired());
+    parser.releaseSpareDocuments();
+    QVERIFY(spare.expired());
+    QCOMPARE(last.toByteArray(), text(7));
+    // The next frame still gets a document of its own.
+    const kiosk::SharedBytes next = read(text(8));
+    QCOMPARE(next.toByteArray(), text(8));
+    QCOMPARE(last.toByteArray(), text(7));
 }
 
 QTEST_GUILESS_MAIN(TestMessageParser)

@@ -10,6 +10,7 @@
 #include "support/fake_server_api.h"
 #include "support/fake_tray_icon_backend.h"
 #include "ui/navigation/navigator.h"
+#include "utils/async/completer.h"
 #include "window/desktop_system_tray.h"
 
 #include <QtTest>
@@ -64,6 +65,8 @@ protected:
         tray.reset();
         navigator.reset();
         api.reset();
+        // The waits the screen and the fake left behind end now, not never.
+        runQueuedCompletions();
     }
 
     // The screen as the frame makes it: home route, tray, started, first frame drawn.

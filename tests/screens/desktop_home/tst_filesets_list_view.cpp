@@ -243,6 +243,16 @@ private Q_SLOTS:
                  QStringLiteral("Device will restart during installation"));
         QVERIFY(!badgeShown(1, "restartBadge"));
 
+        // Resting the pointer on the warning opens its tooltip: why the installation failed.
+        QQuickItem *warning = inCard(3, "problemBadge");
+        QTest::mouseMove(&scene->view(), warning->mapToScene(QPointF(12, 12)).toPoint());
+        QObject *wrapper = warning->findChild<QObject *>(QStringLiteral("tooltipWrapper"));
+        QVERIFY(wrapper);
+        QTRY_VERIFY(wrapper->property("shown").toBool());
+        QObject *tooltip = warning->findChild<QObject *>(QStringLiteral("tooltip"));
+        QVERIFY(tooltip);
+        QCOMPARE(tooltip->property("text").toString(), QStringLiteral("Installation failed"));
+
         // The update installs: its badge goes, without the list being given anything.
         update.statusModel->requestInstallation();
         update.statusModel->updateStatus(FilesetStatus::installed, std::nullopt);

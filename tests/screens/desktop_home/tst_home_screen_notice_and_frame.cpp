@@ -147,8 +147,8 @@ private Q_SLOTS:
         navigator->pop();
         home.pushDesktopInformationScreen();
         QCOMPARE(navigator->depth(), 2);
-        QCOMPARE(navigator->currentRoute()->properties().value(QStringLiteral("title")).toString(),
-                 QStringLiteral("Device Info"));
+        QCOMPARE(navigator->currentRoute()->source(), DesktopHomeScreenState::informationPageUrl());
+        QVERIFY(navigator->currentRoute()->properties().isEmpty());
     }
 
     void uiSettingsReachTrayAndWindowTitle()

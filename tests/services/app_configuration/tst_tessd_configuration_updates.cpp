@@ -124,6 +124,43 @@ private Q_SLOTS:
         QCOMPARE(record(updates, 1), defaultConfiguration());
     }
 
+    // A file replaced by one that cannot be used (a half-written save, or damage) must not
+    // take the port and the server away from the running program: a warning naming the
+    // reason, no record, and the next good save is followed again.
+    void unusableFileKeepsTheConfigurationInForce_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("garbage") << QByteArray("\x17 this is no property list \xFF\xFE");
+        QTest::newRow("empty") << QByteArray("");
+        QTest::newRow("binary, cut short") << binaryPlist({{QStringLiteral("kioskPort"), 30020}}).chopped(12);
+        QTest::newRow("a top-level array") << xmlPlist("<array><integer>1</integer></array>");
+    }
+
+    void unusableFileKeepsTheConfigurationInForce()
+    {
+        QFETCH(QByteArray, content);
+        QVERIFY(writeFile(m_path, fileWithKioskPort(6)));
+        TessdConfigurationServiceMac reader;
+        QSignalSpy updates(&reader, &AppConfigurationService::onUpdate);
+        LogCapture log;
+        const QString kept =
+            QStringLiteral("[config] the changed configuration file cannot be used, keeping the last good configuration");
+
+        QVERIFY(writeFile(m_path, content));
+        QTRY_VERIFY(log.messages(LogLevel::Warning).contains(kept));
+        QVERIFY2(updates.isEmpty(), "no record for a file that cannot be used");
+        QCOMPARE(log.messages(LogLevel::Severe), QStringList());
+        for (const LogCapture::Record &entry : log.records()) {
+            if (entry.message == kept)
+                QVERIFY2(entry.errorText.startsWith(QStringLiteral("ConfigReaderException: ")), qPrintable(entry.errorText));
+        }
+
+        QVERIFY(writeFile(m_path, fileWithKioskPort(7)));
+        QTRY_VERIFY(!updates.isEmpty());
+        for (int i = 0; i < updates.size(); ++i)
+            QCOMPARE(record(updates, i), withKioskPort(7));
+    }
+
     void removalGivesDefaults_data()
     {
         QTest::addColumn<bool>("moveAway");

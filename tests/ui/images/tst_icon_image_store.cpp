@@ -63,6 +63,10 @@ private Q_SLOTS:
         QCOMPARE(store.decodeCount(), 1);
         QCOMPARE(store.image(key, QSize(), nullptr).size(), QSize(64, 32));
         QCOMPARE(store.decodeCount(), 2);
+        // One side asked for (the other 0, as from an Image with only sourceSize.height):
+        // scaled by that side, not to nothing.
+        QCOMPARE(store.image(key, QSize(0, 16), nullptr).size(), QSize(32, 16));
+        QCOMPARE(store.image(key, QSize(16, 0), nullptr).size(), QSize(16, 8));
     }
 
     void vectorIconsAreDrawnAtTheSizeAskedFor()

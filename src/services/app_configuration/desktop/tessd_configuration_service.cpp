@@ -19,6 +19,16 @@ QCoro::Task<TessdAppConfiguration> TessdConfigurationService::getConfiguration()
 
 TessdAppConfiguration TessdConfigurationService::readConfiguration()
 {
+    std::optional<ConfigReaderException> failure;
+    if (std::optional<TessdAppConfiguration> configuration = readConfigurationIfUsable(failure))
+        return *configuration;
+    m_log->e(QStringLiteral("failed to load configuration, falling back to defaults"), &*failure);
+    return defaultConfiguration();
+}
+
+std::optional<TessdAppConfiguration>
+TessdConfigurationService::readConfigurationIfUsable(std::optional<ConfigReaderException> &failure)
+{
     m_log->d(QStringLiteral("loading configuration"));
 
     // close() runs on every way out, including an exception from a lookup.
@@ -30,8 +40,8 @@ TessdAppConfiguration TessdConfigurationService::readConfiguration()
     try {
         open();
     } catch (const ConfigReaderException &error) {
-        m_log->e(QStringLiteral("failed to load configuration, falling back to defaults"), &error);
-        return defaultConfiguration();
+        failure = error;
+        return std::nullopt;
     }
 
     const TessdAppConfiguration &defaults = defaultConfiguration();

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "services/app_configuration/app_configuration_service.h"
+#include "services/app_configuration/desktop/config_reader_exception.h"
 
 #include "utils/logging.h"
 
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 namespace kiosk {
 
@@ -44,6 +46,10 @@ protected:
     // The whole read, synchronously: what getConfiguration() yields. Sources that react to
     // change events use it to emit a fresh record without a suspension in between.
     TessdAppConfiguration readConfiguration();
+    // The same read, except that a source open() rejects gives nothing, with the reason in
+    // `failure` and no log entry: for a caller that keeps the configuration in force rather
+    // than fall back to the defaults.
+    std::optional<TessdAppConfiguration> readConfigurationIfUsable(std::optional<ConfigReaderException> &failure);
 
     BoosterConfig loadBooster(int n) const;
 

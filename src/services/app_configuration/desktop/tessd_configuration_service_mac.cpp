@@ -143,7 +143,21 @@ void TessdConfigurationServiceMac::onFileEvent()
         stopWatch();
         return;
     }
-    Q_EMIT onUpdate(readConfiguration());
+    std::optional<ConfigReaderException> failure;
+    std::optional<TessdAppConfiguration> configuration = readConfigurationIfUsable(failure);
+    if (!configuration) {
+        // A file that is there but cannot be used (half written, or damaged) must not take
+        // the port and the server away from a running program: the configuration in force
+        // stays. A file that is gone gives the defaults, as at start.
+        if (QFileInfo::exists(m_path)) {
+            log().w(QStringLiteral("the changed configuration file cannot be used, keeping the last good configuration"),
+                    &*failure);
+            return;
+        }
+        log().e(QStringLiteral("failed to load configuration, falling back to defaults"), &*failure);
+        configuration = defaultConfiguration();
+    }
+    Q_EMIT onUpdate(*configuration);
 }
 
 void TessdConfigurationServiceMac::logWatchEnd(int reason, const QString &errorString, const QString &directory)

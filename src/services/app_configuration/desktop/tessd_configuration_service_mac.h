@@ -17,7 +17,9 @@ QString tessdConfigurationPath();
 // Reads the daemon's property-list file, binary or XML, anew on every getConfiguration().
 // The key-value map exists only while a read runs. onUpdate follows the file through a
 // watch of its directory: every kernel event for the file name gives one fresh read and
-// one record, with no merging (one save may give two equal records).
+// one record, with no merging (one save may give two equal records). A file that is there
+// but cannot be used gives a warning and no record, so the configuration in force stays; a
+// file that is gone gives the defaults.
 class TessdConfigurationServiceMac : public TessdConfigurationService {
     Q_OBJECT
 public:

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+
+namespace kiosk {
+
+// How the details screen treats a fileset's description. The markup test is a plain
+// pattern on the raw text (a tag or a character entity), not a parse: a description
+// counts as HTML as soon as it holds either.
+struct DescriptionShape {
+    // Longer than descriptionMaxLength characters once every tag and entity is one space.
+    bool isLong = false;
+    // Holds a tag or a character entity.
+    bool isHtml = false;
+
+    bool operator==(const DescriptionShape &) const = default;
+};
+
+inline constexpr qsizetype descriptionMaxLength = 1000;
+
+DescriptionShape describeDescription(const QString &description);
+
+// Every "<br />" becomes "&nbsp;" (an empty line in the source would otherwise collapse).
+QString replaceEmptyLines(const QString &html);
+// Deletes every "font-family:…;" (up to the next semicolon): descriptions pasted from
+// word processors name fonts this machine does not have.
+QString removeFontFamily(const QString &html);
+// removeFontFamily(replaceEmptyLines(html)).
+QString formatHtml(const QString &html);
+
+// The HTML the collapsed view renders: the first descriptionMaxLength characters of the raw
+// description, markup included, then "...", through formatHtml.
+QString collapsedHtml(const QString &description);
+
+// Whether a link tapped inside a description may be opened: an http(s) address with a host
+// name (mail, file and script links are refused).
+bool isUrl(const QString &link);
+
+} // namespace kiosk

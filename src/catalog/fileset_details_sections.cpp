@@ -1,0 +1,51 @@
+#include "catalog/fileset_details_sections.h"
+
+#include "catalog/result_reporting/installation_error_message.h"
+#include "l10n/translate_texts.h"
+#include "models/fileset_installation_status_model.h"
+
+#include <QLocale>
+
+namespace kiosk {
+
+std::optional<StatusBadge> filesetStatusBadge(const FilesetModelBase &fileset, FilesetStatus status,
+                                              const TranslateTexts &texts)
+{
+    const bool dependency = fileset.installability == FilesetInstallability::dependencyIsNotInstallable
+        || fileset.uninstallability == FilesetInstallability::dependentIsInstalled;
+    const bool isError = dependency || status == FilesetStatus::timeout || installErrorStatuses().contains(status);
+    if (dependency || isError) {
+        const auto message = [&] {
+            return getInstallationErrorMessage(status, fileset.installability, fileset.uninstallability, texts);
+        };
+        if (dependency)
+            return StatusBadge{StatusBadge::Kind::information, QStringLiteral("assets/icons/information.svg"), message()};
+        return StatusBadge{StatusBadge::Kind::error, QStringLiteral("assets/icons/warning--alt.svg"), message()};
+    }
+    if (status == FilesetStatus::installed)
+        return StatusBadge{StatusBadge::Kind::installed, QStringLiteral("assets/icons/checkmark--outline.svg"),
+                           texts.installedStatus()};
+    return std::nullopt;
+}
+
+QList<InformationItem> filesetInformationItems(const FilesetDetailsModel &fileset, const TranslateTexts &texts)
+{
+    QList<InformationItem> items;
+    if (fileset.releaseDate && fileset.releaseDate->isValid())
+        items.append({QStringLiteral("assets/icons/recently-viewed.svg"), texts.updatedLabel(),
+                      formatReleaseDate(*fileset.releaseDate)});
+    if (fileset.version)
+        items.append({QStringLiteral("assets/icons/version.svg"), QStringLiteral("Version"), *fileset.version});
+    if (fileset.size)
+        items.append({QStringLiteral("assets/icons/package.svg"), texts.sizeLabel(), *fileset.size});
+    return items;
+}
+
+QString formatReleaseDate(const QDateTime &date)
+{
+    static const QLocale usEnglish(QLocale::English, QLocale::UnitedStates);
+    // "d MMM y" in the usual notation; Qt spells the full year "yyyy".
+    return usEnglish.toString(date.date(), QStringLiteral("d MMM yyyy"));
+}
+
+} // namespace kiosk

@@ -1,0 +1,22 @@
+#include "screens/notifications/notification_dialog_actions.h"
+
+#include "l10n/translate.h"
+
+namespace kiosk {
+
+NotificationDialogActions getNotificationDialogActions(const NotificationModel &notification)
+{
+    using Kind = NotificationDialogAction::Kind;
+    NotificationDialogActions actions;
+    if (notification.hasLink()) {
+        actions.buttons = {{Kind::close, Translate::instance()->closeButton(), false},
+                           {Kind::openLink, notification.urlLabel, true}};
+        actions.alignment = Qt::AlignRight;
+    } else {
+        actions.buttons = {{Kind::close, QStringLiteral("OK"), true}};
+        actions.alignment = Qt::AlignHCenter;
+    }
+    return actions;
+}
+
+} // namespace kiosk

@@ -1,0 +1,30 @@
+#include "screens/vpp/vpp_user_dialog_state.h"
+
+#include "screens/vpp/vpp_invites.h"
+#include "services/service_registry.h"
+#include "ui/open_url.h"
+
+namespace kiosk {
+
+VppUserDialogState::VppUserDialogState(QObject *parent) : QObject(parent) {}
+
+void VppUserDialogState::setInvites(VppInvites *invites)
+{
+    if (invites == m_invites)
+        return;
+    m_invites = invites;
+    Q_EMIT invitesChanged();
+}
+
+void VppUserDialogState::componentComplete()
+{
+    if (!m_invites && ServiceRegistry::hasCurrent())
+        setInvites(ServiceRegistry::current().find<VppInvites>());
+}
+
+void VppUserDialogState::join(const QString &inviteUrl)
+{
+    openUrl(this, inviteUrl);
+}
+
+} // namespace kiosk
