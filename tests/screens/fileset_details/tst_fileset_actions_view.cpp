@@ -7,6 +7,8 @@
 #include "support/fake_open_url_service.h"
 #include "support/fake_server_api.h"
 #include "support/qml_scene.h"
+#include "themes/legible_color.h"
+#include "themes/theme.h"
 #include "ui/check_connection.h"
 #include "ui/navigation/navigator.h"
 #include "ui/snack_bar/snack_bar_queue.h"
@@ -185,6 +187,21 @@ private Q_SLOTS:
         QVERIFY2(drawnRight <= main->width() - main->property("rightPadding").toDouble() + 0.5,
                  qPrintable(QString::number(drawnRight) + u" > " + QString::number(main->width())));
         Translate::instance()->setLanguage(std::make_unique<TranslateEn>());
+    }
+
+    // A brand colour too light for white: the Install icon takes the button's dark text colour.
+    void lightBrand_iconStaysLegible()
+    {
+        Theme::instance()->setPrimaryColor(QColor(0xFF, 0xEB, 0x3B));
+        QTRY_VERIFY(!Theme::instance()->isAnimating());
+        QVERIFY(showGroup(filesetIn(FilesetStatus::notInstalled), QStringLiteral("showSplitActions: true")));
+        QQuickItem *icon = named(QStringLiteral("filesetActionIcon"));
+        QVERIFY(icon);
+        const QColor tint = icon->property("color").value<QColor>();
+        const QColor background = Theme::instance()->raisedButtonBackground();
+        Theme::instance()->setPrimaryColor(Theme::defaultPrimaryColor());
+        QTRY_VERIFY(!Theme::instance()->isAnimating());
+        QVERIFY2(contrastRatio(tint, background) >= 3.0, qPrintable(tint.name() + u" on " + background.name()));
     }
 
     void detailsForm_separateButtons()

@@ -153,7 +153,7 @@ Item {
                         objectName: "updateBadge"
                         source: "qrc:/assets/icons/update-now.svg"
                         size: 24
-                        color: Theme.colorScheme.primary
+                        color: Theme.primaryText
                         Accessible.role: Accessible.Graphic
                         Accessible.name: Translate.updateAvailable
                         TooltipWrapper { message: Translate.updateAvailable }

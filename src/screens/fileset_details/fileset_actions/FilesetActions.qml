@@ -99,8 +99,10 @@ Item {
                 visible: actions.kind === "action"
                 label: actions.label
                 iconSource: actions.iconSource
+                // On the primary colour the icon takes the button's text colour (on-primary, or
+                // dark on a brand colour too light for white).
                 iconColor: actions.iconSource.length === 0 ? undefined
-                           : actions.iconOnPrimary ? Theme.colorScheme.onPrimary : Theme.customColors.textDark
+                           : actions.iconOnPrimary ? Theme.raisedButtonForeground : Theme.customColors.textDark
                 foregroundColor: actions.outlined ? Theme.customColors.textDark : undefined
                 backgroundColor: actions.outlined ? Theme.colorScheme.surface : undefined
                 borderColor: actions.outlined ? Theme.customColors.textDark : undefined

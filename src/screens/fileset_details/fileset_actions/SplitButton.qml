@@ -37,7 +37,9 @@ Item {
     implicitHeight: 32
 
     readonly property color partColor: isSecondary ? "white" : Theme.colorScheme.primary
-    readonly property color onPartColor: isSecondary ? Theme.colorScheme.onSurface : "white"
+    // White on the primary colour, unless the brand colour is so light that white would not
+    // read on it (the raised button's rule).
+    readonly property color onPartColor: isSecondary ? Theme.colorScheme.onSurface : Theme.raisedButtonForeground
 
     // The menu is made the first time it opens.
     function openMenu() {
@@ -100,7 +102,7 @@ Item {
                         visible: split.iconSource.toString().length > 0
                         source: split.iconSource
                         size: 16
-                        color: split.isSecondary ? Theme.colorScheme.secondary : "white"
+                        color: split.isSecondary ? Theme.colorScheme.secondary : split.onPartColor
                     }
                     Text {
                         anchors.verticalCenter: parent.verticalCenter
