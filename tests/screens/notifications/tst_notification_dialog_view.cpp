@@ -206,9 +206,12 @@ private Q_SLOTS:
         QQuickItem *label = text->findChild<QQuickItem *>(QStringLiteral("overflowingTextLabel"));
         QCOMPARE(label->property("lineCount").toInt(), 2);
         QCOMPARE(QmlScene::accessibleName(text), title);
-        QObject *tooltip = text->findChild<QObject *>(QStringLiteral("tooltip"));
+        // The tooltip itself is made when it first opens; its wrapper holds the whole title
+        // and is enabled because the text is cut.
+        QObject *tooltip = text->findChild<QObject *>(QStringLiteral("overflowingTextTooltip"));
         QVERIFY(tooltip);
-        QCOMPARE(tooltip->property("text").toString(), title);
+        QCOMPARE(tooltip->property("message").toString(), title);
+        QVERIFY(tooltip->property("enabled").toBool());
     }
 
     void stackedDialogsDoNotDarkenFurther()
