@@ -105,7 +105,7 @@ private Q_SLOTS:
 
     void dialogWithALink()
     {
-        Route *route = show(notification(QStringLiteral("Maintenance tonight"), QStringLiteral("https://it.example/plan"),
+        const QPointer<Route> route = show(notification(QStringLiteral("Maintenance tonight"), QStringLiteral("https://it.example/plan"),
                                          QStringLiteral("Read more")));
         QTRY_COMPARE(openPopups(*scene).size(), 1);
         QObject *popup = openPopups(*scene).first();
@@ -131,9 +131,9 @@ private Q_SLOTS:
         // The label opens the address and leaves the dialog open; "Close" closes it.
         press(link);
         QTRY_COMPARE(urls.urls, QStringList{QStringLiteral("https://it.example/plan")});
-        QVERIFY(route->isActive());
+        QVERIFY(route && route->isActive());
         press(close);
-        QVERIFY(!route->isActive());
+        QVERIFY(!route || !route->isActive());
         QTRY_COMPARE(openPopups(*scene).size(), 0);
     }
 
@@ -149,7 +149,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, url);
         QFETCH(QString, label);
-        Route *route = show(notification(QStringLiteral("Hello"), url, label));
+        const QPointer<Route> route = show(notification(QStringLiteral("Hello"), url, label));
         QTRY_COMPARE(openPopups(*scene).size(), 1);
         QQuickItem *dialog = scene->find(QStringLiteral("notificationDialog"));
         QQuickItem *ok = only(scene->findByAccessibleName(QStringLiteral("OK")));
@@ -162,13 +162,13 @@ private Q_SLOTS:
         // It has the focus; Enter presses it.
         QTRY_VERIFY(ok->hasActiveFocus());
         QTest::keyClick(&scene->view(), Qt::Key_Return);
-        QVERIFY(!route->isActive());
+        QVERIFY(!route || !route->isActive());
         QVERIFY(urls.urls.isEmpty());
     }
 
     void keyboard()
     {
-        Route *route = show(notification(QStringLiteral("Keys"), QStringLiteral("https://it.example"), QStringLiteral("Open")));
+        const QPointer<Route> route = show(notification(QStringLiteral("Keys"), QStringLiteral("https://it.example"), QStringLiteral("Open")));
         QTRY_COMPARE(openPopups(*scene).size(), 1);
         QQuickItem *cross = only(scene->findByAccessibleName(QStringLiteral("notification-modal-cross-icon")));
         QQuickItem *close = only(scene->findByAccessibleName(QStringLiteral("Close")));
@@ -186,14 +186,14 @@ private Q_SLOTS:
         // A click outside does not close it; Escape does, as the close icon does.
         QTest::mouseClick(&scene->view(), Qt::LeftButton, {}, QPoint(5, 5));
         QCoreApplication::processEvents();
-        QVERIFY(route->isActive());
+        QVERIFY(route && route->isActive());
         QTest::keyClick(&scene->view(), Qt::Key_Escape);
-        QTRY_VERIFY(!route->isActive());
+        QTRY_VERIFY(!route || !route->isActive());
 
-        Route *again = show(notification(QStringLiteral("Cross")));
+        const QPointer<Route> again = show(notification(QStringLiteral("Cross")));
         QTRY_COMPARE(openPopups(*scene).size(), 1);
         press(only(scene->findByAccessibleName(QStringLiteral("notification-modal-cross-icon"))));
-        QVERIFY(!again->isActive());
+        QVERIFY(!again || !again->isActive());
     }
 
     void longTitleIsCutWithItsTooltip()
@@ -206,11 +206,12 @@ private Q_SLOTS:
         QQuickItem *label = text->findChild<QQuickItem *>(QStringLiteral("overflowingTextLabel"));
         QCOMPARE(label->property("lineCount").toInt(), 2);
         QCOMPARE(QmlScene::accessibleName(text), title);
-        // The tooltip itself is made when it first opens; its wrapper holds the text.
-        QObject *tooltip = text->findChild<QObject *>(QStringLiteral("tooltipWrapper"));
+        // The tooltip itself is made when it first opens; its wrapper holds the whole title
+        // and is enabled because the text is cut.
+        QObject *tooltip = text->findChild<QObject *>(QStringLiteral("overflowingTextTooltip"));
         QVERIFY(tooltip);
-        QVERIFY(tooltip->property("enabled").toBool());
         QCOMPARE(tooltip->property("message").toString(), title);
+        QVERIFY(tooltip->property("enabled").toBool());
     }
 
     void stackedDialogsDoNotDarkenFurther()
@@ -252,7 +253,7 @@ private Q_SLOTS:
 
     void sheetForThePhoneLayout()
     {
-        Route *route = show(notification(QStringLiteral("On the phone"), QStringLiteral("https://it.example"), QStringLiteral("Open")),
+        const QPointer<Route> route = show(notification(QStringLiteral("On the phone"), QStringLiteral("https://it.example"), QStringLiteral("Open")),
                             NotificationDialogs::sheetUrl());
         QTRY_COMPARE(openPopups(*scene).size(), 1);
         QQuickItem *sheet = scene->find(QStringLiteral("notificationSheet"));
@@ -266,19 +267,19 @@ private Q_SLOTS:
         QVERIFY(scene->find(QStringLiteral("notificationSheetCloseText"))->isVisible());
         press(primary);
         QTRY_COMPARE(urls.urls.size(), 1);
-        QVERIFY(route->isActive());
+        QVERIFY(route && route->isActive());
         QTest::mouseClick(&scene->view(), Qt::LeftButton, {}, QPoint(5, 5));
         QCoreApplication::processEvents();
-        QVERIFY(route->isActive());
+        QVERIFY(route && route->isActive());
         press(scene->find(QStringLiteral("notificationSheetCloseText")));
-        QVERIFY(!route->isActive());
+        QVERIFY(!route || !route->isActive());
 
-        Route *plain = show(notification(QStringLiteral("Plain")), NotificationDialogs::sheetUrl());
+        const QPointer<Route> plain = show(notification(QStringLiteral("Plain")), NotificationDialogs::sheetUrl());
         QTRY_COMPARE(openPopups(*scene).size(), 1);
         QCOMPARE(scene->find(QStringLiteral("notificationSheetPrimary"))->property("text").toString(), QStringLiteral("OK"));
         QVERIFY(!scene->find(QStringLiteral("notificationSheetCloseText"))->isVisible());
         press(scene->find(QStringLiteral("notificationSheetPrimary")));
-        QVERIFY(!plain->isActive());
+        QVERIFY(!plain || !plain->isActive());
     }
 };
 
