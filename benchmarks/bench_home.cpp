@@ -17,22 +17,30 @@
 //   included.
 // - "filter alone": getFilteredFilesets for the narrowing term on the same catalog.
 //
-// Usage: bench_home [rounds=9]
+// Then the catalog list's own figures at 1,000 filesets with 20 KB icons (bench_home_list.h):
+// first screenful, scrolling, memory over 100 states.
+//
+// Usage: bench_home [rounds=9]   (BENCH_HOME_LIST_ONLY=1: only the list's figures)
 
 #include "app/qml_module_import.h"
 
 #include "catalog/search_and_filter/fileset_matching.h"
 #include "l10n/translate.h"
+#include "models/fileset_list_model.h"
 #include "screens/desktop_home/desktop_home_screen_state.h"
 #include "services/service_registry.h"
+#include "support/catalog_fixtures.h"
 #include "support/qml_scene.h"
 #include "support/tessd_json.h"
 #include "support/tessd_link_fixture.h"
 #include "ui/navigation/navigator.h"
 
 #include <QElapsedTimer>
+#include <QFile>
+#include <QRandomGenerator>
 #include <QEventLoop>
 #include <QGuiApplication>
+#include <QQmlContext>
 #include <QQuickWindow>
 #include <QTimer>
 #include <QtTest>
@@ -115,12 +123,17 @@ struct Figures {
 };
 
 // Runs the event loop until `done` holds (checked after every event batch), at most 60 s.
+// Objects given to deleteLater() are deleted after each batch, as the application's running
+// loop does: processEvents() called outside any loop never deletes them, so without this a
+// benchmark would keep every delegate it ever made.
 bool waitFor(const std::function<bool()> &done)
 {
     QElapsedTimer limit;
     limit.start();
-    while (!done() && limit.elapsed() < 60000)
+    while (!done() && limit.elapsed() < 60000) {
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
     return done();
 }
 
@@ -298,6 +311,8 @@ private:
     QList<QByteArray> m_icons;
 };
 
+#include "bench_home_list.h"
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -310,10 +325,15 @@ int main(int argc, char **argv)
     QGuiApplication app(argc, argv);
     Translate::instance()->setLanguage(std::make_unique<TranslateEn>());
     const int rounds = argc > 1 ? std::max(1, atoi(argv[1])) : 9;
+    const bool listOnly = qEnvironmentVariableIsSet("BENCH_HOME_LIST_ONLY");
     for (const int count : {1000, 10000}) {
+        if (listOnly)
+            break;
         HomeBench bench(count, rounds);
         if (!bench.run())
             return 1;
     }
+    if (!listbench::runListFigures(rounds))
+        return 1;
     return 0;
 }

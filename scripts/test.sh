@@ -25,4 +25,8 @@ case "${1:-}" in
 esac
 cmake --build "$BUILD_DIR" -j"$(nproc)"
 cd "$BUILD_DIR"
-ctest --output-on-failure --no-tests=error -j"$(nproc)"
+EXCLUDE=()
+# The package test checks a release build (a stripped program, no path of the build tree);
+# the sanitizer build is neither.
+if [ "${1:-}" = "--sanitize" ]; then EXCLUDE=(-E '^package$'); fi
+ctest --output-on-failure --no-tests=error -j"$(nproc)" "${EXCLUDE[@]}"

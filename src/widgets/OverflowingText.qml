@@ -62,6 +62,7 @@ Item {
     }
 
     TooltipWrapper {
+        objectName: "overflowingTextTooltip"
         message: root.text
         edgeMargin: 24
         enabled: root.truncated

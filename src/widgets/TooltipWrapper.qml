@@ -13,14 +13,17 @@ import QtQuick.Controls
 //
 // `enabled: false` keeps it closed. `edgeMargin` is the least distance to the window's edges.
 // The message is also the item's accessible description, so a screen reader tells it.
+// The tooltip itself is made the first time it opens: a list of cards has many wrappers,
+// most of which never open.
 Item {
     id: wrapper
+    objectName: "tooltipWrapper"
 
     property string message
     property real edgeMargin: 8
     property int delay: 500
     // Open now (for tests and for what it wraps).
-    readonly property bool shown: tip.visible
+    readonly property bool shown: tipLoader.item !== null && tipLoader.item.visible
 
     anchors.fill: parent
 
@@ -41,48 +44,58 @@ Item {
     Timer {
         id: openDelay
         interval: wrapper.delay
-        running: wrapper.wanted && !tip.visible
-        onTriggered: tip.open()
+        running: wrapper.wanted && !wrapper.shown
+        onTriggered: wrapper.show()
     }
 
     onWantedChanged: {
-        if (!wanted)
-            tip.close()
+        if (!wanted && tipLoader.item)
+            tipLoader.item.close()
     }
 
-    ToolTip {
-        id: tip
-        objectName: "tooltip"
-        parent: wrapper
-        margins: wrapper.edgeMargin
-        padding: 0
-        leftPadding: 8
-        rightPadding: 8
-        topPadding: 4
-        bottomPadding: 4
-        delay: 0
-        timeout: -1
-        text: wrapper.message
-        x: Math.round((wrapper.width - implicitWidth) / 2)
-        y: wrapper.roomAbove() ? -implicitHeight - 4 : wrapper.height + 4
+    Loader {
+        id: tipLoader
+        active: false
+        sourceComponent: tipComponent
+    }
 
-        contentItem: Text {
-            text: tip.text
-            color: "white"
-            font.family: Theme.fontFamily
-            font.pixelSize: Theme.bodySmallSize
-            font.weight: Font.Normal
-            wrapMode: Text.Wrap
-        }
-        background: Rectangle {
-            color: Theme.customColors.tooltipBackground
-            radius: 4
+    Component {
+        id: tipComponent
+        ToolTip {
+            id: tip
+            objectName: "tooltip"
+            parent: wrapper
+            margins: wrapper.edgeMargin
+            padding: 0
+            leftPadding: 8
+            rightPadding: 8
+            topPadding: 4
+            bottomPadding: 4
+            delay: 0
+            timeout: -1
+            text: wrapper.message
+            x: Math.round((wrapper.width - implicitWidth) / 2)
+            y: wrapper.roomAbove() ? -implicitHeight - 4 : wrapper.height + 4
+
+            contentItem: Text {
+                text: tip.text
+                color: "white"
+                font.family: Theme.fontFamily
+                font.pixelSize: Theme.bodySmallSize
+                font.weight: Font.Normal
+                wrapMode: Text.Wrap
+            }
+            background: Rectangle {
+                color: Theme.customColors.tooltipBackground
+                radius: 4
+            }
         }
     }
 
     // Opens it now, as resting the pointer would (for pictures of the screens).
     function show() {
-        tip.open()
+        tipLoader.active = true
+        tipLoader.item.open()
     }
 
     // Whether the tooltip fits between the item's top and the window's top edge.
@@ -90,6 +103,7 @@ Item {
         if (!wrapper.Window.window)
             return true
         const top = wrapper.mapToItem(null, 0, 0).y
-        return top - tip.implicitHeight - 4 >= wrapper.edgeMargin
+        const height = tipLoader.item ? tipLoader.item.implicitHeight : 0
+        return top - height - 4 >= wrapper.edgeMargin
     }
 }

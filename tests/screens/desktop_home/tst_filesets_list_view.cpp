@@ -80,6 +80,13 @@ class TestFilesetsListView : public QObject {
         return nullptr;
     }
     // The cards in the window's item tree (delegates are not QObject children of the list).
+    // A part of a card is shown when it exists and is visible (badges that do not apply, or a
+    // progress bar without a progress, are not made).
+    bool badgeShown(qint64 id, const char *name) const
+    {
+        QQuickItem *badge = inCard(id, name);
+        return badge && badge->isVisible();
+    }
     int cardsAlive() const
     {
         int count = 0;
@@ -222,24 +229,34 @@ private Q_SLOTS:
         hard.rebootMode = FilesetRebootMode::hard;
         QVERIFY(show(QSize(1300, 800), {update, dependent, failed, hard}));
 
-        QVERIFY(inCard(1, "updateBadge")->isVisible());
+        QVERIFY(badgeShown(1, "updateBadge"));
         QCOMPARE(QmlScene::accessibleName(inCard(1, "updateBadge")), QStringLiteral("Update available"));
-        QVERIFY(!inCard(1, "problemBadge")->isVisible());
+        QVERIFY(!badgeShown(1, "problemBadge"));
 
         QCOMPARE(QmlScene::accessibleName(inCard(2, "problemBadge")), QStringLiteral("information"));
-        QVERIFY(inCard(2, "problemBadge")->isVisible());
+        QVERIFY(badgeShown(2, "problemBadge"));
         QCOMPARE(QmlScene::accessibleName(inCard(3, "problemBadge")), QStringLiteral("error"));
         QCOMPARE(inCard(3, "problemBadge")->property("source").toUrl().toString(),
                  QStringLiteral("qrc:/assets/icons/warning--alt.svg"));
-        QVERIFY(inCard(4, "restartBadge")->isVisible());
+        QVERIFY(badgeShown(4, "restartBadge"));
         QCOMPARE(QmlScene::accessibleName(inCard(4, "restartBadge")),
                  QStringLiteral("Device will restart during installation"));
-        QVERIFY(!inCard(1, "restartBadge")->isVisible());
+        QVERIFY(!badgeShown(1, "restartBadge"));
+
+        // Resting the pointer on the warning opens its tooltip: why the installation failed.
+        QQuickItem *warning = inCard(3, "problemBadge");
+        QTest::mouseMove(&scene->view(), warning->mapToScene(QPointF(12, 12)).toPoint());
+        QObject *wrapper = warning->findChild<QObject *>(QStringLiteral("tooltipWrapper"));
+        QVERIFY(wrapper);
+        QTRY_VERIFY(wrapper->property("shown").toBool());
+        QObject *tooltip = warning->findChild<QObject *>(QStringLiteral("tooltip"));
+        QVERIFY(tooltip);
+        QCOMPARE(tooltip->property("text").toString(), QStringLiteral("Installation failed"));
 
         // The update installs: its badge goes, without the list being given anything.
         update.statusModel->requestInstallation();
         update.statusModel->updateStatus(FilesetStatus::installed, std::nullopt);
-        QTRY_VERIFY(!inCard(1, "updateBadge")->isVisible());
+        QTRY_VERIFY(!badgeShown(1, "updateBadge"));
     }
 
     void tap_opensDetails_butNotOnADisabledAction()
@@ -294,15 +311,17 @@ private Q_SLOTS:
     {
         FilesetModel pending = entry(1, QStringLiteral("Editor"), FilesetStatus::pendingInstallation);
         QVERIFY(show(QSize(1000, 800), {pending}));
-        QQuickItem *bar = inCard(1, "installProgress");
-        QVERIFY(bar);
-        QVERIFY(!bar->isVisible());
+        // The bar is made only while it shows.
+        QVERIFY(!badgeShown(1, "installProgress"));
         pending.statusModel->setProgress(0.3);
-        QTRY_VERIFY(bar->isVisible());
+        QTRY_VERIFY(badgeShown(1, "installProgress"));
+        QQuickItem *bar = inCard(1, "installProgress");
         QCOMPARE(bar->property("value").toDouble(), 0.3);
         QCOMPARE(QmlScene::accessibleName(bar), QStringLiteral("Downloading 30 %"));
+        pending.statusModel->setProgress(0.75);
+        QTRY_COMPARE(QmlScene::accessibleName(inCard(1, "installProgress")), QStringLiteral("Downloading 75 %"));
         pending.statusModel->setProgress(std::nullopt);
-        QTRY_VERIFY(!bar->isVisible());
+        QTRY_VERIFY(!badgeShown(1, "installProgress"));
     }
 
     void virtualized_onlyVisibleRowsExist()

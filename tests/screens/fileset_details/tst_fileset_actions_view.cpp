@@ -7,6 +7,8 @@
 #include "support/fake_open_url_service.h"
 #include "support/fake_server_api.h"
 #include "support/qml_scene.h"
+#include "themes/legible_color.h"
+#include "themes/theme.h"
 #include "ui/check_connection.h"
 #include "ui/navigation/navigator.h"
 #include "ui/snack_bar/snack_bar_queue.h"
@@ -66,6 +68,11 @@ class TestFilesetActionsView : public QObject {
         return group;
     }
     QQuickItem *named(const QString &name) const { return scene->find(name); }
+    bool shown(const QString &name) const
+    {
+        QQuickItem *item = scene->find(name);
+        return item && item->isVisible();
+    }
     QQuickItem *visibleByName(const QString &accessibleName) const
     {
         const QList<QQuickItem *> found = scene->findByAccessibleName(accessibleName);
@@ -116,7 +123,9 @@ private Q_SLOTS:
         QVERIFY(reinstall);
         click(&scene->view(), reinstall);
         QCOMPARE(api->reinstallCalls, 1);
-        QTRY_COMPARE(QmlScene::accessibleName(named(QStringLiteral("splitButtonMain"))), QStringLiteral("Requested"));
+        // Requested has no menu here (nothing to reinstall while it runs): a plain button.
+        QTRY_COMPARE(QmlScene::accessibleName(named(QStringLiteral("filesetActionButton"))), QStringLiteral("Requested"));
+        QVERIFY(!named(QStringLiteral("filesetActionButton"))->isEnabled());
     }
 
     void menu_opensFromTheKeyboard_data()
@@ -143,6 +152,58 @@ private Q_SLOTS:
         QVERIFY(visibleByName(QStringLiteral("Reinstall")));
     }
 
+    // Labels shrink to fit their part of the button, whatever the language.
+    void labels_fitTheirButton_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("de, split Install") << "de" << int(FilesetStatus::notInstalled) << "Installieren";
+        QTest::newRow("de, split Uninstall") << "de" << int(FilesetStatus::installed) << "Deinstallation";
+        QTest::newRow("fr, split Uninstall") << "fr" << int(FilesetStatus::installed) << QString::fromUtf8("Désinstaller");
+    }
+    void labels_fitTheirButton()
+    {
+        QFETCH(QString, language);
+        QFETCH(int, status);
+        QFETCH(QString, label);
+        if (language == u"de")
+            Translate::instance()->setLanguage(std::make_unique<TranslateDe>());
+        else
+            Translate::instance()->setLanguage(std::make_unique<TranslateFr>());
+        QVERIFY(showGroup(filesetIn(FilesetStatus(status), true, QStringLiteral("https://apps.example/app/7")),
+                          QStringLiteral("showSplitActions: true")));
+        QQuickItem *main = named(QStringLiteral("splitButtonMain"));
+        QVERIFY(main);
+        QCOMPARE(QmlScene::accessibleName(main), label);
+        // The text as drawn (its content, at the size it shrank to) stays inside the part.
+        QQuickItem *text = nullptr;
+        for (QQuickItem *item : main->findChildren<QQuickItem *>()) {
+            if (item->property("text").toString() == label && item->inherits("QQuickText"))
+                text = item;
+        }
+        QVERIFY(text);
+        const double drawnRight = text->mapToItem(main, QPointF(text->property("contentWidth").toDouble(), 0)).x();
+        QVERIFY2(drawnRight <= main->width() - main->property("rightPadding").toDouble() + 0.5,
+                 qPrintable(QString::number(drawnRight) + u" > " + QString::number(main->width())));
+        Translate::instance()->setLanguage(std::make_unique<TranslateEn>());
+    }
+
+    // A brand colour too light for white: the Install icon takes the button's dark text colour.
+    void lightBrand_iconStaysLegible()
+    {
+        Theme::instance()->setPrimaryColor(QColor(0xFF, 0xEB, 0x3B));
+        QTRY_VERIFY(!Theme::instance()->isAnimating());
+        QVERIFY(showGroup(filesetIn(FilesetStatus::notInstalled), QStringLiteral("showSplitActions: true")));
+        QQuickItem *icon = named(QStringLiteral("filesetActionIcon"));
+        QVERIFY(icon);
+        const QColor tint = icon->property("color").value<QColor>();
+        const QColor background = Theme::instance()->raisedButtonBackground();
+        Theme::instance()->setPrimaryColor(Theme::defaultPrimaryColor());
+        QTRY_VERIFY(!Theme::instance()->isAnimating());
+        QVERIFY2(contrastRatio(tint, background) >= 3.0, qPrintable(tint.name() + u" on " + background.name()));
+    }
+
     void detailsForm_separateButtons()
     {
         QVERIFY(showGroup(filesetIn(FilesetStatus::installed),
@@ -152,11 +213,12 @@ private Q_SLOTS:
         QCOMPARE(QmlScene::accessibleName(uninstall), QStringLiteral("Uninstall"));
         QCOMPARE(uninstall->findChild<QQuickItem *>(QStringLiteral("filesetActionIcon"))->property("source").toUrl(),
                  QUrl(QStringLiteral("qrc:/assets/icons/trash-can.svg")));
-        QVERIFY(!named(QStringLiteral("splitButton"))->isVisible());
+        // No menu: the split form is not even made.
+        QVERIFY(!named(QStringLiteral("splitButton")));
         QQuickItem *reinstall = named(QStringLiteral("detailsReinstall"));
         QVERIFY(reinstall->isVisible());
         QCOMPARE(reinstall->width(), 140.0);
-        QVERIFY(!named(QStringLiteral("detailsGoToAppStore"))->isVisible());
+        QVERIFY(!shown(QStringLiteral("detailsGoToAppStore")));
 
         click(&scene->view(), reinstall);
         QCOMPARE(api->reinstallCalls, 1);
@@ -170,7 +232,7 @@ private Q_SLOTS:
     {
         QVERIFY(showGroup(filesetIn(FilesetStatus::installed, true, QStringLiteral("https://apps.example/app/7")),
                           QStringLiteral("showSplitActions: false; showDetailsButtons: true")));
-        QVERIFY(!named(QStringLiteral("detailsReinstall"))->isVisible());
+        QVERIFY(!shown(QStringLiteral("detailsReinstall")));
         QQuickItem *store = named(QStringLiteral("detailsGoToAppStore"));
         QVERIFY(store->isVisible());
         QCOMPARE(store->width(), 175.0);
@@ -183,20 +245,19 @@ private Q_SLOTS:
         QVERIFY(showGroup(filesetIn(FilesetStatus::notInstalled), QStringLiteral("showSplitActions: true")));
         api->holdCommands();
         click(&scene->view(), named(QStringLiteral("filesetActionButton")));
-        QQuickItem *requesting = named(QStringLiteral("requestingIndicator"));
-        QTRY_VERIFY(requesting->isVisible());
-        QCOMPARE(QmlScene::accessibleName(requesting), QStringLiteral("Requesting..."));
-        QVERIFY(!named(QStringLiteral("filesetAction"))->isVisible());
+        QTRY_VERIFY(shown(QStringLiteral("requestingIndicator")));
+        QCOMPARE(QmlScene::accessibleName(named(QStringLiteral("requestingIndicator"))), QStringLiteral("Requesting..."));
+        QVERIFY(!shown(QStringLiteral("filesetAction")));
         api->releaseCommands();
-        QTRY_VERIFY(!requesting->isVisible());
+        QTRY_VERIFY(!shown(QStringLiteral("requestingIndicator")));
         QCOMPARE(QmlScene::accessibleName(named(QStringLiteral("filesetActionButton"))), QStringLiteral("Requested"));
     }
 
     void unknownStatus_showsNothing()
     {
         QVERIFY(showGroup(filesetIn(FilesetStatus::uninitialized), QStringLiteral("showSplitActions: true")));
-        QVERIFY(!named(QStringLiteral("filesetAction"))->isVisible());
-        QVERIFY(!named(QStringLiteral("requestingIndicator"))->isVisible());
+        QVERIFY(!shown(QStringLiteral("filesetAction")));
+        QVERIFY(!shown(QStringLiteral("requestingIndicator")));
     }
 
     // The dialog itself, on a route of the app's navigator.

@@ -191,10 +191,10 @@ private Q_SLOTS:
         QTest::keyClick(&scene->view(), Qt::Key_Escape);
         QTRY_VERIFY(!route || !route->isActive());
 
-        Route *again = show(notification(QStringLiteral("Cross")));
+        const QPointer<Route> again = show(notification(QStringLiteral("Cross")));
         QTRY_COMPARE(openPopups(*scene).size(), 1);
         press(only(scene->findByAccessibleName(QStringLiteral("notification-modal-cross-icon"))));
-        QVERIFY(!again->isActive());
+        QVERIFY(!again || !again->isActive());
     }
 
     void longTitleIsCutWithItsTooltip()
@@ -207,9 +207,12 @@ private Q_SLOTS:
         QQuickItem *label = text->findChild<QQuickItem *>(QStringLiteral("overflowingTextLabel"));
         QCOMPARE(label->property("lineCount").toInt(), 2);
         QCOMPARE(QmlScene::accessibleName(text), title);
-        QObject *tooltip = text->findChild<QObject *>(QStringLiteral("tooltip"));
+        // The tooltip itself is made when it first opens; its wrapper holds the whole title
+        // and is enabled because the text is cut.
+        QObject *tooltip = text->findChild<QObject *>(QStringLiteral("overflowingTextTooltip"));
         QVERIFY(tooltip);
-        QCOMPARE(tooltip->property("text").toString(), title);
+        QCOMPARE(tooltip->property("message").toString(), title);
+        QVERIFY(tooltip->property("enabled").toBool());
     }
 
     void stackedDialogsDoNotDarkenFurther()
@@ -272,12 +275,12 @@ private Q_SLOTS:
         press(scene->find(QStringLiteral("notificationSheetCloseText")));
         QVERIFY(!route || !route->isActive());
 
-        Route *plain = show(notification(QStringLiteral("Plain")), NotificationDialogs::sheetUrl());
+        const QPointer<Route> plain = show(notification(QStringLiteral("Plain")), NotificationDialogs::sheetUrl());
         QTRY_COMPARE(openPopups(*scene).size(), 1);
         QCOMPARE(scene->find(QStringLiteral("notificationSheetPrimary"))->property("text").toString(), QStringLiteral("OK"));
         QVERIFY(!scene->find(QStringLiteral("notificationSheetCloseText"))->isVisible());
         press(scene->find(QStringLiteral("notificationSheetPrimary")));
-        QVERIFY(!plain->isActive());
+        QVERIFY(!plain || !plain->isActive());
     }
 };
 

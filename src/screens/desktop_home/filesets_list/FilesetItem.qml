@@ -1,7 +1,6 @@
 import Tessaro.Kiosk
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Layouts
 
 // One card of the catalog list: the icon, the title and category, the restart, update and
 // problem badges, the action group, and two lines of the description. A tap on the card
@@ -21,22 +20,22 @@ Item {
     property int gridIndex: -1
     property FilesetActionStatusStore statusStore: null
     readonly property bool isHovered: hover.hovered
-    readonly property FilesetItemState state: item
+    readonly property FilesetItemState state: itemState
     readonly property FilesetActions actions: actionGroup
 
     signal tapped()
     signal deviceLocked()
     signal navigate(int key)
 
-    objectName: "filesetItem-" + item.filesetRevisionId
+    objectName: "filesetItem-" + itemState.filesetRevisionId
 
     implicitWidth: 320
     implicitHeight: content.implicitHeight + 2 * 16
 
     activeFocusOnTab: true
     Accessible.role: Accessible.ListItem
-    Accessible.name: item.title
-    Accessible.description: item.hasDescription ? item.plainDescription : Translate.noDescription
+    Accessible.name: itemState.title
+    Accessible.description: itemState.hasDescription ? itemState.plainDescription : Translate.noDescription
     Accessible.focusable: true
     Accessible.onPressAction: card.tapped()
 
@@ -49,7 +48,7 @@ Item {
     Keys.onDownPressed: card.navigate(Qt.Key_Down)
 
     FilesetItemState {
-        id: item
+        id: itemState
         fileset: card.fileset
     }
 
@@ -61,7 +60,7 @@ Item {
         color: card.isHovered ? Theme.customColors.disabledBackground : "transparent"
         border.width: card.activeFocus ? 2 : 1
         border.color: card.activeFocus ? Theme.colorScheme.onSurface
-                      : item.primaryBorder ? Qt.rgba(Theme.colorScheme.primary.r, Theme.colorScheme.primary.g,
+                      : itemState.primaryBorder ? Qt.rgba(Theme.colorScheme.primary.r, Theme.colorScheme.primary.g,
                                                      Theme.colorScheme.primary.b, 0.2)
                       : Theme.colorScheme.tertiary
     }
@@ -75,36 +74,37 @@ Item {
         onClicked: card.tapped()
     }
 
-    ColumnLayout {
+    // Plain anchors rather than layouts: a list makes many cards, and these are cheaper.
+    Item {
         id: content
         anchors.fill: parent
         anchors.margins: 16
-        spacing: 8
+        implicitHeight: topRow.height + 8 + description.height
 
-        RowLayout {
-            Layout.fillWidth: true
-            spacing: 0
+        Item {
+            id: topRow
+            width: parent.width
+            height: Math.max(54, titles.implicitHeight, actionGroup.implicitHeight)
 
             CustomNetworkImage {
                 objectName: "filesetIcon"
-                Layout.alignment: Qt.AlignTop
                 size: 54
                 placeholder: "assets/images/app_icon.jpg"
-                imageSource: item.iconSource
-                webAddress: item.iconWebAddress
+                imageSource: itemState.iconSource
+                webAddress: itemState.iconWebAddress
                 Accessible.ignored: true
             }
 
-            ColumnLayout {
-                Layout.fillWidth: true
-                Layout.leftMargin: 8
-                Layout.alignment: Qt.AlignTop
+            Column {
+                id: titles
+                x: 54 + 8
+                width: Math.max(0, badges.x - x - (badges.width > 0 ? 8 : 0))
                 spacing: 2
 
                 Text {
                     objectName: "filesetTitle"
-                    Layout.fillWidth: true
-                    text: item.title
+                    width: parent.width
+                    text: itemState.title
                     font.family: Theme.fontFamily
                     font.pixelSize: Theme.bodyMediumSize
                     font.weight: Font.DemiBold
@@ -115,9 +115,9 @@ Item {
                 }
                 Text {
                     objectName: "filesetCategory"
-                    Layout.fillWidth: true
-                    visible: item.categoryName.length > 0
-                    text: item.categoryName
+                    width: parent.width
+                    visible: itemState.categoryName.length > 0
+                    text: itemState.categoryName
                     font: Theme.bodySmall
                     color: Theme.colorScheme.secondary
                     elide: Text.ElideRight
@@ -126,48 +126,59 @@ Item {
                 }
             }
 
+            // The badges, made only when shown (most cards have none).
             Row {
-                Layout.alignment: Qt.AlignTop
+                id: badges
+                anchors.right: actionGroup.left
+                anchors.rightMargin: 8
                 spacing: 4
 
-                KioskIcon {
-                    objectName: "restartBadge"
-                    visible: item.restartIcon.length > 0
-                    source: item.restartIcon
-                    size: 24
-                    color: Theme.customColors.textDark
-                    Accessible.role: Accessible.Graphic
-                    Accessible.name: item.restartTooltip
-                    TooltipWrapper { message: item.restartTooltip }
+                Loader {
+                    active: itemState.restartIcon.length > 0
+                    visible: active
+                    sourceComponent: KioskIcon {
+                        objectName: "restartBadge"
+                        source: itemState.restartIcon
+                        size: 24
+                        color: Theme.customColors.textDark
+                        Accessible.role: Accessible.Graphic
+                        Accessible.name: itemState.restartTooltip
+                        TooltipWrapper { message: itemState.restartTooltip }
+                    }
                 }
-                KioskIcon {
-                    objectName: "updateBadge"
-                    visible: item.showUpdateBadge
-                    source: "qrc:/assets/icons/update-now.svg"
-                    size: 24
-                    color: Theme.colorScheme.primary
-                    Accessible.role: Accessible.Graphic
-                    Accessible.name: Translate.updateAvailable
-                    TooltipWrapper { message: Translate.updateAvailable }
+                Loader {
+                    active: itemState.showUpdateBadge
+                    visible: active
+                    sourceComponent: KioskIcon {
+                        objectName: "updateBadge"
+                        source: "qrc:/assets/icons/update-now.svg"
+                        size: 24
+                        color: Theme.primaryText
+                        Accessible.role: Accessible.Graphic
+                        Accessible.name: Translate.updateAvailable
+                        TooltipWrapper { message: Translate.updateAvailable }
+                    }
                 }
-                KioskIcon {
-                    objectName: "problemBadge"
-                    visible: item.problemIcon.length > 0
-                    source: item.problemIcon
-                    size: 24
-                    color: item.problemIsError ? Theme.colorScheme.error : Theme.colorScheme.secondary
-                    Accessible.role: Accessible.Graphic
-                    Accessible.name: item.problemLabel
-                    TooltipWrapper { message: item.problemTooltip }
+                Loader {
+                    active: itemState.problemIcon.length > 0
+                    visible: active
+                    sourceComponent: KioskIcon {
+                        objectName: "problemBadge"
+                        source: itemState.problemIcon
+                        size: 24
+                        color: itemState.problemIsError ? Theme.colorScheme.error : Theme.colorScheme.secondary
+                        Accessible.role: Accessible.Graphic
+                        Accessible.name: itemState.problemLabel
+                        TooltipWrapper { message: itemState.problemTooltip }
+                    }
                 }
             }
 
             FilesetActions {
                 id: actionGroup
                 // Named by its fileset: the group's local status stays with that fileset.
-                objectName: "action-" + item.filesetRevisionId
-                Layout.leftMargin: 8
-                Layout.alignment: Qt.AlignTop
+                objectName: "action-" + itemState.filesetRevisionId
+                anchors.right: parent.right
                 fileset: card.fileset
                 showIcons: true
                 compact: false
@@ -180,12 +191,15 @@ Item {
         }
 
         Text {
+            id: description
             objectName: "filesetDescription"
-            Layout.fillWidth: true
-            Layout.minimumHeight: 52
-            text: item.hasDescription ? item.plainDescription : Translate.noDescription
+            anchors.top: topRow.bottom
+            anchors.topMargin: 8
+            width: parent.width
+            height: Math.max(52, implicitHeight)
+            text: itemState.hasDescription ? itemState.plainDescription : Translate.noDescription
             font: Theme.bodyMedium
-            color: item.hasDescription ? Theme.colorScheme.onSurface : Theme.colorScheme.secondary
+            color: itemState.hasDescription ? Theme.colorScheme.onSurface : Theme.colorScheme.secondary
             wrapMode: Text.Wrap
             maximumLineCount: 2
             elide: Text.ElideRight

@@ -99,6 +99,16 @@ FocusScope {
         id: rows
         sourceModel: list.filesets
         columns: layout.columns
+        onCellCountChanged: {
+            if (cellCount === 0)
+                view.warmedUp = false
+        }
+    }
+
+    Connections {
+        target: list.Window.window
+        enabled: !view.warmedUp && rows.cellCount > 0 && view.visible
+        function onFrameSwapped() { view.warmedUp = true }
     }
 
     BusyIndicator {
@@ -118,6 +128,10 @@ FocusScope {
         boundsBehavior: Flickable.StopAtBounds
         boundsMovement: Flickable.StopAtBounds
         reuseItems: false
+        // No rows beyond the view while the first screenful is made; once it is drawn, a row
+        // or two more on either side, so scrolling and Tab find the next row ready.
+        property bool warmedUp: false
+        cacheBuffer: warmedUp ? 400 : 0
         // No current row: a ListView never lets its current item go, which would keep the
         // first row alive however far the list is scrolled. The cards handle the keys.
         currentIndex: -1

@@ -1,7 +1,6 @@
 import Tessaro.Kiosk
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Layouts
 
 // One action button of a fileset. With menu entries it is a SplitButton; otherwise a
 // button with the icon (16 high) before the label, or the label alone. The label shrinks
@@ -46,22 +45,24 @@ Item {
 
     readonly property size buttonSize: fixedSize !== undefined ? fixedSize
                                                                 : (compact ? Qt.size(84, 32) : Qt.size(140, 32))
-    implicitWidth: isSplit ? Math.min(splitButton.implicitWidth, buttonSize.width) : buttonSize.width
+    implicitWidth: isSplit ? Math.min(138, buttonSize.width) : buttonSize.width
     implicitHeight: buttonSize.height
 
-    SplitButton {
-        id: splitButton
+    // Made only for a button with a menu: most cards have none, and a list makes many cards.
+    Loader {
+        id: splitLoader
         anchors.fill: parent
-        visible: action.isSplit
-        enabled: visible
-        actions: action.isSplit ? action.splitActions : []
-        label: action.label
-        iconSource: action.iconSource
-        isSecondary: action.isSecondary
-        pressable: action.pressable
-        onActivated: action.activated()
-        onActionChosen: (index) => action.splitActionChosen(index)
-        onFocusDropped: action.focusDropped()
+        active: action.isSplit
+        sourceComponent: SplitButton {
+            actions: action.splitActions
+            label: action.label
+            iconSource: action.iconSource
+            isSecondary: action.isSecondary
+            pressable: action.pressable
+            onActivated: action.activated()
+            onActionChosen: (index) => action.splitActionChosen(index)
+            onFocusDropped: action.focusDropped()
+        }
     }
 
     Button {
@@ -86,27 +87,31 @@ Item {
                                            : action.foregroundColor !== undefined ? action.foregroundColor
                                            : Theme.raisedButtonForeground
 
-        contentItem: RowLayout {
-            spacing: 6
-            Item { Layout.fillWidth: true }
-            KioskIcon {
-                objectName: "filesetActionIcon"
-                visible: action.iconSource.toString().length > 0
-                source: action.iconSource
-                size: 16
-                color: action.iconColor !== undefined ? action.iconColor : button.textColor
+        // The label shrinks to fit beside the icon.
+        contentItem: Item {
+            Row {
+                anchors.centerIn: parent
+                spacing: 6
+                KioskIcon {
+                    id: buttonIcon
+                    objectName: "filesetActionIcon"
+                    anchors.verticalCenter: parent.verticalCenter
+                    visible: action.iconSource.toString().length > 0
+                    source: action.iconSource
+                    size: 16
+                    color: action.iconColor !== undefined ? action.iconColor : button.textColor
+                }
+                Text {
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: Math.min(implicitWidth, button.availableWidth - (buttonIcon.visible ? buttonIcon.width + 6 : 0))
+                    text: action.label
+                    font: Theme.bodyMedium
+                    color: button.textColor
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: 9
+                    elide: Text.ElideRight
+                }
             }
-            Text {
-                Layout.maximumWidth: button.availableWidth
-                        - (action.iconSource.toString().length > 0 ? 22 : 0)
-                text: action.label
-                font: Theme.bodyMedium
-                color: button.textColor
-                elide: Text.ElideRight
-                fontSizeMode: Text.HorizontalFit
-                minimumPixelSize: 9
-            }
-            Item { Layout.fillWidth: true }
         }
 
         background: Rectangle {

@@ -62,29 +62,33 @@ Item {
         Column {
             spacing: 4
 
-            Item {
-                objectName: "requestingIndicator"
-                visible: actions.kind === "requesting"
-                width: group.compact ? 84 : 140
-                height: 32
-                Accessible.role: Accessible.StaticText
-                Accessible.name: actions.label
-                Row {
-                    anchors.centerIn: parent
-                    spacing: 8
-                    BusyIndicator {
-                        width: 16
-                        height: 16
-                        padding: 0
-                        running: parent.parent.visible
-                        anchors.verticalCenter: parent.verticalCenter
-                        Accessible.ignored: true
-                    }
-                    Text {
-                        anchors.verticalCenter: parent.verticalCenter
-                        text: actions.label
-                        font: Theme.bodyMedium
-                        color: Theme.colorScheme.onSurface
+            // The parts a card shows rarely are made only while shown.
+            Loader {
+                active: actions.kind === "requesting"
+                visible: active
+                sourceComponent: Item {
+                    objectName: "requestingIndicator"
+                    width: group.compact ? 84 : 140
+                    height: 32
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: actions.label
+                    Row {
+                        anchors.centerIn: parent
+                        spacing: 8
+                        BusyIndicator {
+                            width: 16
+                            height: 16
+                            padding: 0
+                            running: true
+                            anchors.verticalCenter: parent.verticalCenter
+                            Accessible.ignored: true
+                        }
+                        Text {
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: actions.label
+                            font: Theme.bodyMedium
+                            color: Theme.colorScheme.onSurface
+                        }
                     }
                 }
             }
@@ -95,8 +99,10 @@ Item {
                 visible: actions.kind === "action"
                 label: actions.label
                 iconSource: actions.iconSource
+                // On the primary colour the icon takes the button's text colour (on-primary, or
+                // dark on a brand colour too light for white).
                 iconColor: actions.iconSource.length === 0 ? undefined
-                           : actions.iconOnPrimary ? Theme.colorScheme.onPrimary : Theme.customColors.textDark
+                           : actions.iconOnPrimary ? Theme.raisedButtonForeground : Theme.customColors.textDark
                 foregroundColor: actions.outlined ? Theme.customColors.textDark : undefined
                 backgroundColor: actions.outlined ? Theme.colorScheme.surface : undefined
                 borderColor: actions.outlined ? Theme.customColors.textDark : undefined
@@ -109,61 +115,72 @@ Item {
                 onFocusDropped: group.focusDropped()
             }
 
-            ProgressBar {
-                id: progress
-                objectName: "installProgress"
-                visible: actions.showProgress
-                width: mainAction.width
-                height: 4
-                from: 0
-                to: 1
-                value: actions.progress
-                padding: 0
-                Accessible.role: Accessible.ProgressBar
-                // Qt 6.4 gives a progress bar no value for screen readers: the name says it.
-                Accessible.name: actions.progressText
-                background: Rectangle {
-                    implicitHeight: 4
-                    radius: 2
-                    // Tinted, so the track shows on a hovered card too.
-                    color: Qt.rgba(Theme.progressIndicator.r, Theme.progressIndicator.g, Theme.progressIndicator.b, 0.2)
-                }
-                contentItem: Item {
-                    implicitHeight: 4
-                    Rectangle {
-                        width: progress.visualPosition * parent.width
-                        height: parent.height
+            Loader {
+                active: actions.showProgress
+                visible: active
+                sourceComponent: ProgressBar {
+                    id: progress
+                    objectName: "installProgress"
+                    visible: actions.showProgress
+                    width: mainAction.width
+                    height: 4
+                    from: 0
+                    to: 1
+                    value: actions.progress
+                    padding: 0
+                    Accessible.role: Accessible.ProgressBar
+                    // Qt 6.4 gives a progress bar no value for screen readers: the name says it.
+                    Accessible.name: actions.progressText
+                    background: Rectangle {
+                        implicitHeight: 4
                         radius: 2
-                        color: Theme.progressIndicator
+                        // Tinted, so the track shows on a hovered card too.
+                        color: Qt.rgba(Theme.progressIndicator.r, Theme.progressIndicator.g, Theme.progressIndicator.b, 0.2)
+                    }
+                    contentItem: Item {
+                        implicitHeight: 4
+                        Rectangle {
+                            width: progress.visualPosition * parent.width
+                            height: parent.height
+                            radius: 2
+                            color: Theme.progressIndicator
+                        }
                     }
                 }
             }
         }
 
         // The details screen's own buttons.
-        FilesetAction {
-            objectName: "detailsReinstall"
-            visible: group.showDetailsButtons && actions.showReinstallButton
-            label: Translate.reinstallButton
-            iconSource: "qrc:/assets/icons/reset.svg"
-            iconColor: Theme.customColors.textDark
-            foregroundColor: Theme.customColors.textDark
-            backgroundColor: Theme.colorScheme.surface
-            borderColor: Theme.customColors.textDark
-            fixedSize: Qt.size(140, 32)
-            onActivated: actions.pressReinstall()
-        }
-        FilesetAction {
-            objectName: "detailsGoToAppStore"
-            visible: group.showDetailsButtons && actions.showAppStoreButton
-            label: Translate.goToAppStore
-            iconSource: "qrc:/assets/icons/reset2.svg"
-            iconColor: Theme.customColors.textDark
-            foregroundColor: Theme.customColors.textDark
-            backgroundColor: Theme.colorScheme.surface
-            borderColor: Theme.customColors.textDark
-            fixedSize: Qt.size(175, 32)
-            onActivated: actions.pressGoToAppStore()
+        Loader {
+            active: group.showDetailsButtons
+            visible: active
+            sourceComponent: Row {
+                spacing: 8
+                FilesetAction {
+                    objectName: "detailsReinstall"
+                    visible: group.showDetailsButtons && actions.showReinstallButton
+                    label: Translate.reinstallButton
+                    iconSource: "qrc:/assets/icons/reset.svg"
+                    iconColor: Theme.customColors.textDark
+                    foregroundColor: Theme.customColors.textDark
+                    backgroundColor: Theme.colorScheme.surface
+                    borderColor: Theme.customColors.textDark
+                    fixedSize: Qt.size(140, 32)
+                    onActivated: actions.pressReinstall()
+                }
+                FilesetAction {
+                    objectName: "detailsGoToAppStore"
+                    visible: group.showDetailsButtons && actions.showAppStoreButton
+                    label: Translate.goToAppStore
+                    iconSource: "qrc:/assets/icons/reset2.svg"
+                    iconColor: Theme.customColors.textDark
+                    foregroundColor: Theme.customColors.textDark
+                    backgroundColor: Theme.colorScheme.surface
+                    borderColor: Theme.customColors.textDark
+                    fixedSize: Qt.size(175, 32)
+                    onActivated: actions.pressGoToAppStore()
+                }
+            }
         }
     }
 }

@@ -26,7 +26,7 @@ Item {
     property bool isSecondary: false
     // The main part can be pressed.
     property bool pressable: true
-    readonly property alias menuOpen: menu.opened
+    readonly property bool menuOpen: menuLoader.item ? menuLoader.item.opened : false
 
     signal activated()
     signal actionChosen(int index)
@@ -37,11 +37,16 @@ Item {
     implicitHeight: 32
 
     readonly property color partColor: isSecondary ? "white" : Theme.colorScheme.primary
-    readonly property color onPartColor: isSecondary ? Theme.colorScheme.onSurface : "white"
+    // White on the primary colour, unless the brand colour is so light that white would not
+    // read on it (the raised button's rule).
+    readonly property color onPartColor: isSecondary ? Theme.colorScheme.onSurface : Theme.raisedButtonForeground
 
+    // The menu is made the first time it opens.
     function openMenu() {
-        if (split.actions.length > 0)
-            menu.open()
+        if (split.actions.length === 0)
+            return
+        menuLoader.active = true
+        menuLoader.item.open()
     }
 
     Keys.onPressed: (event) => {
@@ -86,28 +91,30 @@ Item {
                     split.focusDropped()
             })
 
-            contentItem: RowLayout {
-                spacing: 4
-                Item { Layout.fillWidth: true }
-                KioskIcon {
-                    id: mainIcon
-                    visible: split.iconSource.toString().length > 0
-                    source: split.iconSource
-                    size: 16
-                    color: split.isSecondary ? Theme.colorScheme.secondary : "white"
+            // The label shrinks to fit beside the icon (longer words in German and French).
+            contentItem: Item {
+                Row {
+                    anchors.centerIn: parent
+                    spacing: 4
+                    KioskIcon {
+                        id: mainIcon
+                        anchors.verticalCenter: parent.verticalCenter
+                        visible: split.iconSource.toString().length > 0
+                        source: split.iconSource
+                        size: 16
+                        color: split.isSecondary ? Theme.colorScheme.secondary : split.onPartColor
+                    }
+                    Text {
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: Math.min(implicitWidth, mainPart.availableWidth - (mainIcon.visible ? mainIcon.width + 4 : 0))
+                        text: split.label
+                        font: Theme.bodyMedium
+                        color: mainPart.enabled ? split.onPartColor : Theme.raisedButtonDisabledForeground
+                        fontSizeMode: Text.HorizontalFit
+                        minimumPixelSize: 9
+                        elide: Text.ElideRight
+                    }
                 }
-                Text {
-                    // What the icon leaves of the part: a long label (German, French)
-                    // shrinks, then elides, instead of running under the divider.
-                    Layout.maximumWidth: mainPart.availableWidth - (mainIcon.visible ? mainIcon.size + parent.spacing : 0)
-                    text: split.label
-                    font: Theme.bodyMedium
-                    color: mainPart.enabled ? split.onPartColor : Theme.raisedButtonDisabledForeground
-                    elide: Text.ElideRight
-                    fontSizeMode: Text.HorizontalFit
-                    minimumPixelSize: 9
-                }
-                Item { Layout.fillWidth: true }
             }
             background: LeftRoundedBox {
                 color: mainPart.enabled ? split.partColor : Theme.customColors.disabledBackground
@@ -153,7 +160,7 @@ Item {
             }
             background: RightRoundedBox {
                 color: split.partColor
-                veil: menuPart.down || menu.opened ? 0.16 : (menuPart.hovered || menuPart.visualFocus ? 0.08 : 0)
+                veil: menuPart.down || split.menuOpen ? 0.16 : (menuPart.hovered || menuPart.visualFocus ? 0.08 : 0)
                 veilColor: split.onPartColor
                 focusRing: menuPart.visualFocus
             }
@@ -164,30 +171,35 @@ Item {
         }
     }
 
-    Menu {
-        id: menu
-        objectName: "splitButtonMenuPopup"
-        y: split.height + 2
-        // Focus goes back to the menu part when it closes.
-        onClosed: menuPart.forceActiveFocus()
+    Loader {
+        id: menuLoader
+        active: false
+        sourceComponent: Menu {
+            id: menu
+            objectName: "splitButtonMenuPopup"
+            parent: split
+            y: split.height + 2
+            // Focus goes back to the menu part when it closes.
+            onClosed: menuPart.forceActiveFocus()
 
-        Instantiator {
-            model: split.actions
-            delegate: MenuItem {
-                required property var modelData
-                required property int index
-                objectName: "splitAction-" + index
-                text: modelData.label
-                icon.source: modelData.iconSource
-                icon.width: 16
-                icon.height: 16
-                icon.color: Theme.customColors.textDark
-                font: Theme.bodyMedium
-                Accessible.name: modelData.label
-                onTriggered: split.actionChosen(index)
+            Instantiator {
+                model: split.actions
+                delegate: MenuItem {
+                    required property var modelData
+                    required property int index
+                    objectName: "splitAction-" + index
+                    text: modelData.label
+                    icon.source: modelData.iconSource
+                    icon.width: 16
+                    icon.height: 16
+                    icon.color: Theme.customColors.textDark
+                    font: Theme.bodyMedium
+                    Accessible.name: modelData.label
+                    onTriggered: split.actionChosen(index)
+                }
+                onObjectAdded: (index, object) => menu.insertItem(index, object)
+                onObjectRemoved: (index, object) => menu.removeItem(object)
             }
-            onObjectAdded: (index, object) => menu.insertItem(index, object)
-            onObjectRemoved: (index, object) => menu.removeItem(object)
         }
     }
 }
