@@ -2,11 +2,31 @@
 
 #include "utils/logging.h"
 
+#include <QFile>
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QResource>
 
 namespace kiosk {
+
+namespace {
+
+// The bytes of a font file. A face compiled in uncompressed is used where it lies in the
+// program's read-only data: loading a file by name, the font database keeps one copy of it
+// and FreeType reads it again into a second, about 0.5 MB of private memory per face.
+QByteArray fontData(const QString &file)
+{
+    const QResource resource(file);
+    if (resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression && resource.data())
+        return QByteArray::fromRawData(reinterpret_cast<const char *>(resource.data()), resource.size());
+    QFile font(file);
+    if (!font.open(QIODevice::ReadOnly))
+        return {};
+    return font.readAll();
+}
+
+} // namespace
 
 QStringList bundledFontFiles()
 {
@@ -21,7 +41,8 @@ QString loadAppFonts(const QStringList &files)
     const QString alias = QString::fromLatin1(appFontFamily);
     QString family;
     for (const QString &file : files) {
-        const int id = QFontDatabase::addApplicationFont(file);
+        const QByteArray data = fontData(file);
+        const int id = data.isEmpty() ? -1 : QFontDatabase::addApplicationFontFromData(data);
         const QStringList families = id < 0 ? QStringList() : QFontDatabase::applicationFontFamilies(id);
         if (families.isEmpty()) {
             logger().w(u"Could not load the font " + file);

@@ -13,11 +13,20 @@ void applyApplicationInfo()
     QCoreApplication::setApplicationVersion(PackageInfoPlusService::builtVersion());
 }
 
+void applySceneGraphDefaults()
+{
+    for (const char *name : {"QSG_ATLAS_WIDTH", "QSG_ATLAS_HEIGHT"}) {
+        if (!qEnvironmentVariableIsSet(name))
+            qputenv(name, QByteArrayLiteral("512"));
+    }
+}
+
 std::unique_ptr<QCoreApplication> createApplication(int &argc, char **argv, const CommandLineOptions &options)
 {
     applyApplicationInfo();
     if (options.verify)
         return std::make_unique<QCoreApplication>(argc, argv);
+    applySceneGraphDefaults();
     return std::make_unique<QApplication>(argc, argv);
 }
 

@@ -4,6 +4,7 @@
 
 #include <QFontInfo>
 #include <QGuiApplication>
+#include <QResource>
 #include <QtTest>
 
 using namespace kiosk;
@@ -36,6 +37,16 @@ private Q_SLOTS:
         for (const QFont::Weight weight : {QFont::Normal, QFont::Medium, QFont::DemiBold, QFont::Bold}) {
             font.setWeight(weight);
             QCOMPARE(QFontInfo(font).weight(), int(weight));
+        }
+    }
+
+    // A compressed face would be unpacked into private memory of its own.
+    void bundledFacesAreStoredUncompressed()
+    {
+        for (const QString &file : bundledFontFiles()) {
+            const QResource resource(file);
+            QVERIFY2(resource.isValid(), qPrintable(file));
+            QVERIFY2(resource.compressionAlgorithm() == QResource::NoCompression, qPrintable(file));
         }
     }
 };

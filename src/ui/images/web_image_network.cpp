@@ -2,19 +2,28 @@
 
 #include "api/desktop/client_tls_configuration.h"
 
+#include <QMutexLocker>
 #include <QNetworkRequest>
 
 namespace kiosk {
 
-WebImageNetworkFactory::WebImageNetworkFactory() : m_tls(serverTrustConfiguration()) {}
+QSslConfiguration WebImageTrust::configuration()
+{
+    const QMutexLocker lock(&m_mutex);
+    if (!m_tls)
+        m_tls = serverTrustConfiguration();
+    return *m_tls;
+}
+
+WebImageNetworkFactory::WebImageNetworkFactory() : m_trust(std::make_shared<WebImageTrust>()) {}
 
 QNetworkAccessManager *WebImageNetworkFactory::create(QObject *parent)
 {
-    return new WebImageNetworkAccessManager(m_tls, parent);
+    return new WebImageNetworkAccessManager(m_trust, parent);
 }
 
-WebImageNetworkAccessManager::WebImageNetworkAccessManager(QSslConfiguration tls, QObject *parent)
-    : QNetworkAccessManager(parent), m_tls(std::move(tls))
+WebImageNetworkAccessManager::WebImageNetworkAccessManager(std::shared_ptr<WebImageTrust> trust, QObject *parent)
+    : QNetworkAccessManager(parent), m_trust(std::move(trust))
 {
 }
 
@@ -24,7 +33,7 @@ QNetworkReply *WebImageNetworkAccessManager::createRequest(Operation op, const Q
     if (request.url().scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) != 0)
         return QNetworkAccessManager::createRequest(op, request, outgoingData);
     QNetworkRequest trusted(request);
-    trusted.setSslConfiguration(m_tls);
+    trusted.setSslConfiguration(m_trust->configuration());
     return QNetworkAccessManager::createRequest(op, trusted, outgoingData);
 }
 

@@ -1,34 +1,50 @@
 #pragma once
 
+#include <QMutex>
 #include <QNetworkAccessManager>
 #include <QQmlNetworkAccessManagerFactory>
 #include <QSslConfiguration>
 
+#include <memory>
+#include <optional>
+
 namespace kiosk {
 
+// The TLS settings for web images, made the first time an HTTPS image is requested: the
+// platform's CA certificates plus those of KIOSK_EXTRA_CA_CERTS (the file is read then, once).
+// Most catalogs send their icons inline, so most runs never pay for reading the certificate
+// store. The managers of Qt Quick's loader threads share one, hence the lock.
+class WebImageTrust {
+public:
+    QSslConfiguration configuration();
+
+private:
+    QMutex m_mutex;
+    std::optional<QSslConfiguration> m_tls;
+};
+
 // What QML loads from the web (category and fileset icons given by address) goes through
-// managers that trust the same servers as the web API: the platform's CA certificates plus
-// those of KIOSK_EXTRA_CA_CERTS. The file is read when the factory is made (once per QML
-// engine); managers may be made on Qt Quick's loader threads and only copy the settings.
+// managers that trust the same servers as the web API. Managers may be made on Qt Quick's
+// loader threads; they share the factory's WebImageTrust.
 class WebImageNetworkFactory : public QQmlNetworkAccessManagerFactory {
 public:
     WebImageNetworkFactory();
     QNetworkAccessManager *create(QObject *parent) override;
 
 private:
-    const QSslConfiguration m_tls;
+    const std::shared_ptr<WebImageTrust> m_trust;
 };
 
-// A manager that gives every HTTPS request the given TLS settings.
+// A manager that gives every HTTPS request the trust's TLS settings.
 class WebImageNetworkAccessManager : public QNetworkAccessManager {
 public:
-    WebImageNetworkAccessManager(QSslConfiguration tls, QObject *parent);
+    WebImageNetworkAccessManager(std::shared_ptr<WebImageTrust> trust, QObject *parent);
 
 protected:
     QNetworkReply *createRequest(Operation op, const QNetworkRequest &request, QIODevice *outgoingData) override;
 
 private:
-    const QSslConfiguration m_tls;
+    const std::shared_ptr<WebImageTrust> m_trust;
 };
 
 } // namespace kiosk

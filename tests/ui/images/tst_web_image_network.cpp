@@ -7,7 +7,9 @@
 #include "support/tls_test_server.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QImage>
+#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace kiosk;
@@ -37,6 +39,10 @@ class TestWebImageNetwork : public QObject {
     int loadStatus(const TlsTestServer &server)
     {
         QmlScene scene;
+        return loadStatus(scene, server);
+    }
+    int loadStatus(QmlScene &scene, const TlsTestServer &server)
+    {
         QQuickItem *image = scene.load(QStringLiteral("Image { asynchronous: true }"));
         if (!image) {
             qWarning() << scene.errors();
@@ -77,6 +83,22 @@ private Q_SLOTS:
         server.setReply("/icon.png", {200, "image/png", pngBytes()});
         QCOMPARE(loadStatus(server), status);
         QCOMPARE(server.requests().size(), status == 1 ? 1 : 0);
+    }
+
+    // The certificates are read for the first HTTPS image, not when the engine is prepared:
+    // a file that appears in between is trusted.
+    void extraCaCertificatesAreReadAtTheFirstHttpsImage()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString path = dir.filePath(QStringLiteral("extra-ca.pem"));
+        const ScopedEnv extras(extraCaCertificatesVariable, path.toLocal8Bit());
+        QmlScene scene;
+        QVERIFY(QFile::copy(TestPki::shared().rootCaPath(), path));
+        TlsTestServer server(TestPki::shared().server().certificate, TestPki::shared().server().key, {});
+        QVERIFY(server.listen());
+        server.setReply("/icon.png", {200, "image/png", pngBytes()});
+        QCOMPARE(loadStatus(scene, server), 1);
     }
 };
 
