@@ -1,5 +1,6 @@
 #include "app/application.h"
 
+#include "app/scene_graph_setup.h"
 #include "services/package_info_plus_service.h"
 
 #include <QApplication>
@@ -11,14 +12,6 @@ void applyApplicationInfo()
     QCoreApplication::setOrganizationName(QStringLiteral("Tessaro"));
     QCoreApplication::setApplicationName(QStringLiteral("tessaro-kiosk"));
     QCoreApplication::setApplicationVersion(PackageInfoPlusService::builtVersion());
-}
-
-void applySceneGraphDefaults()
-{
-    for (const char *name : {"QSG_ATLAS_WIDTH", "QSG_ATLAS_HEIGHT"}) {
-        if (!qEnvironmentVariableIsSet(name))
-            qputenv(name, QByteArrayLiteral("512"));
-    }
 }
 
 std::unique_ptr<QCoreApplication> createApplication(int &argc, char **argv, const CommandLineOptions &options)

@@ -2,6 +2,7 @@
 
 #include "api/server_api.h"
 #include "app/kiosk_app.h"
+#include "app/scene_graph_setup.h"
 #include "services/app_configuration/app_configuration_service.h"
 #include "services/desktop_platform_service.h"
 #include "services/native_host/desktop_native_host_channel.h"
@@ -25,7 +26,11 @@ InteractiveStartup::InteractiveStartup(NativeHostSocketLocation location, QObjec
     , m_location(std::move(location))
     , m_channel(std::make_unique<DesktopNativeHostChannel>())
     , m_notificationsFactory(&createRealLocalNotificationsService)
-    , m_appFactory([] { return std::make_unique<KioskApp>(); })
+    , m_appFactory([] {
+        // Decided before the first window, and only by the instance that shows one.
+        chooseSceneGraphBackend();
+        return std::make_unique<KioskApp>();
+    })
     , m_services(std::make_unique<ServiceRegistry>())
 {
 }

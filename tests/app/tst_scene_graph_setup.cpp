@@ -1,0 +1,52 @@
+#include "app/scene_graph_setup.h"
+
+#include "support/scoped_env.h"
+
+#include <QtTest>
+
+using namespace kiosk;
+using namespace kiosk::test;
+
+class TestSceneGraphSetup : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    // Renderer strings as drivers report them. Several hardware drivers name LLVM, which
+    // compiles their shaders; only the rasterizers that draw on the CPU count.
+    void softwareRasterizersAreRecognised_data()
+    {
+        QTest::addColumn<QByteArray>("renderer");
+        QTest::addColumn<bool>("software");
+        QTest::newRow("llvmpipe") << QByteArray("llvmpipe (LLVM 15.0.6, 256 bits)") << true;
+        QTest::newRow("zink on llvmpipe") << QByteArray("zink (llvmpipe (LLVM 15.0.6, 256 bits))") << true;
+        QTest::newRow("softpipe") << QByteArray("softpipe") << true;
+        QTest::newRow("old swrast") << QByteArray("Software Rasterizer") << true;
+        QTest::newRow("OpenSWR") << QByteArray("SWR (LLVM 6.0, 256 bits)") << true;
+        QTest::newRow("radeonsi") << QByteArray("AMD Radeon RX 580 Series (radeonsi, polaris10, LLVM 15.0.6, DRM 3.49, 6.1.0)")
+                                  << false;
+        QTest::newRow("VMware SVGA3D") << QByteArray("SVGA3D; build: RELEASE;  LLVM;") << false;
+        QTest::newRow("Intel") << QByteArray("Mesa Intel(R) UHD Graphics 620 (KBL GT2)") << false;
+        QTest::newRow("NVIDIA") << QByteArray("NVIDIA GeForce GTX 1060 6GB/PCIe/SSE2") << false;
+        QTest::newRow("virgl") << QByteArray("virgl (Mesa Intel(R) Xe Graphics (TGL GT2))") << false;
+        QTest::newRow("a word that contains swr") << QByteArray("Example SWRX 9000") << false;
+        QTest::newRow("none") << QByteArray() << false;
+    }
+    void softwareRasterizersAreRecognised()
+    {
+        QFETCH(QByteArray, renderer);
+        QFETCH(bool, software);
+        QCOMPARE(isSoftwareRasterizer(renderer), software);
+    }
+
+    // The atlas bound is a default: a size given in the environment is kept.
+    void atlasSizeKeepsTheEnvironmentsChoice()
+    {
+        const ScopedEnv width("QSG_ATLAS_WIDTH", QByteArray());
+        const ScopedEnv height("QSG_ATLAS_HEIGHT", QByteArrayLiteral("2048"));
+        applySceneGraphDefaults();
+        QCOMPARE(qgetenv("QSG_ATLAS_WIDTH"), QByteArrayLiteral("512"));
+        QCOMPARE(qgetenv("QSG_ATLAS_HEIGHT"), QByteArrayLiteral("2048"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSceneGraphSetup)
+#include "tst_scene_graph_setup.moc"
