@@ -242,7 +242,7 @@ for label, first in (('after the first state', 1), ('after the second state', 4)
     rss_anon = mb(median(first))
     print('  %-34s %8.1f %8.1f %8.1f   RssAnon <= %d MB: %s; VmRSS, VmHWM: none'
           % (label, rss_anon, mb(median(first + 1)), mb(median(first + 2)), budget, verdict(rss_anon <= budget)))
-growth = mb(statistics.median(row[7] - row[4] for row in rows))
+growth = round(mb(statistics.median(row[7] - row[4] for row in rows)), 1)
 print('  %-34s %+8.1f %8s %8s   flat (<= %d MB): %s' % ('RssAnon over the changes', growth, '', '', flat,
                                                       verdict(growth <= flat)))
 print('  %-34s %8d ms %24s none' % ('cold start -> first catalog shown', median(0), ''))
