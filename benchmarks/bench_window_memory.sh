@@ -54,10 +54,23 @@ read -r -a wrapper <<<"${KIOSK_WRAPPER:-}"
 work=$(mktemp -d "${TMPDIR:-/tmp}/bench-window.XXXXXX")
 sim_pid=
 xvfb_pid=
+kiosk_pid=
+# The kiosk first: xvfb-run waits for its command and leaves a signal for later, so stopping
+# only xvfb-run would leave the kiosk and its X server running. Once the kiosk has ended,
+# xvfb-run stops the server and ends itself.
 stop_run() {
+  if [ -n "$kiosk_pid" ] && kill -0 "$kiosk_pid" 2>/dev/null; then
+    kill -TERM "$kiosk_pid" 2>/dev/null || true
+    for _ in $(seq 1 100); do
+      kill -0 "$kiosk_pid" 2>/dev/null || break
+      sleep 0.05
+    done
+    kill -KILL "$kiosk_pid" 2>/dev/null || true
+  fi
   for pid in $xvfb_pid $sim_pid; do
     if kill -0 "$pid" 2>/dev/null; then kill -TERM "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true; fi
   done
+  kiosk_pid=
   xvfb_pid=
   sim_pid=
 }
