@@ -14,6 +14,7 @@
 // (debug level 101 turns on the FINEST lines, which render every state into the log text;
 // nothing is written anywhere, the lines are only built.)
 
+#include "api/desktop/fileset_record_reuse.h"
 #include "api/desktop/frame_buffer.h"
 #include "api/desktop/message_parser.h"
 #include "api/desktop/tessd_protocol.h"
@@ -37,6 +38,7 @@
 #include <cstdio>
 #include <functional>
 #include <numeric>
+#include <optional>
 #include <vector>
 
 using namespace kiosk;
@@ -83,22 +85,37 @@ void timeStages(const QByteArray &payload, int repeats)
     TessdKioskMessageParser parser;
     QByteArray padded = payload;
     padded.reserve(payload.size() + FrameBuffer::padding);
-    std::vector<double> parse, records;
+    std::vector<double> parse, records, reused, fresh;
+    FilesetRecordReuse reuse;
     for (int i = 0; i < repeats; ++i) {
         const auto t0 = Clock::now();
         const simdjson::dom::object object = parser.parseMessage(qint32(payload.size()), PaddedBytes{padded.constData(), padded.size()});
         const auto t1 = Clock::now();
-        // As the transformer delivers it: the records share the document's large texts.
+        // As the transformer delivers it: a document scope open, the records of other
+        // messages share the document's large texts.
         const json::DocumentScope scope(parser.currentDocument());
         const MsgWrapper envelope = MsgWrapper::fromJson(object);
         const auto t2 = Clock::now();
+        // As the daemon link reads a state: through the records of the state before (all of
+        // them the same here, after the first round, which reads and copies them all).
+        std::optional<MsgWrapper> throughReuse;
+        {
+            const FilesetRecordReuse::Scope reuseScope(&reuse);
+            throughReuse = MsgWrapper::fromJson(object);
+        }
+        const auto t3 = Clock::now();
+        reuse.remember(throughReuse->controllerState->fileset, throughReuse->controllerState->filesetFingerprints.values);
         parse.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
         records.push_back(std::chrono::duration<double, std::milli>(t2 - t1).count());
+        (i == 0 ? fresh : reused).push_back(std::chrono::duration<double, std::milli>(t3 - t2).count());
         if (!envelope.controllerState)
             std::printf("no state?\n");
     }
     std::printf("stages of one state (median of %d): JSON parse %.2f ms, MsgWrapper::fromJson %.2f ms\n", repeats,
                 percentile(parse, 0.5), percentile(records, 0.5));
+    std::printf("  read as the daemon link reads a state: with nothing to take over (texts copied) %.2f ms; every "
+                "fileset taken over by its fingerprint %.2f ms\n",
+                fresh.front(), percentile(reused, 0.5));
 }
 
 } // namespace

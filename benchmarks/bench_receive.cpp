@@ -20,6 +20,7 @@
 //
 // Usage: bench_receive [rounds=15] [filesets=1000] [iconBytes=20480]
 
+#include "api/desktop/icon_data_cache.h"
 #include "api/desktop/message_transformer.h"
 #include "api/desktop/tessd_server_api.h"
 #include "l10n/translate.h"
@@ -237,6 +238,12 @@ int runKiosk(int fromDaemon, int toDaemon, int rounds, int filesets, pid_t daemo
     ServiceRegistry registry;
     registry.registerInstance<ServerApi>(&api);
     Navigator::instance()->setHome(QVariant::fromValue(QUrl(QStringLiteral("qrc:/bench/home.qml"))));
+    qint64 appListAt = -1;
+    // Connected before the screen's own listener: the update as it reaches the screen.
+    QObject::connect(&api, &ServerApi::updated, &app, [&](ServerUpdate update) {
+        if (update == ServerUpdate::appList && appListAt < 0)
+            appListAt = nowNs();
+    });
     DesktopHomeScreenState home(&api);
     home.initState();
     FilesetListModel *list = home.filesetsModel();
@@ -268,11 +275,11 @@ int runKiosk(int fromDaemon, int toDaemon, int rounds, int filesets, pid_t daemo
                 double(frameSize) / 1e6, int(daemonPid), int(getpid()));
     std::printf("last byte of a state -> home screen's catalog list model rebuilt:\n");
 
-    Figures first, identical, oneChanged;
+    Figures first, identical, oneChanged, toAppList, appListToList;
     Memory afterFirst{}, afterRounds{};
     const int states = 1 + 2 * rounds;
     for (int index = 0; index < states; ++index) {
-        rebuiltAt = -1;
+        rebuiltAt = appListAt = -1;
         inserted = removed = changed = resets = 0;
         const char go = 1;
         if (!writeAll(toDaemon, &go, 1))
@@ -286,6 +293,10 @@ int runKiosk(int fromDaemon, int toDaemon, int rounds, int filesets, pid_t daemo
             return 1;
         const double ms = double(rebuiltAt - sentAt) / 1e6;
         (index == 0 ? first : index % 2 == 1 ? identical : oneChanged).ms.push_back(ms);
+        if (index > 0 && appListAt >= 0) {
+            toAppList.ms.push_back(double(appListAt - sentAt) / 1e6);
+            appListToList.ms.push_back(double(rebuiltAt - appListAt) / 1e6);
+        }
         if (index <= 2 || qEnvironmentVariableIsSet("BENCH_RECEIVE_VERBOSE"))
             std::printf("    state %d (%s): %.2f ms; rows inserted %d, removed %d, changed %d, resets %d\n", index,
                         index == 0 ? "first" : index % 2 == 1 ? "identical" : "one changed", ms, inserted, removed,
@@ -299,6 +310,9 @@ int runKiosk(int fromDaemon, int toDaemon, int rounds, int filesets, pid_t daemo
     first.print("first state");
     identical.print("identical state");
     oneChanged.print("one fileset changed");
+    std::printf("  of the states after the first (no budgets of their own):\n");
+    toAppList.print("  last byte -> appList at the screen");
+    appListToList.print("  appList -> list model rebuilt");
 
     // Quiet long enough for the receive buffer and the spare documents to go.
     settle(int(TessdKioskMessageTransformer::releaseSpareDocumentsAfter.count()) + 500);
@@ -308,8 +322,10 @@ int runKiosk(int fromDaemon, int toDaemon, int rounds, int filesets, pid_t daemo
     afterFirst.print("after the first state");
     afterRounds.print(qPrintable(QStringLiteral("after %1 more states").arg(states - 1)));
     quiet.print("after 1.5 s of quiet", true);
-    std::printf("  data side after quiet, over before connecting: RssAnon +%.1f MB\n",
-                double(quiet.anon - start.anon) / 1024);
+    std::printf("  data side after quiet, over before connecting: RssAnon +%.1f MB; of it the icon cache holds %lld "
+                "icons, %.1f MB of Base64 text and decoded bytes (the text shared with the fileset records)\n",
+                double(quiet.anon - start.anon) / 1024, (long long)IconDataCache::shared().size(),
+                double(IconDataCache::shared().bytes()) / 1048576);
 
     const char done = 0;
     writeAll(toDaemon, &done, 1);
