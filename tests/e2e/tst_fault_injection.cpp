@@ -256,9 +256,12 @@ private Q_SLOTS:
     // A daemon that sends only frames the kiosk cannot read: the program drops each
     // connection and waits its retry pause (three seconds) before the next one; without the
     // pause it made thousands of connections a second. Four connections in a row (about nine
-    // seconds) show the rule; the simulator's own clock stamps each one.
+    // seconds) show the rule; the simulator's own clock stamps each one. FAULT_GARBLE_SECONDS
+    // runs it over a longer window by hand (60 makes twenty connections in a minute).
     void unreadableFramesGiveOneReconnectPerRetryPause()
     {
+        const int window = qEnvironmentVariableIntValue("FAULT_GARBLE_SECONDS");
+        const int wanted = std::max(4, window / 3);
         QTemporaryDir dir;
         const quint16 port = freePort();
         QVERIFY(port != 0);
@@ -269,7 +272,7 @@ private Q_SLOTS:
 
         KioskProcess kiosk(dir.filePath(QStringLiteral("kiosk")), sim.configPath());
         kiosk.start();
-        QTRY_VERIFY_WITH_TIMEOUT(sim.kioskConnections() >= 4, kTimeout);
+        QTRY_VERIFY_WITH_TIMEOUT(sim.kioskConnections() >= wanted, kTimeout + window * 1000);
         const QList<qint64> times = sim.kioskConnectionTimes();
         for (qsizetype i = 1; i < times.size(); ++i) {
             // The pause is a precise timer; a few milliseconds go to the clocks' resolution.
