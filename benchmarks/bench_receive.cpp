@@ -327,6 +327,30 @@ int runKiosk(int fromDaemon, int toDaemon, int rounds, int filesets, pid_t daemo
                 double(quiet.anon - start.anon) / 1024, (long long)IconDataCache::shared().size(),
                 double(IconDataCache::shared().bytes()) / 1048576);
 
+    // Where it is: the anonymous mappings of 1 MB or more (large blocks such as the receive
+    // buffer and the parsed documents are mappings of their own), the rest summed.
+    QFile smaps(QStringLiteral("/proc/self/smaps"));
+    if (smaps.open(QIODevice::ReadOnly)) {
+        QByteArray name;
+        qint64 size = 0, small = 0;
+        for (const QByteArray &line : smaps.readAll().split('\n')) {
+            const QList<QByteArray> words = line.simplified().split(' ');
+            if (words.size() >= 5 && words[0].contains('-') && !line.endsWith(':')) {
+                const QList<QByteArray> range = words[0].split('-');
+                size = (range[1].toLongLong(nullptr, 16) - range[0].toLongLong(nullptr, 16)) / 1024;
+                name = words.size() >= 6 ? words[5] : QByteArray("[anon]");
+            } else if (line.startsWith("Anonymous:")) {
+                const qint64 anon = words.value(1).toLongLong();
+                if (anon >= 1024)
+                    std::printf("    %-24s %7lld kB mapped %7lld kB anonymous\n", name.right(24).constData(), (long long)size,
+                                (long long)anon);
+                else
+                    small += anon;
+            }
+        }
+        std::printf("    smaller anonymous mappings together: %lld kB\n", (long long)small);
+    }
+
     const char done = 0;
     writeAll(toDaemon, &done, 1);
     return 0;

@@ -5,6 +5,8 @@
 
 #include <QIODevice>
 
+#include <malloc.h>
+
 namespace kiosk {
 
 TessdKioskMessageTransformer::TessdKioskMessageTransformer(QObject *parent)
@@ -15,6 +17,9 @@ TessdKioskMessageTransformer::TessdKioskMessageTransformer(QObject *parent)
     connect(&m_quietTimer, &QTimer::timeout, this, [this] {
         m_sink.releaseIdleBuffer();
         m_sink.parser().releaseSpareDocuments();
+        // A large state leaves the heap full of the holes of what it replaced (records, view
+        // models, texts); the allocator keeps their pages resident until told otherwise.
+        malloc_trim(0);
     });
 }
 

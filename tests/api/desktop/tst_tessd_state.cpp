@@ -164,6 +164,8 @@ void TestTessdState::unchangedFilesets_keepTheirViewModels()
     const QList<FilesetModel> first = models(*link);
     QCOMPARE(first.size(), 3);
     QVERIFY(first[0].iconData && !first[0].iconData->isEmpty());
+    // Views keep these beyond the state they came from: they share no message.
+    QVERIFY(first[0].icon && !first[0].icon->isSlice());
     list.setFilesets(first);
     QCOMPARE(inserted.size(), 1);
     inserted.clear();
