@@ -191,15 +191,18 @@ void settle(int ms)
 
 struct Figures {
     std::vector<double> ms;
-    void print(const char *what) const
+    void print(const char *what, bool budgeted = true) const
     {
         if (ms.empty())
             return;
         std::vector<double> sorted = ms;
         std::sort(sorted.begin(), sorted.end());
         const double median = sorted[sorted.size() / 2];
-        std::printf("  %-44s median %7.2f ms  min %7.2f  max %7.2f  (%zu)  budget <= %.0f ms %s\n", what, median,
-                    sorted.front(), sorted.back(), sorted.size(), listBudgetMs, median <= listBudgetMs ? "met" : "NOT met");
+        std::printf("  %-44s median %7.2f ms  min %7.2f  max %7.2f  (%zu)", what, median, sorted.front(), sorted.back(),
+                    sorted.size());
+        if (budgeted)
+            std::printf("  budget <= %.0f ms %s", listBudgetMs, median <= listBudgetMs ? "met" : "NOT met");
+        std::printf("\n");
     }
 };
 
@@ -238,17 +241,19 @@ int runKiosk(int fromDaemon, int toDaemon, int rounds, int filesets, pid_t daemo
     ServiceRegistry registry;
     registry.registerInstance<ServerApi>(&api);
     Navigator::instance()->setHome(QVariant::fromValue(QUrl(QStringLiteral("qrc:/bench/home.qml"))));
+    qint64 rebuiltAt = -1;
     qint64 appListAt = -1;
     // Connected before the screen's own listener: the update as it reaches the screen.
     QObject::connect(&api, &ServerApi::updated, &app, [&](ServerUpdate update) {
-        if (update == ServerUpdate::appList && appListAt < 0)
+        // The last one before the list is rebuilt (the link's opening sends one before the
+        // first state).
+        if (update == ServerUpdate::appList && rebuiltAt < 0)
             appListAt = nowNs();
     });
     DesktopHomeScreenState home(&api);
     home.initState();
     FilesetListModel *list = home.filesetsModel();
 
-    qint64 rebuiltAt = -1;
     QObject::connect(&home, &DesktopHomeScreenState::filtersChanged, &home, [&] {
         if (rebuiltAt < 0 && list->count() == filesets && !home.isLoading())
             rebuiltAt = nowNs();
@@ -298,9 +303,10 @@ int runKiosk(int fromDaemon, int toDaemon, int rounds, int filesets, pid_t daemo
             appListToList.ms.push_back(double(rebuiltAt - appListAt) / 1e6);
         }
         if (index <= 2 || qEnvironmentVariableIsSet("BENCH_RECEIVE_VERBOSE"))
-            std::printf("    state %d (%s): %.2f ms; rows inserted %d, removed %d, changed %d, resets %d\n", index,
-                        index == 0 ? "first" : index % 2 == 1 ? "identical" : "one changed", ms, inserted, removed,
-                        changed, resets);
+            std::printf("    state %d (%s): %.2f ms (%.2f ms of it to appList); rows inserted %d, removed %d, changed %d, "
+                        "resets %d\n",
+                        index, index == 0 ? "first" : index % 2 == 1 ? "identical" : "one changed", ms,
+                        double(appListAt - sentAt) / 1e6, inserted, removed, changed, resets);
         // The next state comes after the kiosk has done what the state left queued.
         settle(30);
         if (index == 0)
@@ -310,9 +316,9 @@ int runKiosk(int fromDaemon, int toDaemon, int rounds, int filesets, pid_t daemo
     first.print("first state");
     identical.print("identical state");
     oneChanged.print("one fileset changed");
-    std::printf("  of the states after the first (no budgets of their own):\n");
-    toAppList.print("  last byte -> appList at the screen");
-    appListToList.print("  appList -> list model rebuilt");
+    std::printf("  of the states after the first:\n");
+    toAppList.print("  last byte -> appList at the screen", false);
+    appListToList.print("  appList -> list model rebuilt", false);
 
     // Quiet long enough for the receive buffer and the spare documents to go.
     settle(int(TessdKioskMessageTransformer::releaseSpareDocumentsAfter.count()) + 500);
