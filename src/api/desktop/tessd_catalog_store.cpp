@@ -31,8 +31,8 @@ void TessdCatalogStore::takeState(ControllerState &&state, bool socketConnected)
 {
     // What the new state replaces is freed only after stateTaken (where the screens' update
     // is queued): releasing a whole catalog of records takes about as long as building the
-    // new map, and nobody waits for it. (Its parsed document goes back to the frame reader's
-    // pool with it.)
+    // new map, and nobody waits for it. (Records the new state took over unchanged live on
+    // in it; a state read through the record reuse holds nothing of its parsed document.)
     auto replaced = std::make_shared<Replaced>();
     replaced->state = std::exchange(m_controllerState, std::move(state));
     const ControllerState &current = *m_controllerState;
