@@ -43,6 +43,7 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <malloc.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -370,6 +371,11 @@ int main(int argc, char **argv)
     const int filesets = argc > 2 ? std::atoi(argv[2]) : 1000;
     const int iconBytes = argc > 3 ? std::atoi(argv[3]) : 20480;
 
+#ifdef __GLIBC__
+    // As the program's main() does: large blocks stay mappings of their own, which go back to
+    // the system when freed (without it, glibc's threshold rises past a state's buffers).
+    mallopt(M_MMAP_THRESHOLD, 4 * 1024 * 1024);
+#endif
     int toKiosk[2], toDaemon[2];
     if (pipe(toKiosk) != 0 || pipe(toDaemon) != 0) {
         std::perror("pipe");
