@@ -80,15 +80,32 @@ const KioskFileset *FilesetRecordReuse::find(quint64 fingerprint) const
     return found == m_records.constEnd() ? nullptr : &*found;
 }
 
+void FilesetRecordReuse::shareKnownIcon(KioskFileset &record) const
+{
+    std::optional<SharedBytes> &icon = record.kioskInfo.iconData;
+    if (!icon)
+        return;
+    const auto known = m_icons.constFind(record.filesetRevisionId);
+    if (known != m_icons.constEnd() && known->view() == icon->view())
+        icon = *known;
+}
+
 void FilesetRecordReuse::remember(const QList<KioskFileset> &filesets, const QList<quint64> &fingerprints)
 {
     QHash<quint64, KioskFileset> records;
+    QHash<qint64, SharedBytes> icons;
     records.reserve(filesets.size());
+    icons.reserve(filesets.size());
     for (qsizetype i = 0; i < filesets.size() && i < fingerprints.size(); ++i) {
-        if (fingerprints.at(i) != 0)
-            records.insert(fingerprints.at(i), filesets.at(i));
+        if (fingerprints.at(i) == 0)
+            continue;
+        const KioskFileset &record = filesets.at(i);
+        records.insert(fingerprints.at(i), record);
+        if (record.kioskInfo.iconData)
+            icons.insert(record.filesetRevisionId, *record.kioskInfo.iconData);
     }
     m_records = std::move(records);
+    m_icons = std::move(icons);
 }
 
 FilesetRecordReuse::Scope::Scope(const FilesetRecordReuse *reuse) : m_outer(innermost)

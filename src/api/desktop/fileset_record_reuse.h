@@ -45,6 +45,10 @@ public:
 
     // The record read last from a value of this fingerprint, or null.
     const KioskFileset *find(quint64 fingerprint) const;
+    // A record read anew (something in it changed, its status say) whose icon text is the
+    // one its revision had in the state before takes that text instead of its own copy, so
+    // a state that changes every record does not copy every icon.
+    void shareKnownIcon(KioskFileset &record) const;
     // The records of the state just taken, with the fingerprints of their values (in the same
     // order; a record without one, 0, is not kept). Those of earlier states are forgotten.
     void remember(const QList<KioskFileset> &filesets, const QList<quint64> &fingerprints);
@@ -68,6 +72,8 @@ public:
 
 private:
     QHash<quint64, KioskFileset> m_records;
+    // The icon texts of the remembered records, by revision id.
+    QHash<qint64, SharedBytes> m_icons;
 };
 
 } // namespace kiosk

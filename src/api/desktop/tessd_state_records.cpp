@@ -165,7 +165,8 @@ void DjangoServerData::writeJson(JsonWriter &writer, SecretsInJson secrets) cons
 namespace {
 
 // The filesets of a state, each taken over from `reuse` when a record of the same value is
-// there, else read (and then copied out of the document: see FilesetRecordReuse::Scope).
+// there, else read; nothing of what it gives shares the document (see
+// FilesetRecordReuse::Scope).
 template<size_t N>
 void readFilesets(const json::Fields<N> &fields, size_t key, const FilesetRecordReuse &reuse, ControllerState &state)
 {
@@ -182,8 +183,16 @@ void readFilesets(const json::Fields<N> &fields, size_t key, const FilesetRecord
             const quint64 fingerprint = fingerprinter.of(item);
             if (const KioskFileset *known = reuse.find(fingerprint))
                 state.fileset.append(*known);
-            else
-                state.fileset.emplaceBack(KioskFileset::fromJson(object));
+            else {
+                // Its icon may be a slice of the document here: compared with the one the
+                // revision had, and copied only when it is new.
+                KioskFileset record = KioskFileset::fromJson(object);
+                reuse.shareKnownIcon(record);
+                std::optional<SharedBytes> &icon = record.kioskInfo.iconData;
+                if (icon && icon->isSlice())
+                    icon = icon->owned();
+                state.fileset.append(std::move(record));
+            }
             state.filesetFingerprints.values.append(fingerprint);
         } catch (JsonTypeError &error) {
             error.prependIndex(index);
@@ -200,12 +209,15 @@ ControllerState ControllerState::fromJson(const simdjson::dom::object &obj)
 {
     namespace k = state_keys;
     const FilesetRecordReuse *reuse = FilesetRecordReuse::Scope::current();
-    // Read for the store, nothing may share the document (see FilesetRecordReuse::Scope).
+    const json::Fields<k::count> f(obj, k::names);
+    ControllerState result;
+    // Read for the store, nothing may share the document (see FilesetRecordReuse::Scope): the
+    // filesets see to their icons themselves, everything after them is copied.
+    if (reuse)
+        readFilesets(f, k::fileset, *reuse, result);
     std::optional<json::DocumentScope> copyTexts;
     if (reuse)
         copyTexts.emplace(nullptr);
-    const json::Fields<k::count> f(obj, k::names);
-    ControllerState result;
     result.shouldReboot = f.optionalBool(k::shouldReboot);
     result.statusText = f.optionalString(k::statusText);
     result.progress = f.optionalReal(k::progress);
@@ -228,9 +240,7 @@ ControllerState ControllerState::fromJson(const simdjson::dom::object &obj)
         result.trackingState = trackingStateFromString(*tracking);
     else
         result.trackingState = TrackingState::untracked;
-    if (reuse)
-        readFilesets(f, k::fileset, *reuse, result);
-    else
+    if (!reuse)
         result.fileset = f.recordList<KioskFileset>(k::fileset);
     result.profiles = f.recordList<ModelProfile>(k::profiles);
     return result;

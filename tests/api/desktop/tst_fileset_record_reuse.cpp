@@ -123,6 +123,8 @@ void TestFilesetRecordReuse::unchangedFilesetsAreTakenOverChangedOnesRead()
     QCOMPARE(after.fileset[0].kioskInfo.iconData->constData(), before.fileset[0].kioskInfo.iconData->constData());
     QCOMPARE(after.fileset[1].status, KioskFilesetStatus::installed);
     QVERIFY(after.fileset[1].kioskInfo.title->constData() != before.fileset[1].kioskInfo.title->constData());
+    // Read anew, but its icon is the one it had: that text is taken rather than a copy.
+    QCOMPARE(after.fileset[1].kioskInfo.iconData->constData(), before.fileset[1].kioskInfo.iconData->constData());
     QCOMPARE(after.fileset[2].filesetRevisionId, 3);
 
     // Whatever was taken over, the state reads as it does without any reuse.
