@@ -31,4 +31,9 @@ case "$variant" in
     -DKIOSK_BUILD_BENCHMARKS=OFF) ;;
   *) echo "usage: $0 [BUILD_DIR] [gcc | clang | sanitize | fuzz]" >&2; exit 2 ;;
 esac
+# Ninja, not Makefiles: with Makefiles Qt's QML type registration runs again on every build
+# and every compiled QML file with it (86 objects, in each target named on the command line),
+# while Ninja sees that the registered types did not change. A directory configured earlier
+# keeps its generator, since CMake refuses to switch one.
+if [ ! -f "$BUILD_DIR/CMakeCache.txt" ]; then options+=(-G Ninja); fi
 cmake -S . -B "$BUILD_DIR" "${options[@]}"
