@@ -5,7 +5,9 @@
 
 #include <QIODevice>
 
+#ifdef __GLIBC__
 #include <malloc.h>
+#endif
 
 namespace kiosk {
 
@@ -19,7 +21,9 @@ TessdKioskMessageTransformer::TessdKioskMessageTransformer(QObject *parent)
         m_sink.parser().releaseSpareDocuments();
         // A large state leaves the heap full of the holes of what it replaced (records, view
         // models, texts); the allocator keeps their pages resident until told otherwise.
+#ifdef __GLIBC__
         malloc_trim(0);
+#endif
     });
 }
 
