@@ -14,6 +14,7 @@
 // (debug level 101 turns on the FINEST lines, which render every state into the log text;
 // nothing is written anywhere, the lines are only built.)
 
+#include "api/desktop/fileset_record_reuse.h"
 #include "api/desktop/frame_buffer.h"
 #include "api/desktop/message_parser.h"
 #include "api/desktop/tessd_protocol.h"
@@ -21,6 +22,8 @@
 #include "utils/json_document_scope.h"
 #include "services/app_configuration/app_configuration_service.h"
 #include "utils/logging.h"
+
+#include "bench_state_corpus.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -35,9 +38,11 @@
 #include <cstdio>
 #include <functional>
 #include <numeric>
+#include <optional>
 #include <vector>
 
 using namespace kiosk;
+using namespace benchcorpus;
 using Clock = std::chrono::steady_clock;
 
 namespace {
@@ -67,86 +72,6 @@ qint64 statusKb(const char *key)
     return -1;
 }
 
-// One fileset with every key the daemon sends. `statusTime` is written with a fixed width so
-// that successive states keep their size and their layout.
-QByteArray filesetJson(int index, const QByteArray &icon, const QByteArray &description, qint64 statusTime,
-                       const char *status)
-{
-    QByteArray json;
-    json.reserve(icon.size() + description.size() + 1024);
-    json += "{\"filesetId\":" + QByteArray::number(100000 + index) + ",\"filesetRevisionId\":"
-        + QByteArray::number(200000 + index) + ",\"status\":\"" + status + "\",\"statusTime\":"
-        + QByteArray::number(statusTime).rightJustified(12, '0').prepend("1") + ",\"progress\":0.0,\"version\":3"
-        + ",\"downloadCount\":12,\"package\":true,\"update\":false,\"isVpp\":" + (index % 7 == 0 ? "true" : "false")
-        + ",\"kioskInfo\":{\"categoryId\":" + QByteArray::number(index % 12) + ",\"title\":\"Application number "
-        + QByteArray::number(index) + "\",\"iconData\":\"" + icon + "\",\"description\":\"" + description
-        + "\",\"rating\":4.5,\"itunesStoreUrl\":null,\"filesetType\":\"TypeNormalFileset\",\"mdmIconId\":"
-        + QByteArray::number(index) + ",\"publisher\":\"Example Publisher\",\"releaseDate\":\"2024-03-01T10:00:00Z\""
-        + ",\"version\":\"2.4." + QByteArray::number(index) + "\",\"size\":{\"value\":" + QByteArray::number(1048576 + index)
-        + ",\"displayValue\":\"1 MB\"}},\"errorMessage\":null,\"packageUninstallable\":true,"
-          "\"installability\":\"Installable\",\"uninstallability\":\"Uninstallable\",\"reinstallability\":\"Reinstallable\","
-          "\"rebootMode\":\"None\",\"dependencies\":[{\"filesetRevisionId\":"
-        + QByteArray::number(200000 + (index + 1) % 1000) + ",\"version\":1,\"filesetId\":null}],"
-          "\"dependentFilesetInstalled\":false,\"licenseAssignment\":\"kAssignLicenseToUser\",\"rebootDeadlineDate\":null,"
-          "\"triggerAssociationId\":null,\"distance\":0}";
-    return json;
-}
-
-struct Corpus {
-    std::vector<QByteArray> icons;
-    std::vector<QByteArray> descriptions;
-};
-
-Corpus makeCorpus(int filesets, int iconBytes)
-{
-    Corpus corpus;
-    QRandomGenerator random(7);
-    for (int i = 0; i < filesets; ++i) {
-        // Base64 of random bytes: every icon distinct, as on a real catalog.
-        QByteArray raw(iconBytes * 3 / 4, Qt::Uninitialized);
-        random.fillRange(reinterpret_cast<quint32 *>(raw.data()), raw.size() / 4);
-        corpus.icons.push_back(raw.toBase64());
-        QByteArray description;
-        while (description.size() < 8400)
-            description += "A description paragraph of the application, with its features and notes. ";
-        description += QByteArray::number(i);
-        corpus.descriptions.push_back(description);
-    }
-    return corpus;
-}
-
-QByteArray statePayload(const Corpus &corpus, int round)
-{
-    QByteArray state = "{\"msgType\":\"controllerState\",\"controllerState\":{\"fileset\":[";
-    state.reserve(qsizetype(corpus.icons.size()) * 30000 + 4096);
-    for (size_t i = 0; i < corpus.icons.size(); ++i) {
-        if (i)
-            state += ',';
-        // A few statuses change from state to state, as while the daemon works.
-        const bool installed = (i + size_t(round)) % 50 == 0;
-        state += filesetJson(int(i), corpus.icons[i], corpus.descriptions[i], 1700000000 + round,
-                             installed ? "INSTALLED" : "NOT_INSTALLED");
-    }
-    state += "],\"shouldReboot\":false,\"statusText\":\"Idle\",\"progress\":0.0,\"message\":null,"
-             "\"messageDetail\":null,\"categoryResponse\":{\"categories\":[";
-    for (int c = 0; c < 12; ++c)
-        state += (c ? "," : "") + QByteArray("{\"id\":") + QByteArray::number(c) + ",\"parentId\":0,\"name\":\"Category "
-            + QByteArray::number(c) + "\"}";
-    state += "]},\"itunesVppUrl\":null,\"allowUserDataCollection\":true,\"profiles\":[],\"connected\":true,"
-             "\"inventorySettings\":{\"host\":\"inventory.example\",\"serverSslPort\":443,\"sharedSecret\":\"s\"},"
-             "\"mdmSettings\":null,\"vppOrganizationName\":null,\"ignoreProfilesInfo\":false,\"lockedStatus\":false,"
-             "\"enrolled\":true,\"softRebootDeadline\":null,\"forcedRebootDeadline\":null,\"deviceId\":\"dev-1\","
-             "\"trackingState\":\"Tracked\"}}";
-    return state;
-}
-
-QByteArray frameOf(const QByteArray &payload)
-{
-    QByteArray frame(4, Qt::Uninitialized);
-    qToBigEndian<qint32>(qint32(payload.size()), frame.data());
-    return frame + payload;
-}
-
 double percentile(std::vector<double> values, double p)
 {
     std::sort(values.begin(), values.end());
@@ -160,22 +85,37 @@ void timeStages(const QByteArray &payload, int repeats)
     TessdKioskMessageParser parser;
     QByteArray padded = payload;
     padded.reserve(payload.size() + FrameBuffer::padding);
-    std::vector<double> parse, records;
+    std::vector<double> parse, records, reused, fresh;
+    FilesetRecordReuse reuse;
     for (int i = 0; i < repeats; ++i) {
         const auto t0 = Clock::now();
         const simdjson::dom::object object = parser.parseMessage(qint32(payload.size()), PaddedBytes{padded.constData(), padded.size()});
         const auto t1 = Clock::now();
-        // As the transformer delivers it: the records share the document's large texts.
+        // As the transformer delivers it: a document scope open, the records of other
+        // messages share the document's large texts.
         const json::DocumentScope scope(parser.currentDocument());
         const MsgWrapper envelope = MsgWrapper::fromJson(object);
         const auto t2 = Clock::now();
+        // As the daemon link reads a state: through the records of the state before (all of
+        // them the same here, after the first round, which reads and copies them all).
+        std::optional<MsgWrapper> throughReuse;
+        {
+            const FilesetRecordReuse::Scope reuseScope(&reuse);
+            throughReuse = MsgWrapper::fromJson(object);
+        }
+        const auto t3 = Clock::now();
+        reuse.remember(throughReuse->controllerState->fileset, throughReuse->controllerState->filesetFingerprints.values);
         parse.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
         records.push_back(std::chrono::duration<double, std::milli>(t2 - t1).count());
+        (i == 0 ? fresh : reused).push_back(std::chrono::duration<double, std::milli>(t3 - t2).count());
         if (!envelope.controllerState)
             std::printf("no state?\n");
     }
     std::printf("stages of one state (median of %d): JSON parse %.2f ms, MsgWrapper::fromJson %.2f ms\n", repeats,
                 percentile(parse, 0.5), percentile(records, 0.5));
+    std::printf("  read as the daemon link reads a state: with nothing to take over (texts copied) %.2f ms; every "
+                "fileset taken over by its fingerprint %.2f ms\n",
+                fresh.front(), percentile(reused, 0.5));
 }
 
 } // namespace
@@ -189,12 +129,16 @@ int main(int argc, char **argv)
     setLogLevel(argc > 4 ? std::atoi(argv[4]) : 10);
 
     const Corpus corpus = makeCorpus(filesets, iconBytes);
-    const QByteArray firstPayload = statePayload(corpus, 0);
+    // A few statuses change from state to state, as while the daemon works.
+    auto stateOfRound = [&corpus](int round) {
+        return statePayload(corpus, 1700000000 + round, [round](int i) { return (i + round) % 50 == 0; });
+    };
+    const QByteArray firstPayload = stateOfRound(0);
     // The daemon's own work stays out of the picture: states are made once and taken in turn
     // (each differs from the one before in some statuses and in every statusTime).
     std::vector<QByteArray> frames;
     for (int variant = 0; variant < 4; ++variant)
-        frames.push_back(frameOf(variant == 0 ? firstPayload : statePayload(corpus, variant)));
+        frames.push_back(frameOf(variant == 0 ? firstPayload : stateOfRound(variant)));
     std::printf("state: %d filesets, %d-byte icons, %.1f MB per frame; log threshold %s\n", filesets, iconBytes,
                 double(firstPayload.size()) / 1e6, qPrintable(logLevelName(logThreshold())));
 

@@ -79,13 +79,14 @@ scene_no-results() {
 }
 
 # Searches for one fileset and moves the keyboard focus to its card (the first card comes
-# after the search field, its clear button, the two filters, the category tree and the
-# Device Info row).
+# after the search field, its clear button, the two filters, the invitations button of the
+# platforms that have one, the category tree and the Device Info row).
 focus_only_card() {
   key ctrl+f
   type_text "$1"
   settle 1
   key Tab Tab Tab Tab Tab Tab
+  if [ "${SCREENSHOT_PLATFORM:-macos}" = macos ]; then key Tab; fi
 }
 
 scene_install() {

@@ -31,6 +31,18 @@ bool sameBytes(const std::optional<QByteArray> &a, const std::optional<QByteArra
     return a->constData() == b->constData() || *a == *b;
 }
 
+// A view model kept from one catalog fetch to the next shares its texts with the row it
+// replaces; the long ones (descriptions) are then told equal by their storage.
+bool sameText(const QString &a, const QString &b)
+{
+    return a.size() == b.size() && (a.constData() == b.constData() || a == b);
+}
+
+bool sameText(const std::optional<QString> &a, const std::optional<QString> &b)
+{
+    return a.has_value() == b.has_value() && (!a || sameText(*a, *b));
+}
+
 bool sameIcon(const FilesetModel &a, const FilesetModel &b)
 {
     // With decoded bytes on both sides those decide; the text is only compared for a web
@@ -128,21 +140,21 @@ QVariant FilesetListModel::filesetAt(int row) const
 QList<int> FilesetListModel::changedRoles(const FilesetModel &before, const FilesetModel &after) const
 {
     QList<int> roles;
-    if (before.title != after.title)
+    if (!sameText(before.title, after.title))
         roles << TitleRole << Qt::DisplayRole;
     if (before.type != after.type)
         roles << TypeRole << TypeNameRole;
     if (before.statusModel != after.statusModel)
         roles << StatusRole << StatusNameRole << ErrorMessageRole;
-    if (before.categoryName != after.categoryName)
+    if (!sameText(before.categoryName, after.categoryName))
         roles << CategoryNameRole;
     if (before.categoryId != after.categoryId)
         roles << CategoryIdRole;
     if (!sameIcon(before, after))
         roles << IconUrlRole << IconDataRole << IconSourceRole;
-    if (before.publisher != after.publisher)
+    if (!sameText(before.publisher, after.publisher))
         roles << PublisherRole;
-    if (before.description != after.description)
+    if (!sameText(before.description, after.description))
         roles << DescriptionRole;
     if (before.rebootMode != after.rebootMode)
         roles << RebootModeRole;
@@ -152,7 +164,7 @@ QList<int> FilesetListModel::changedRoles(const FilesetModel &before, const File
         roles << UninstallabilityRole;
     if (before.isVpp != after.isVpp)
         roles << IsVppRole;
-    if (before.itunesStoreUrl != after.itunesStoreUrl)
+    if (!sameText(before.itunesStoreUrl, after.itunesStoreUrl))
         roles << ItunesStoreUrlRole;
     if (!roles.isEmpty())
         roles << FilesetRole;

@@ -22,8 +22,8 @@ struct FilesetModelBase {
     std::shared_ptr<FilesetInstallationStatusModel> statusModel;
     FilesetType type = FilesetType::app;
     // A web address or Base64 image bytes: the daemon's UTF-8 text as received (icons are
-    // large and ASCII, so they are not widened to UTF-16). In the catalog list it shares the
-    // received state's memory, like the record it came from.
+    // large and ASCII, so they are not widened to UTF-16). It shares the bytes of the record
+    // it came from (which, for a controller state, owns them: see FilesetRecordReuse).
     std::optional<SharedBytes> icon;
     // The decoded image bytes; none when `icon` is none or a web address.
     std::optional<QByteArray> iconData;

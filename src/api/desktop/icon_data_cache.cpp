@@ -51,6 +51,8 @@ QByteArray IconDataCache::decode(const SharedBytes &base64)
 
     m_entries.push_front(Entry{key, m_inPass ? base64 : base64.owned(), *data, m_pass});
     m_index.insert(key, m_entries.begin());
+    if (!m_entries.front().data.isEmpty())
+        m_byData.insert(m_entries.front().data.constData(), m_entries.begin());
     m_bytes += m_entries.front().cost();
     evict();
     return *data;
@@ -62,6 +64,7 @@ void IconDataCache::evict()
     while (!m_entries.empty() && (qsizetype(m_entries.size()) > m_maxEntries || m_bytes > m_maxBytes)) {
         const Entries::iterator last = std::prev(m_entries.end());
         m_index.remove(last->hash, last);
+        m_byData.remove(last->data.constData());
         m_bytes -= last->cost();
         m_entries.erase(last);
     }
@@ -82,15 +85,28 @@ void IconDataCache::endPass()
             continue;
         }
         m_index.remove(entry->hash, entry);
+        m_byData.remove(entry->data.constData());
         m_bytes -= entry->cost();
         entry = m_entries.erase(entry);
     }
+}
+
+void IconDataCache::keep(const QByteArray &decoded)
+{
+    if (!m_inPass || decoded.isEmpty())
+        return;
+    const auto found = m_byData.constFind(decoded.constData());
+    if (found == m_byData.constEnd() || (*found)->data.size() != decoded.size())
+        return;
+    (*found)->pass = m_pass;
+    m_entries.splice(m_entries.begin(), m_entries, *found);
 }
 
 void IconDataCache::clear()
 {
     m_entries.clear();
     m_index.clear();
+    m_byData.clear();
     m_bytes = 0;
     m_decodeCount = 0;
     m_hitCount = 0;

@@ -3,6 +3,7 @@
 #include "utils/shared_bytes.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QMultiHash>
 
 #include <list>
@@ -37,6 +38,9 @@ public:
     // asked for since beginPass (icons the catalog no longer holds).
     void beginPass();
     void endPass();
+    // Counts, for the pass, as asked for the icon whose decoded bytes these are (the very
+    // buffer decode returned: a view model that was kept instead of made again).
+    void keep(const QByteArray &decoded);
     // Ends a pass that failed half-way without dropping anything.
     void abandonPass() { m_inPass = false; }
 
@@ -68,6 +72,7 @@ private:
     qsizetype m_maxBytes;
     Entries m_entries; // most recently used first
     QMultiHash<size_t, Entries::iterator> m_index;
+    QHash<const char *, Entries::iterator> m_byData;
     qsizetype m_bytes = 0;
     qsizetype m_decodeCount = 0;
     qsizetype m_hitCount = 0;

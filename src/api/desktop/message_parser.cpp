@@ -54,6 +54,9 @@ std::shared_ptr<simdjson::dom::document> TessdKioskMessageParser::freeDocument()
 
 void TessdKioskMessageParser::releaseSpareDocuments()
 {
+    // Called once the link has gone quiet, long after the last message was delivered: its
+    // document counts as spare too, unless something still shares its texts.
+    m_current.reset();
     for (std::shared_ptr<simdjson::dom::document> &pooled : m_pool) {
         if (pooled && pooled.use_count() == 1)
             pooled.reset();

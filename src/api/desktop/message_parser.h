@@ -73,9 +73,10 @@ public:
     // The message parsed last was large (a controller state of a big catalog): its pooled
     // documents are worth releasing once the states stop coming.
     bool lastMessageWasLarge() const { return m_lastLarge; }
-    // Frees the pooled documents nobody holds (the one of the current message stays). Their
-    // pages hold a whole large state each; the next large state is then parsed into fresh
-    // memory, which costs it a few milliseconds.
+    // Frees the pooled documents nobody holds, the last message's included (its object must
+    // not be read after this; currentDocument() is then null). Their pages hold a whole large
+    // state each; the next large state is then parsed into fresh memory, which costs it a few
+    // milliseconds.
     void releaseSpareDocuments();
 
 private:

@@ -5,6 +5,10 @@
 
 #include <QIODevice>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace kiosk {
 
 TessdKioskMessageTransformer::TessdKioskMessageTransformer(QObject *parent)
@@ -15,6 +19,11 @@ TessdKioskMessageTransformer::TessdKioskMessageTransformer(QObject *parent)
     connect(&m_quietTimer, &QTimer::timeout, this, [this] {
         m_sink.releaseIdleBuffer();
         m_sink.parser().releaseSpareDocuments();
+        // A large state leaves the heap full of the holes of what it replaced (records, view
+        // models, texts); the allocator keeps their pages resident until told otherwise.
+#ifdef __GLIBC__
+        malloc_trim(0);
+#endif
     });
 }
 

@@ -31,8 +31,8 @@ void TessdCatalogStore::takeState(ControllerState &&state, bool socketConnected)
 {
     // What the new state replaces is freed only after stateTaken (where the screens' update
     // is queued): releasing a whole catalog of records takes about as long as building the
-    // new map, and nobody waits for it. (Its parsed document goes back to the frame reader's
-    // pool with it.)
+    // new map, and nobody waits for it. (Records the new state took over unchanged live on
+    // in it; a state read through the record reuse holds nothing of its parsed document.)
     auto replaced = std::make_shared<Replaced>();
     replaced->state = std::exchange(m_controllerState, std::move(state));
     const ControllerState &current = *m_controllerState;
@@ -47,17 +47,25 @@ void TessdCatalogStore::takeState(ControllerState &&state, bool socketConnected)
     if (complete) {
         replaced->filesets = std::exchange(m_filesets, {});
         m_filesets.reserve(current.fileset.size());
+        m_fingerprints.clear();
     }
+    const QList<quint64> &fingerprints = current.filesetFingerprints.values;
+    m_reuse.remember(current.fileset, fingerprints);
 
-    for (const KioskFileset &fileset : current.fileset) {
-        if (complete) {
+    for (qsizetype i = 0; i < current.fileset.size(); ++i) {
+        const KioskFileset &fileset = current.fileset.at(i);
+        const quint64 fingerprint = i < fingerprints.size() ? fingerprints.at(i) : 0;
+        if (fingerprint != 0)
+            m_fingerprints.insert(fileset.filesetRevisionId, fingerprint);
+        else
+            m_fingerprints.remove(fileset.filesetRevisionId);
+        if (complete || !fileset.kioskInfo.iconData || !fileset.kioskInfo.iconData->isSlice()) {
             m_filesets.insert(fileset.filesetRevisionId, fileset);
         } else {
             // Entries of a partial state may outlive it by many states: they must not keep
             // its whole message in memory through their icons.
             KioskFileset kept = fileset;
-            if (kept.kioskInfo.iconData)
-                kept.kioskInfo.iconData = kept.kioskInfo.iconData->owned();
+            kept.kioskInfo.iconData = kept.kioskInfo.iconData->owned();
             m_filesets.insert(kept.filesetRevisionId, std::move(kept));
         }
         m_logger->v([&fileset]() -> QString {
@@ -178,18 +186,42 @@ QList<FilesetModel> TessdCatalogStore::filesetModels()
     icons.beginPass();
     QList<FilesetModel> models;
     models.reserve(m_filesets.size());
+    QHash<qint64, MadeModel> made;
+    made.reserve(m_filesets.size());
     try {
         for (const auto &[id, fileset] : m_filesets) {
             const auto tracker = installationStatus(id);
+            const quint64 fingerprint = m_fingerprints.value(id, 0);
+            const bool isProfile = profileIds.contains(id);
+            std::optional<QString> categoryName;
+            if (fileset.kioskInfo.categoryId) {
+                const auto found = categoryNames.constFind(*fileset.kioskInfo.categoryId);
+                if (found != categoryNames.constEnd())
+                    categoryName = *found;
+            }
+            const auto before = m_madeModels.constFind(id);
+            if (fingerprint != 0 && before != m_madeModels.constEnd() && before->fingerprint == fingerprint
+                && before->isProfile == isProfile && before->categoryName == categoryName
+                && before->model.statusModel == tracker) {
+                // The same record as last time: the same view model.
+                if (before->model.iconData)
+                    icons.keep(*before->model.iconData);
+                models.append(before->model);
+                made.insert(id, *before);
+                continue;
+            }
             models.append(convertKeepingBadIcon<FilesetModel>(fileset, [&](const KioskFileset &record) {
                 return kioskFilesetAndStatusToFilesetModel(record, tracker, profileIds, categoryNames, icons);
             }));
+            if (fingerprint != 0)
+                made.insert(id, MadeModel{fingerprint, isProfile, std::move(categoryName), models.constLast()});
         }
     } catch (...) {
         icons.abandonPass();
         throw;
     }
     icons.endPass();
+    m_madeModels = std::move(made);
     return models;
 }
 

@@ -2,6 +2,7 @@
 
 #include "api/cancel_token.h"
 #include "api/device_locked_state.h"
+#include "api/desktop/fileset_record_reuse.h"
 #include "api/desktop/tessd_state_records.h"
 #include "api/fileset_installation_status_adjuster.h"
 #include "models/fileset_category_model.h"
@@ -59,7 +60,14 @@ public:
 
     // The catalog list, in map order. A fileset whose icon text is not valid Base64 is
     // listed with no icon (the screens show their placeholder) and reported once.
+    //
+    // Only what changed is converted: a fileset whose record was taken over unchanged from
+    // the state before (see FilesetRecordReuse) keeps the view model it was given then, with
+    // the same texts and icon bytes, as long as its category name and its being a profile
+    // are the same too.
     QList<FilesetModel> filesetModels();
+    // The records the reader of the next state may take over (the latest state's).
+    const FilesetRecordReuse &recordReuse() const { return m_reuse; }
     // The state's categories, in order; empty without a category response.
     QList<FilesetCategoryModel> categories() const;
 Q_SIGNALS:
@@ -83,6 +91,17 @@ private:
     InsertionOrderedMap<qint64, KioskFileset> m_filesets;
     // The icon text (by its hash) last reported as bad, per revision id.
     QHash<qint64, size_t> m_reportedBadIcons;
+    FilesetRecordReuse m_reuse;
+    // The fingerprint of the value each fileset's record in the map was read from, when known.
+    QHash<qint64, quint64> m_fingerprints;
+    // The view models of the last catalog list, with what they were made from.
+    struct MadeModel {
+        quint64 fingerprint = 0;
+        bool isProfile = false;
+        std::optional<QString> categoryName;
+        FilesetModel model;
+    };
+    QHash<qint64, MadeModel> m_madeModels;
 };
 
 } // namespace kiosk

@@ -1,5 +1,6 @@
 #include "api/desktop/tessd_connection.h"
 
+#include "api/desktop/fileset_record_reuse.h"
 #include "api/desktop/frame_writer.h"
 #include "api/desktop/message_transformer.h"
 #include "api/desktop/missing_message_body.h"
@@ -227,7 +228,10 @@ void TessdConnection::onMessage(const simdjson::dom::object &message)
     // A message that cannot be read, or that its handler cannot take, means the daemon
     // speaks something we do not understand: the connection is dropped and made anew.
     try {
-        MsgWrapper envelope = MsgWrapper::fromJson(message);
+        MsgWrapper envelope = [&] {
+            const FilesetRecordReuse::Scope reuse(m_filesetReuse);
+            return MsgWrapper::fromJson(message);
+        }();
         m_logger->v([&]() -> QString { return u"MsgWrapper " + printable(envelope.msgType); });
         take(std::move(envelope));
     } catch (...) {

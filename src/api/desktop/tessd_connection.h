@@ -38,6 +38,8 @@ class TessdKioskMessageTransformer;
 // as an envelope; the answers to requests are taken here, every other envelope goes to the
 // envelope handler. A handler that throws makes the envelope unreadable: the connection is
 // dropped. Logs with the "[TESSD] " prefix.
+class FilesetRecordReuse;
+
 class TessdConnection : public QObject {
     Q_OBJECT
 public:
@@ -52,6 +54,8 @@ public:
     ~TessdConnection() override;
 
     void setEnvelopeHandler(EnvelopeHandler handler) { m_handler = std::move(handler); }
+    // Controller states are read through `reuse` (see FilesetRecordReuse); null: read whole.
+    void setFilesetReuse(const FilesetRecordReuse *reuse) { m_filesetReuse = reuse; }
 
     // Starts the connection loop; call once.
     void start();
@@ -109,6 +113,7 @@ private:
     std::unique_ptr<PrefixLogger> m_logger;
     QPointer<TessdConfigurationCache> m_configuration;
     EnvelopeHandler m_handler;
+    const FilesetRecordReuse *m_filesetReuse = nullptr;
     FrameWriter m_writeFrame;
     PendingRequests m_pendingRequests;
     QPointer<QTcpSocket> m_socket;

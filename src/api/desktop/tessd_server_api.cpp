@@ -26,6 +26,7 @@ TessdServerApi::TessdServerApi(AppConfigurationService *configurationService,
       m_ipAddressFinder(std::move(ipAddressFinder))
 {
     m_connection.setEnvelopeHandler([this](MsgWrapper &&envelope) { dispatch(std::move(envelope)); });
+    m_connection.setFilesetReuse(&m_catalog.recordReuse());
     connect(&m_connection, &TessdConnection::opened, this, [this] {
         addToStreamIfListening(ServerUpdate::appList);
         addToStreamIfListening(ServerUpdate::userNotifications);

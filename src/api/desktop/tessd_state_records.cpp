@@ -1,5 +1,6 @@
 #include "api/desktop/tessd_state_records.h"
 
+#include "api/desktop/fileset_record_reuse.h"
 #include "api/desktop/record_json.h"
 #include "utils/json_reader.h"
 #include "utils/json_writer.h"
@@ -161,11 +162,62 @@ void DjangoServerData::writeJson(JsonWriter &writer, SecretsInJson secrets) cons
 
 // ---- ControllerState -------------------------------------------------------------------
 
+namespace {
+
+// The filesets of a state, each taken over from `reuse` when a record of the same value is
+// there, else read; nothing of what it gives shares the document (see
+// FilesetRecordReuse::Scope).
+template<size_t N>
+void readFilesets(const json::Fields<N> &fields, size_t key, const FilesetRecordReuse &reuse, ControllerState &state)
+{
+    const std::optional<json::array> list = fields.optionalArray(key);
+    if (!list)
+        return;
+    state.fileset.reserve(qsizetype(list->size()));
+    state.filesetFingerprints.values.reserve(qsizetype(list->size()));
+    FilesetRecordReuse::Fingerprinter fingerprinter;
+    qsizetype index = 0;
+    for (const json::element item : *list) {
+        try {
+            const json::object object = json::toObject(item, {});
+            const quint64 fingerprint = fingerprinter.of(item);
+            if (const KioskFileset *known = reuse.find(fingerprint))
+                state.fileset.append(*known);
+            else {
+                // Its icon may be a slice of the document here: compared with the one the
+                // revision had, and copied only when it is new.
+                KioskFileset record = KioskFileset::fromJson(object);
+                reuse.shareKnownIcon(record);
+                std::optional<SharedBytes> &icon = record.kioskInfo.iconData;
+                if (icon && icon->isSlice())
+                    icon = icon->owned();
+                state.fileset.append(std::move(record));
+            }
+            state.filesetFingerprints.values.append(fingerprint);
+        } catch (JsonTypeError &error) {
+            error.prependIndex(index);
+            error.prependKey("fileset");
+            throw;
+        }
+        ++index;
+    }
+}
+
+} // namespace
+
 ControllerState ControllerState::fromJson(const simdjson::dom::object &obj)
 {
     namespace k = state_keys;
+    const FilesetRecordReuse *reuse = FilesetRecordReuse::Scope::current();
     const json::Fields<k::count> f(obj, k::names);
     ControllerState result;
+    // Read for the store, nothing may share the document (see FilesetRecordReuse::Scope): the
+    // filesets see to their icons themselves, everything after them is copied.
+    if (reuse)
+        readFilesets(f, k::fileset, *reuse, result);
+    std::optional<json::DocumentScope> copyTexts;
+    if (reuse)
+        copyTexts.emplace(nullptr);
     result.shouldReboot = f.optionalBool(k::shouldReboot);
     result.statusText = f.optionalString(k::statusText);
     result.progress = f.optionalReal(k::progress);
@@ -188,7 +240,8 @@ ControllerState ControllerState::fromJson(const simdjson::dom::object &obj)
         result.trackingState = trackingStateFromString(*tracking);
     else
         result.trackingState = TrackingState::untracked;
-    result.fileset = f.recordList<KioskFileset>(k::fileset);
+    if (!reuse)
+        result.fileset = f.recordList<KioskFileset>(k::fileset);
     result.profiles = f.recordList<ModelProfile>(k::profiles);
     return result;
 }

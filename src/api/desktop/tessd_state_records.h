@@ -105,6 +105,16 @@ struct ControllerState {
     // An absent key reads as untracked, an unknown text as nothing.
     std::optional<TrackingState> trackingState = TrackingState::untracked;
 
+    // Not part of the record's value (never written, not compared): when the state was read
+    // for a FilesetRecordReuse, the fingerprint of each fileset's JSON value, in the order of
+    // `fileset`; empty otherwise.
+    struct Fingerprints {
+        QList<quint64> values;
+        bool operator==(const Fingerprints &) const { return true; }
+    };
+    Fingerprints filesetFingerprints;
+
+    // Read through the innermost FilesetRecordReuse::Scope when one is open (see there).
     static ControllerState fromJson(const simdjson::dom::object &obj);
     // Log lines write the state with SecretsInJson::masked.
     void writeJson(JsonWriter &writer, SecretsInJson secrets = SecretsInJson::shown) const;

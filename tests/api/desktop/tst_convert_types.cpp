@@ -484,6 +484,32 @@ private Q_SLOTS:
         QCOMPARE(cache.size(), 1);
     }
 
+    void iconCachePassKeepsWhatAKeptViewModelShows()
+    {
+        // A view model kept from the catalog list before is not converted again; its icon
+        // counts for the pass by its decoded bytes, so the pass does not drop it. Only the
+        // very buffer the cache handed out counts: equal bytes elsewhere are no proof.
+        const QByteArray shown = QByteArray(3000, '\x5a').toBase64(), other = QByteArray(3000, '\x33').toBase64();
+        IconDataCache cache;
+        cache.beginPass();
+        const QByteArray shownBytes = cache.decode(shown);
+        const QByteArray otherBytes = cache.decode(other);
+        cache.endPass();
+        QCOMPARE(cache.size(), 2);
+
+        cache.beginPass();
+        cache.keep(shownBytes);
+        cache.keep(QByteArray(otherBytes.constData(), otherBytes.size()));
+        cache.endPass();
+        QCOMPARE(cache.size(), 1);
+        QCOMPARE(cache.hitCount(), 0);
+        QCOMPARE(cache.decode(shown).constData(), shownBytes.constData());
+        QCOMPARE(cache.decodeCount(), 2);
+        // Outside a pass it changes nothing.
+        cache.keep(shownBytes);
+        QCOMPARE(cache.size(), 1);
+    }
+
     void iconCacheIsBounded()
     {
         IconDataCache cache(2, 1 << 20);

@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include "api/server_api_exception.h"
+#include "models/fileset_list_model.h"
 #include "support/log_capture.h"
 #include "support/task_observer.h"
 #include "support/tessd_json.h"
@@ -16,6 +17,14 @@ QByteArray stateOf(const QList<QByteArray> &filesets, bool connected = true)
     StateFlags flags;
     flags.connected = connected;
     return controllerStateEnvelope(filesets, flags);
+}
+
+QList<FilesetModel> models(TessdServerApi &api)
+{
+    const auto list = observe(api.getFilesetsList({}));
+    if (!QTest::qWaitFor([&] { return list->finished; }) || !list->value)
+        return {};
+    return *list->value;
 }
 
 // Revision id and title of every fileset the list query yields, in its order.
@@ -41,7 +50,8 @@ class TestTessdState : public QObject {
 private Q_SLOTS:
     void filesetMap_followsConnectedAndDisconnectedStates();
     void sameRevisionTwice_laterWins();
-    void partialStateEntries_ownTheirIcons();
+    void entries_ownTheirIcons();
+    void unchangedFilesets_keepTheirViewModels();
     void deviceCheck_data();
     void deviceCheck();
     void lockClears_withTheNextUnlockedState();
@@ -84,7 +94,7 @@ void TestTessdState::sameRevisionTwice_laterWins()
     QCOMPARE(link->installationStatus(5)->status(), FilesetStatus::installed);
 }
 
-void TestTessdState::partialStateEntries_ownTheirIcons()
+void TestTessdState::entries_ownTheirIcons()
 {
     const auto withIcon = [](qint64 id, const QByteArray &icon) -> QByteArray {
         return "{\"filesetId\":" + QByteArray::number(id * 10) + ",\"filesetRevisionId\":" + QByteArray::number(id)
@@ -98,13 +108,13 @@ void TestTessdState::partialStateEntries_ownTheirIcons()
     link->init();
     QTRY_VERIFY(link->socketConnected());
 
-    // A connected state's entries share its message: they go when the next such state comes.
+    // An entry may be taken over unchanged by many states after its own: none keeps its
+    // message in memory, neither a connected state's nor a partial one's. The older entries
+    // keep theirs intact meanwhile.
     link.daemon.send(stateOf({withIcon(1, "b25l")}));
     QTRY_VERIFY(link->catalog().filesets().contains(1));
-    QVERIFY(icon(1).isSlice());
+    QVERIFY(!icon(1).isSlice());
 
-    // Entries a partial state adds may outlive it by many states: they must not keep its
-    // message in memory. The older entries keep theirs intact meanwhile.
     link.daemon.send(stateOf({withIcon(2, "dHdv")}, false));
     QTRY_VERIFY(link->catalog().filesets().contains(2));
     link.daemon.send(stateOf({withIcon(3, "dGhyZWU=")}, false));
@@ -114,6 +124,93 @@ void TestTessdState::partialStateEntries_ownTheirIcons()
     QCOMPARE(icon(1).toByteArray(), QByteArray("b25l"));
     QCOMPARE(icon(2).toByteArray(), QByteArray("dHdv"));
     QCOMPARE(icon(3).toByteArray(), QByteArray("dGhyZWU="));
+}
+
+void TestTessdState::unchangedFilesets_keepTheirViewModels()
+{
+    // Filesets with what makes conversion cost: an icon and a description.
+    const auto withContent = [](qint64 id, const QString &title) -> QByteArray {
+        const QByteArray icon = QByteArray(300, char('a' + id)).toBase64();
+        return filesetJson(id, title, QStringLiteral("NOT_INSTALLED"))
+            .replace("\"kioskInfo\":{", QByteArray("\"kioskInfo\":{\"categoryId\":1,\"iconData\":\"" + icon
+                                                 + "\",\"description\":\"<p>About fileset " + QByteArray::number(id) + "</p>\","));
+    };
+    const auto stateNamingCategory = [](const QList<QByteArray> &filesets, const QByteArray &category) {
+        StateFlags flags;
+        flags.extra = ",\"categoryResponse\":{\"categories\":[{\"id\":1,\"parentId\":0,\"name\":\"" + category + "\"}]}";
+        return controllerStateEnvelope(filesets, flags);
+    };
+    TessdLink link;
+    link->init();
+    QTRY_VERIFY(link->socketConnected());
+    FilesetListModel list;
+    QSignalSpy changed(&list, &QAbstractItemModel::dataChanged);
+    QSignalSpy inserted(&list, &QAbstractItemModel::rowsInserted);
+    QSignalSpy removed(&list, &QAbstractItemModel::rowsRemoved);
+    QSignalSpy reset(&list, &QAbstractItemModel::modelReset);
+    int updates = 0;
+    connect(link.api.get(), &ServerApi::updated, this, [&updates](ServerUpdate update) {
+        updates += update == ServerUpdate::appList;
+    });
+    const auto send = [&](const QByteArray &state) {
+        const int before = updates;
+        link.daemon.send(state);
+        return QTest::qWaitFor([&] { return updates > before; });
+    };
+
+    const QList<QByteArray> three{withContent(1, QStringLiteral("One")), withContent(2, QStringLiteral("Two")),
+                                  withContent(3, QStringLiteral("Three"))};
+    QVERIFY(send(stateNamingCategory(three, "Tools")));
+    const QList<FilesetModel> first = models(*link);
+    QCOMPARE(first.size(), 3);
+    QVERIFY(first[0].iconData && !first[0].iconData->isEmpty());
+    // Views keep these beyond the state they came from: they share no message.
+    QVERIFY(first[0].icon && !first[0].icon->isSlice());
+    list.setFilesets(first);
+    QCOMPARE(inserted.size(), 1);
+    inserted.clear();
+
+    // The same state again: the same view models, and the list tells nothing.
+    QVERIFY(send(stateNamingCategory(three, "Tools")));
+    const QList<FilesetModel> same = models(*link);
+    QCOMPARE(same.size(), 3);
+    for (int i = 0; i < 3; ++i) {
+        QCOMPARE(same[i].description.constData(), first[i].description.constData());
+        QCOMPARE(same[i].iconData->constData(), first[i].iconData->constData());
+        QCOMPARE(same[i].statusModel, first[i].statusModel);
+    }
+    list.setFilesets(same);
+    QCOMPARE(changed.size(), 0);
+    QCOMPARE(inserted.size(), 0);
+    QCOMPARE(removed.size(), 0);
+
+    // One renamed, one gone, one new: only those are made again and signalled.
+    QVERIFY(send(stateNamingCategory({withContent(1, QStringLiteral("One")), withContent(2, QStringLiteral("Two, renamed")),
+                                      withContent(4, QStringLiteral("Four"))},
+                                     "Tools")));
+    const QList<FilesetModel> next = models(*link);
+    QCOMPARE(next.size(), 3);
+    QCOMPARE(next[0].description.constData(), first[0].description.constData());
+    QCOMPARE(next[1].title, QStringLiteral("Two, renamed"));
+    QCOMPARE(next[2].filesetRevisionId, 4);
+    list.setFilesets(next);
+    QCOMPARE(removed.size(), 1);
+    QCOMPARE(inserted.size(), 1);
+    QCOMPARE(changed.size(), 1);
+    QCOMPARE(changed[0][0].toModelIndex().row(), 1);
+    QCOMPARE(changed[0][1].toModelIndex().row(), 1);
+    QVERIFY(changed[0][2].value<QList<int>>().contains(FilesetListModel::TitleRole));
+    QVERIFY(!changed[0][2].value<QList<int>>().contains(FilesetListModel::DescriptionRole));
+    QCOMPARE(reset.size(), 0);
+
+    // A fileset whose own record stays but whose category is renamed is made again.
+    QVERIFY(send(stateNamingCategory({withContent(1, QStringLiteral("One")), withContent(2, QStringLiteral("Two, renamed")),
+                                      withContent(4, QStringLiteral("Four"))},
+                                     "Utilities")));
+    const QList<FilesetModel> renamed = models(*link);
+    QCOMPARE(renamed.size(), 3);
+    for (const FilesetModel &model : renamed)
+        QCOMPARE(model.categoryName, std::optional<QString>(QStringLiteral("Utilities")));
 }
 
 void TestTessdState::deviceCheck_data()
