@@ -67,6 +67,13 @@ stop_run() {
     done
     kill -KILL "$kiosk_pid" 2>/dev/null || true
   fi
+  # Left to end by itself, xvfb-run stops its server; a signal now would cut that short.
+  if [ -n "$xvfb_pid" ]; then
+    for _ in $(seq 1 100); do
+      kill -0 "$xvfb_pid" 2>/dev/null || break
+      sleep 0.05
+    done
+  fi
   for pid in $xvfb_pid $sim_pid; do
     if kill -0 "$pid" 2>/dev/null; then kill -TERM "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true; fi
   done
