@@ -290,6 +290,9 @@ scene_vpp() {
   # The first check after start usually comes before the daemon's first state; the 30-second
   # timer's first tick then brings the invitations.
   since_start 35
+  # The desktop's notifications stay on top of the window and would hide the popup.
+  dunstctl close-all
+  settle 0.5
   local width=${CURRENT_SIZE%x*}
   # The button at the right end of the top bar.
   click $((width - 36)) 29
