@@ -155,12 +155,18 @@ FilesetModel kioskFilesetAndStatusToFilesetModel(const KioskFileset &fileset,
     FilesetModel model;
     fillBase(model, fileset, std::move(statusModel), profileIds, icons);
     model.categoryId = fileset.kioskInfo.categoryId;
-    if (model.categoryId) {
-        const auto found = categoryNames.constFind(*model.categoryId);
-        if (found != categoryNames.constEnd())
-            model.categoryName = *found;
-    }
+    model.categoryName = filesetCategoryName(fileset, categoryNames);
     return model;
+}
+
+std::optional<QString> filesetCategoryName(const KioskFileset &fileset, const QHash<qint64, QString> &categoryNames)
+{
+    if (!fileset.kioskInfo.categoryId)
+        return std::nullopt;
+    const auto found = categoryNames.constFind(*fileset.kioskInfo.categoryId);
+    if (found == categoryNames.constEnd())
+        return std::nullopt;
+    return *found;
 }
 
 FilesetDetailsModel kioskFilesetAndStatusToDetailsModel(const KioskFileset &fileset,

@@ -30,6 +30,9 @@ FilesetStatus toFilesetStatus(KioskFilesetStatus status);
 // profile when some model profile names the revision, and an app in all other cases.
 FilesetType getFilesetType(const KioskFileset &fileset, const QSet<qint64> &profileIds);
 
+// The name `categoryNames` gives the fileset's category; none without a category or a name.
+std::optional<QString> filesetCategoryName(const KioskFileset &fileset, const QHash<qint64, QString> &categoryNames);
+
 // A catalog entry. `profileIds` are the revision ids that carry profiles; `categoryNames`
 // names the categories by id. Throws FormatError for icon text that is neither a web
 // address nor valid Base64.

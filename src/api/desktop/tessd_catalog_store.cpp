@@ -192,17 +192,13 @@ QList<FilesetModel> TessdCatalogStore::filesetModels()
         for (const auto &[id, fileset] : m_filesets) {
             const auto tracker = installationStatus(id);
             const quint64 fingerprint = m_fingerprints.value(id, 0);
-            const bool isProfile = profileIds.contains(id);
-            std::optional<QString> categoryName;
-            if (fileset.kioskInfo.categoryId) {
-                const auto found = categoryNames.constFind(*fileset.kioskInfo.categoryId);
-                if (found != categoryNames.constEnd())
-                    categoryName = *found;
-            }
             const auto before = m_madeModels.constFind(id);
+            // What the view model takes from outside its record: its tracker, its category's
+            // name and (through the profiles) its type.
             if (fingerprint != 0 && before != m_madeModels.constEnd() && before->fingerprint == fingerprint
-                && before->isProfile == isProfile && before->categoryName == categoryName
-                && before->model.statusModel == tracker) {
+                && before->model.statusModel == tracker
+                && before->model.categoryName == filesetCategoryName(fileset, categoryNames)
+                && before->model.type == getFilesetType(fileset, profileIds)) {
                 // The same record as last time: the same view model.
                 if (before->model.iconData)
                     icons.keep(*before->model.iconData);
@@ -214,7 +210,7 @@ QList<FilesetModel> TessdCatalogStore::filesetModels()
                 return kioskFilesetAndStatusToFilesetModel(record, tracker, profileIds, categoryNames, icons);
             }));
             if (fingerprint != 0)
-                made.insert(id, MadeModel{fingerprint, isProfile, std::move(categoryName), models.constLast()});
+                made.insert(id, MadeModel{fingerprint, models.constLast()});
         }
     } catch (...) {
         icons.abandonPass();

@@ -63,7 +63,7 @@ public:
     //
     // Only what changed is converted: a fileset whose record was taken over unchanged from
     // the state before (see FilesetRecordReuse) keeps the view model it was given then, with
-    // the same texts and icon bytes, as long as its category name and its being a profile
+    // the same texts and icon bytes, as long as its tracker, its category name and its type
     // are the same too.
     QList<FilesetModel> filesetModels();
     // The records the reader of the next state may take over (the latest state's).
@@ -94,11 +94,9 @@ private:
     FilesetRecordReuse m_reuse;
     // The fingerprint of the value each fileset's record in the map was read from, when known.
     QHash<qint64, quint64> m_fingerprints;
-    // The view models of the last catalog list, with what they were made from.
+    // The view models of the last catalog list, with the fingerprint of their records.
     struct MadeModel {
         quint64 fingerprint = 0;
-        bool isProfile = false;
-        std::optional<QString> categoryName;
         FilesetModel model;
     };
     QHash<qint64, MadeModel> m_madeModels;
