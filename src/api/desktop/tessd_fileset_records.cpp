@@ -1,14 +1,10 @@
 #include "api/desktop/tessd_fileset_records.h"
 
-#include "api/desktop/record_json.h"
-#include "utils/json_reader.h"
-#include "utils/json_writer.h"
+#include "api/desktop/record_fields.h"
 
 #include <charconv>
 
 namespace kiosk {
-
-using record::put;
 
 namespace {
 
@@ -27,204 +23,93 @@ std::optional<std::int64_t> parseDecimal(std::string_view text)
     return value;
 }
 
-namespace size_keys {
-enum : size_t { value, displayValue, count };
-constexpr json::Fields<count>::Keys names{"value", "displayValue"};
-} // namespace size_keys
+// The size's value: an integer, or a text holding a decimal integer; written as an integer.
+struct IntOrDecimalText : record::Plain {
+    template<size_t N>
+    static void read(const json::Fields<N> &f, size_t i, std::int64_t &out)
+    {
+        const std::optional<json::element> raw = f.get(i);
+        if (!raw)
+            return;
+        if (raw->type() != simdjson::dom::element_type::STRING) {
+            out = json::toInt(*raw, f.key(i));
+            return;
+        }
+        const std::optional<std::int64_t> parsed = parseDecimal(raw->get_string().value_unsafe());
+        if (!parsed) {
+            throw JsonTypeError(QStringLiteral("value"), QStringLiteral("an integer or a text holding one"),
+                                QStringLiteral("a text holding no integer"));
+        }
+        out = *parsed;
+    }
+};
 
-namespace info_keys {
-enum : size_t {
-    categoryId, title, iconData, description, rating, itunesStoreUrl,
-    filesetType, mdmIconId, publisher, releaseDate, version, size, count
-};
-constexpr json::Fields<count>::Keys names{
-    "categoryId", "title", "iconData", "description", "rating", "itunesStoreUrl",
-    "filesetType", "mdmIconId", "publisher", "releaseDate", "version", "size",
-};
-} // namespace info_keys
+using record::field;
 
-namespace dependency_keys {
-enum : size_t { filesetRevisionId, version, filesetId, count };
-constexpr json::Fields<count>::Keys names{"filesetRevisionId", "version", "filesetId"};
-} // namespace dependency_keys
+constexpr auto sizeFields = record::table(
+    field<&KioskInfoSize::value, IntOrDecimalText>("value"),
+    field<&KioskInfoSize::displayValue>("displayValue"));
 
-namespace fileset_keys {
-enum : size_t {
-    filesetId, filesetRevisionId, status, statusTime, progress, version, downloadCount,
-    package, update, isVpp, kioskInfo, errorMessage, packageUninstallable, installability,
-    uninstallability, reinstallability, rebootMode, dependencies, dependentFilesetInstalled,
-    licenseAssignment, rebootDeadlineDate, triggerAssociationId, distance, count
-};
-constexpr json::Fields<count>::Keys names{
-    "filesetId", "filesetRevisionId", "status", "statusTime", "progress", "version", "downloadCount",
-    "package", "update", "isVpp", "kioskInfo", "errorMessage", "packageUninstallable", "installability",
-    "uninstallability", "reinstallability", "rebootMode", "dependencies", "dependentFilesetInstalled",
-    "licenseAssignment", "rebootDeadlineDate", "triggerAssociationId", "distance",
-};
-} // namespace fileset_keys
+constexpr auto infoFields = record::table(
+    field<&KioskInfo::categoryId>("categoryId"),
+    field<&KioskInfo::title>("title"),
+    field<&KioskInfo::iconData>("iconData"),
+    field<&KioskInfo::description>("description"),
+    field<&KioskInfo::rating>("rating"),
+    field<&KioskInfo::itunesStoreUrl>("itunesStoreUrl"),
+    field<&KioskInfo::filesetType>("filesetType"),
+    field<&KioskInfo::mdmIconId>("mdmIconId"),
+    field<&KioskInfo::publisher>("publisher"),
+    field<&KioskInfo::releaseDate>("releaseDate"),
+    field<&KioskInfo::version>("version"),
+    field<&KioskInfo::size>("size"));
+
+constexpr auto dependencyFields = record::table(
+    field<&KioskFilesetDependency::filesetRevisionId>("filesetRevisionId"),
+    field<&KioskFilesetDependency::version>("version"),
+    field<&KioskFilesetDependency::filesetId>("filesetId"));
+
+constexpr auto filesetFields = record::table(
+    field<&KioskFileset::filesetId>("filesetId"),
+    field<&KioskFileset::filesetRevisionId>("filesetRevisionId"),
+    field<&KioskFileset::status>("status"),
+    field<&KioskFileset::statusTime>("statusTime"),
+    field<&KioskFileset::progress>("progress"),
+    field<&KioskFileset::version>("version"),
+    field<&KioskFileset::downloadCount>("downloadCount"),
+    field<&KioskFileset::package>("package"),
+    field<&KioskFileset::update>("update"),
+    field<&KioskFileset::isVpp>("isVpp"),
+    field<&KioskFileset::kioskInfo, record::Required>("kioskInfo"),
+    field<&KioskFileset::errorMessage>("errorMessage"),
+    field<&KioskFileset::packageUninstallable>("packageUninstallable"),
+    field<&KioskFileset::installability>("installability"),
+    field<&KioskFileset::uninstallability>("uninstallability"),
+    field<&KioskFileset::reinstallability>("reinstallability"),
+    field<&KioskFileset::rebootMode>("rebootMode"),
+    field<&KioskFileset::dependencies>("dependencies"),
+    field<&KioskFileset::dependentFilesetInstalled>("dependentFilesetInstalled"),
+    field<&KioskFileset::licenseAssignment>("licenseAssignment"),
+    field<&KioskFileset::rebootDeadlineDate>("rebootDeadlineDate"),
+    field<&KioskFileset::triggerAssociationId>("triggerAssociationId"),
+    field<&KioskFileset::distance>("distance"));
 
 } // namespace
 
-// ---- KioskInfoSize ---------------------------------------------------------------------
+KioskInfoSize KioskInfoSize::fromJson(const simdjson::dom::object &obj) { return record::read(obj, sizeFields); }
+void KioskInfoSize::writeJson(JsonWriter &writer) const { record::write(writer, *this, sizeFields); }
 
-KioskInfoSize KioskInfoSize::fromJson(const simdjson::dom::object &obj)
-{
-    namespace k = size_keys;
-    const json::Fields<k::count> f(obj, k::names);
-    KioskInfoSize result;
-    if (const std::optional<json::element> raw = f.get(k::value)) {
-        if (raw->type() == simdjson::dom::element_type::STRING) {
-            const std::optional<std::int64_t> parsed = parseDecimal(raw->get_string().value_unsafe());
-            if (!parsed) {
-                throw JsonTypeError(QStringLiteral("value"), QStringLiteral("an integer or a text holding one"),
-                                    QStringLiteral("a text holding no integer"));
-            }
-            result.value = *parsed;
-        } else {
-            result.value = json::toInt(*raw, k::names[k::value]);
-        }
-    }
-    result.displayValue = f.stringOr(k::displayValue);
-    return result;
-}
-
-void KioskInfoSize::writeJson(JsonWriter &writer) const
-{
-    writer.beginObject();
-    put(writer, "value", value);
-    put(writer, "displayValue", displayValue);
-    writer.endObject();
-}
-
-// ---- KioskInfo -------------------------------------------------------------------------
-
-KioskInfo KioskInfo::fromJson(const simdjson::dom::object &obj)
-{
-    namespace k = info_keys;
-    const json::Fields<k::count> f(obj, k::names);
-    KioskInfo result;
-    result.categoryId = f.optionalInt(k::categoryId);
-    result.title = f.optionalString(k::title);
-    result.iconData = f.optionalSharedBytes(k::iconData);
-    result.description = f.optionalString(k::description);
-    result.rating = f.optionalReal(k::rating);
-    result.itunesStoreUrl = f.optionalString(k::itunesStoreUrl);
-    if (const std::optional<std::string_view> type = f.optionalUtf8(k::filesetType))
-        result.filesetType = filesetTypeFromString(*type);
-    result.mdmIconId = f.optionalInt(k::mdmIconId);
-    result.publisher = f.optionalString(k::publisher);
-    result.releaseDate = f.optionalString(k::releaseDate);
-    result.version = f.optionalString(k::version);
-    result.size = f.optionalRecord<KioskInfoSize>(k::size);
-    return result;
-}
-
-void KioskInfo::writeJson(JsonWriter &writer) const
-{
-    writer.beginObject();
-    put(writer, "categoryId", categoryId);
-    put(writer, "title", title);
-    put(writer, "iconData", iconData);
-    put(writer, "description", description);
-    put(writer, "rating", rating);
-    put(writer, "itunesStoreUrl", itunesStoreUrl);
-    put(writer, "filesetType", filesetType);
-    put(writer, "mdmIconId", mdmIconId);
-    put(writer, "publisher", publisher);
-    put(writer, "releaseDate", releaseDate);
-    put(writer, "version", version);
-    put(writer, "size", size);
-    writer.endObject();
-}
-
-// ---- KioskFilesetDependency ------------------------------------------------------------
+KioskInfo KioskInfo::fromJson(const simdjson::dom::object &obj) { return record::read(obj, infoFields); }
+void KioskInfo::writeJson(JsonWriter &writer) const { record::write(writer, *this, infoFields); }
 
 KioskFilesetDependency KioskFilesetDependency::fromJson(const simdjson::dom::object &obj)
 {
-    namespace k = dependency_keys;
-    const json::Fields<k::count> f(obj, k::names);
-    KioskFilesetDependency result;
-    result.filesetRevisionId = f.intOr(k::filesetRevisionId, -1);
-    result.version = f.intOr(k::version, 0);
-    result.filesetId = f.optionalInt(k::filesetId);
-    return result;
+    return record::read(obj, dependencyFields);
 }
+void KioskFilesetDependency::writeJson(JsonWriter &writer) const { record::write(writer, *this, dependencyFields); }
 
-void KioskFilesetDependency::writeJson(JsonWriter &writer) const
-{
-    writer.beginObject();
-    put(writer, "filesetRevisionId", filesetRevisionId);
-    put(writer, "version", version);
-    put(writer, "filesetId", filesetId);
-    writer.endObject();
-}
-
-// ---- KioskFileset ----------------------------------------------------------------------
-
-KioskFileset KioskFileset::fromJson(const simdjson::dom::object &obj)
-{
-    namespace k = fileset_keys;
-    const json::Fields<k::count> f(obj, k::names);
-    KioskFileset result;
-    result.filesetId = f.intOr(k::filesetId, -1);
-    result.filesetRevisionId = f.intOr(k::filesetRevisionId, -1);
-    result.status = filesetStatusFromString(f.utf8Or(k::status));
-    result.statusTime = f.optionalInt(k::statusTime);
-    result.progress = f.optionalReal(k::progress);
-    result.version = f.optionalInt(k::version);
-    result.downloadCount = f.optionalInt(k::downloadCount);
-    result.package = f.optionalBool(k::package);
-    result.update = f.optionalBool(k::update);
-    result.isVpp = f.optionalBool(k::isVpp);
-    std::optional<KioskInfo> info = f.optionalRecord<KioskInfo>(k::kioskInfo);
-    if (!info) {
-        throw JsonTypeError(QStringLiteral("kioskInfo"), QStringLiteral("an object"),
-                            f.seen(k::kioskInfo) ? QStringLiteral("null") : QStringLiteral("nothing"));
-    }
-    result.kioskInfo = std::move(*info);
-    result.errorMessage = f.optionalString(k::errorMessage);
-    result.packageUninstallable = f.optionalBool(k::packageUninstallable);
-    result.installability = filesetInstallabilityFromString(f.utf8Or(k::installability));
-    result.uninstallability = filesetInstallabilityFromString(f.utf8Or(k::uninstallability));
-    result.reinstallability = filesetInstallabilityFromString(f.utf8Or(k::reinstallability));
-    result.rebootMode = rebootModeFromString(f.utf8Or(k::rebootMode));
-    result.dependentFilesetInstalled = f.optionalBool(k::dependentFilesetInstalled);
-    result.licenseAssignment = licenseAssignmentFromString(f.utf8Or(k::licenseAssignment));
-    result.rebootDeadlineDate = f.optionalInt(k::rebootDeadlineDate);
-    result.triggerAssociationId = f.optionalInt(k::triggerAssociationId);
-    result.distance = f.optionalInt(k::distance);
-    result.dependencies = f.recordList<KioskFilesetDependency>(k::dependencies);
-    return result;
-}
-
-void KioskFileset::writeJson(JsonWriter &writer) const
-{
-    writer.beginObject();
-    put(writer, "filesetId", filesetId);
-    put(writer, "filesetRevisionId", filesetRevisionId);
-    put(writer, "status", status);
-    put(writer, "statusTime", statusTime);
-    put(writer, "progress", progress);
-    put(writer, "version", version);
-    put(writer, "downloadCount", downloadCount);
-    put(writer, "package", package);
-    put(writer, "update", update);
-    put(writer, "isVpp", isVpp);
-    put(writer, "kioskInfo", kioskInfo);
-    put(writer, "errorMessage", errorMessage);
-    put(writer, "packageUninstallable", packageUninstallable);
-    put(writer, "installability", installability);
-    put(writer, "uninstallability", uninstallability);
-    put(writer, "reinstallability", reinstallability);
-    put(writer, "rebootMode", rebootMode);
-    put(writer, "dependencies", dependencies);
-    put(writer, "dependentFilesetInstalled", dependentFilesetInstalled);
-    put(writer, "licenseAssignment", licenseAssignment);
-    put(writer, "rebootDeadlineDate", rebootDeadlineDate);
-    put(writer, "triggerAssociationId", triggerAssociationId);
-    put(writer, "distance", distance);
-    writer.endObject();
-}
+KioskFileset KioskFileset::fromJson(const simdjson::dom::object &obj) { return record::read(obj, filesetFields); }
+void KioskFileset::writeJson(JsonWriter &writer) const { record::write(writer, *this, filesetFields); }
 
 QByteArray KioskFileset::toJson() const
 {
