@@ -60,7 +60,6 @@ public:
 
     bool isStarted() const { return m_started; }
     ServiceRegistry &services() { return *m_services; }
-    DesktopNativeHostChannel &nativeHostChannel() { return *m_channel; }
     KioskApp *app() const { return m_app.get(); }
     QQuickWindow *mainWindow() const;
     LocalNotificationsService *notifications() const { return m_notifications.get(); }

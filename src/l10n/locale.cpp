@@ -72,16 +72,6 @@ QString Locale::toString() const
     return out;
 }
 
-QString Locale::toLanguageTag() const
-{
-    QString out = languageCode;
-    if (!scriptCode.isEmpty())
-        out += u'-' + scriptCode;
-    if (!countryCode.isEmpty())
-        out += u'-' + countryCode;
-    return out;
-}
-
 QList<Locale> supportedLocales()
 {
     return {Locale{QStringLiteral("de"), {}, {}}, Locale{QStringLiteral("en"), {}, {}},

@@ -26,8 +26,6 @@ struct Locale {
 
     // "de", "de_AT", "de_Latn_DE": the parts joined by underscores.
     QString toString() const;
-    // "de-Latn-DE".
-    QString toLanguageTag() const;
 
     bool operator==(const Locale &) const = default;
 };

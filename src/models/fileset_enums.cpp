@@ -67,13 +67,4 @@ QString filesetInstallabilityName(FilesetInstallability installability)
     return QString::number(static_cast<int>(installability));
 }
 
-QString installModeName(InstallMode mode)
-{
-    switch (mode) {
-    case InstallMode::install: return QStringLiteral("install");
-    case InstallMode::reinstall: return QStringLiteral("reinstall");
-    }
-    return QString::number(static_cast<int>(mode));
-}
-
 } // namespace kiosk

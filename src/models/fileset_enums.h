@@ -56,7 +56,6 @@ QString filesetStatusName(FilesetStatus status);
 QString filesetTypeName(FilesetType type);
 QString filesetRebootModeName(FilesetRebootMode mode);
 QString filesetInstallabilityName(FilesetInstallability installability);
-QString installModeName(InstallMode mode);
 
 } // namespace kiosk
 

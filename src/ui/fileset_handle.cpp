@@ -24,7 +24,6 @@ void FilesetCallback::run(FilesetHandle *fileset) const
 {
     if (!fileset || !m_function)
         return;
-    ++m_runs;
     m_function(fileset->model());
 }
 

@@ -56,12 +56,9 @@ public:
     explicit FilesetCallback(Function function, QObject *parent = nullptr);
 
     Q_INVOKABLE void run(kiosk::FilesetHandle *fileset) const;
-    // The number of runs (for tests).
-    int runCount() const { return m_runs; }
 
 private:
     Function m_function;
-    mutable int m_runs = 0;
 };
 
 } // namespace kiosk

@@ -108,7 +108,6 @@ public:
         if (m_buffer.isEmpty() && m_buffer.capacity() > keptCapacity)
             m_buffer.release();
     }
-    std::optional<Header> pendingPayloadSize() const { return m_pendingPayloadSize; }
 
 protected:
     virtual LogWriter &log() = 0;

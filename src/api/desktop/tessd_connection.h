@@ -81,7 +81,6 @@ public:
 
     // The pause before the next attempt, and how long a request waits for its answer. Tests
     // shorten them (before start()).
-    std::chrono::milliseconds retryDelay() const { return m_retryDelay; }
     void setRetryDelay(std::chrono::milliseconds delay) { m_retryDelay = delay; }
     std::chrono::milliseconds responseTimeout() const { return m_pendingRequests.timeout(); }
     void setResponseTimeout(std::chrono::milliseconds timeout) { m_pendingRequests.setTimeout(timeout); }

@@ -77,7 +77,6 @@ public:
     const std::optional<FilesetDetailsModel> &filesetDetails() const { return m_filesetDetails; }
     bool bannerVisible() const { return m_bannerStatus.has_value(); }
     int bannerStatus() const;
-    bool isDisposed() const { return m_disposed; }
     const CancelTokenPtr &cancelToken() const { return m_cancelToken; }
 
     void classBegin() override {}

@@ -126,7 +126,6 @@ public:
     Q_INVOKABLE void dragDivider(double sidebarWidth);
     Q_INVOKABLE void attachHorizontalScrollController(QQuickItem *view);
     Q_INVOKABLE void syncHorizontalScrollWidth();
-    const HomeSplitController &splitViewController() const { return m_split; }
 
     // ---- User notifications and VPP invitations ----------------------------------------------
     // The work is done by the screen's UserNotifications and VppInvitationsCheck (made by
@@ -143,7 +142,6 @@ public:
     KioskPlatformService *platformService() const { return m_platformService; }
     // Null before initState() and after dispose().
     UserNotifications *userNotifications() const { return m_userNotifications.get(); }
-    VppInvitationsCheck *vppInvitationsCheck() const { return m_vppInvitationsCheck.get(); }
 
     // ---- Properties ------------------------------------------------------------------------
     FilesetListModel *filesetsModel() { return &m_filesetsModel; }

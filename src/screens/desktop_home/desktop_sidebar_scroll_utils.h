@@ -21,7 +21,6 @@ public:
     ~DesktopSidebarScrollUtils() override;
 
     double horizontalScrollExtent() const { return m_horizontalScrollExtent; }
-    bool isAttached() const { return m_view != nullptr; }
 
     // Follows `view` (null lets go of the current one); the extent is measured at once.
     void attach(QQuickItem *view);

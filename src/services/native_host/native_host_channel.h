@@ -61,7 +61,6 @@ public:
 
     // Host to program. Replaces any earlier handler.
     void setMethodCallHandler(MethodCallHandler handler);
-    bool hasMethodCallHandler() const { return bool(m_handler); }
 
     // Delivers one call of the host (used by the transport that carries the channel).
     QCoro::Task<QVariant> handleCallFromHost(MethodCall call);

@@ -8,12 +8,6 @@ const Mat3 srgbToXyz = {{
     {0.01932141, 0.11916382, 0.95034478},
 }};
 
-const Mat3 xyzToSrgb = {{
-    {3.2413774792388685, -1.5376652402851851, -0.49885366846268053},
-    {-0.9691452513005321, 1.8758853451067872, 0.04156585616912061},
-    {0.05562093689691305, -0.20395524564742123, 1.0571799111220335},
-}};
-
 const Vec3 whitePointD65 = {95.047, 100.0, 108.883};
 
 namespace {
@@ -74,12 +68,6 @@ int delinearized(double linearComponent)
 Argb argbFromLinrgb(const Vec3 &linrgb)
 {
     return argbFromRgb(delinearized(linrgb[0]), delinearized(linrgb[1]), delinearized(linrgb[2]));
-}
-
-Argb argbFromXyz(double x, double y, double z)
-{
-    const Vec3 linear = matrixMultiply({x, y, z}, xyzToSrgb);
-    return argbFromLinrgb(linear);
 }
 
 Vec3 xyzFromArgb(Argb argb)

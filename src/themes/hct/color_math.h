@@ -36,7 +36,6 @@ double sanitizeDegrees(double degrees);
 Vec3 matrixMultiply(const Vec3 &row, const Mat3 &matrix);
 
 extern const Mat3 srgbToXyz;
-extern const Mat3 xyzToSrgb;
 extern const Vec3 whitePointD65;
 
 // An 8-bit sRGB channel to linear light on a 0..100 scale.
@@ -47,7 +46,6 @@ int delinearized(double linearComponent);
 double trueDelinearized(double linearComponent);
 
 Argb argbFromLinrgb(const Vec3 &linrgb);
-Argb argbFromXyz(double x, double y, double z);
 Vec3 xyzFromArgb(Argb argb);
 // The grey of the given L*.
 Argb argbFromLstar(double lstar);
