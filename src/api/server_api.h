@@ -1,9 +1,8 @@
 #pragma once
 
 #include "api/cancel_token.h"
-#include "api/desktop/tessd_messages.h"
-#include "api/desktop/tessd_state_records.h"
 #include "api/device_locked_state.h"
+#include "api/server_api_records.h"
 #include "api/server_update.h"
 #include "data/information_screen_model.h"
 #include "data/organization_information_model.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "api/desktop/tessd_fileset_records.h"
+#include "api/server_api_records.h"
 #include "utils/json_document.h"
 
 #include <QByteArray>
@@ -67,22 +68,8 @@ struct GetUserNotificationsRequest {
     bool operator==(const GetUserNotificationsRequest &) const = default;
 };
 
-struct UserNotificationMessage {
-    std::int64_t messageId = 0;
-    // The notification itself, a JSON document carried as text; the screens read it.
-    QString jsonMessage;
-
-    static UserNotificationMessage fromJson(const simdjson::dom::object &obj);
-    bool operator==(const UserNotificationMessage &) const = default;
-};
-
-struct GetUserNotificationsResponse {
-    std::int64_t requestId = 0;
-    QList<UserNotificationMessage> notifications;
-
-    static GetUserNotificationsResponse fromJson(const simdjson::dom::object &obj);
-    bool operator==(const GetUserNotificationsResponse &) const = default;
-};
+// The answer to GetUserNotificationsRequest is with the records ServerApi hands out
+// (api/server_api_records.h).
 
 struct AckUserNotificationRequest {
     QString username;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "api/desktop/tessd_state_records.h"
+#include "api/server_api_records.h"
 #include "api/server_update.h"
 
 #include <optional>

@@ -1,0 +1,38 @@
+#pragma once
+
+// The daemon's records that ServerApi hands out, which is all its users see of the daemon
+// protocol: the controller state (with the filesets, categories and profiles it carries),
+// defined with the protocol's records, and the answer that carries the user notifications.
+// The interface and its users include this header, not the protocol's own.
+
+#include "api/desktop/tessd_state_records.h"
+
+#include <QList>
+#include <QString>
+
+#include <cstdint>
+
+namespace simdjson::dom {
+class object;
+} // namespace simdjson::dom
+
+namespace kiosk {
+
+struct UserNotificationMessage {
+    std::int64_t messageId = 0;
+    // The notification itself, a JSON document carried as text; the screens read it.
+    QString jsonMessage;
+
+    static UserNotificationMessage fromJson(const simdjson::dom::object &obj);
+    bool operator==(const UserNotificationMessage &) const = default;
+};
+
+struct GetUserNotificationsResponse {
+    std::int64_t requestId = 0;
+    QList<UserNotificationMessage> notifications;
+
+    static GetUserNotificationsResponse fromJson(const simdjson::dom::object &obj);
+    bool operator==(const GetUserNotificationsResponse &) const = default;
+};
+
+} // namespace kiosk
