@@ -17,7 +17,7 @@ namespace kiosk {
 
 namespace {
 
-const QUrl mainWindowUrl(QStringLiteral("qrc:/qt/qml/Tessaro/Kiosk/app/MainWindow.qml"));
+const QUrl mainWindowUrl = routeUrl(RouteName::mainWindow);
 
 } // namespace
 
@@ -51,7 +51,7 @@ KioskApp::~KioskApp()
 
 QUrl KioskApp::homePageUrl()
 {
-    return QUrl(QStringLiteral("qrc:/qt/qml/Tessaro/Kiosk/screens/desktop_home/DesktopHomeScreen.qml"));
+    return routeUrl(RouteName::homePage);
 }
 
 void KioskApp::run()

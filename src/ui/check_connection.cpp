@@ -10,7 +10,7 @@ namespace kiosk {
 
 QUrl connectionErrorModalUrl()
 {
-    return QUrl(QStringLiteral("qrc:/qt/qml/Tessaro/Kiosk/widgets/connection_error_modal/ConnectionErrorModal.qml"));
+    return routeUrl(RouteName::connectionErrorModal);
 }
 
 bool isConnectionUp(const ServerApi &api)

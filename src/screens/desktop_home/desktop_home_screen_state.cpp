@@ -211,8 +211,7 @@ QCoro::Task<void> DesktopHomeScreenState::getFilesets()
 
 QUrl DesktopHomeScreenState::lockedDeviceModalUrl()
 {
-    return QUrl(QStringLiteral(
-        "qrc:/qt/qml/Tessaro/Kiosk/screens/desktop_home/locked_device_modal/DesktopLockedDeviceModalContent.qml"));
+    return routeUrl(RouteName::lockedDeviceModal);
 }
 
 void DesktopHomeScreenState::showLockedModal()
@@ -257,7 +256,7 @@ void DesktopHomeScreenState::updateBodyHidden()
 
 QUrl DesktopHomeScreenState::informationPageUrl()
 {
-    return QUrl(QStringLiteral("qrc:/qt/qml/Tessaro/Kiosk/screens/desktop_information/DesktopInformationScreen.qml"));
+    return routeUrl(RouteName::informationPage);
 }
 
 void DesktopHomeScreenState::pushDetailPageForRow(int row)

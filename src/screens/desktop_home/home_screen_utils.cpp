@@ -41,7 +41,7 @@ void HomeScreenUtils::setNavigator(Navigator *navigator)
 
 QUrl HomeScreenUtils::detailPageUrl()
 {
-    return QUrl(QStringLiteral("qrc:/qt/qml/Tessaro/Kiosk/screens/desktop_fileset_details/DesktopFilesetDetailsScreen.qml"));
+    return routeUrl(RouteName::filesetDetailsPage);
 }
 
 void HomeScreenUtils::initHomeScreenUtils(ServerApi *api)

@@ -34,12 +34,12 @@ int NotificationDialogs::openNotificationDialogCount()
 
 QUrl NotificationDialogs::dialogUrl()
 {
-    return QUrl(QStringLiteral("qrc:/qt/qml/Tessaro/Kiosk/screens/notifications/NotificationDialog.qml"));
+    return routeUrl(RouteName::notificationDialog);
 }
 
 QUrl NotificationDialogs::sheetUrl()
 {
-    return QUrl(QStringLiteral("qrc:/qt/qml/Tessaro/Kiosk/screens/notifications/NotificationSheet.qml"));
+    return routeUrl(RouteName::notificationSheet);
 }
 
 Navigator *NotificationDialogs::navigator() const

@@ -3,6 +3,7 @@
 #include "ui/navigation/modal_route_model.h"
 #include "ui/navigation/route.h"
 #include "ui/navigation/route_observer.h"
+#include "ui/navigation/route_table.h"
 
 #include <QList>
 #include <QObject>

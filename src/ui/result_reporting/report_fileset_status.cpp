@@ -34,14 +34,12 @@ QCoro::Task<void> sendInstall(QPointer<ServerApi> api, qint64 filesetRevisionId)
 
 QUrl installationFailedModalUrl()
 {
-    return QUrl(QStringLiteral(
-        "qrc:/qt/qml/Tessaro/Kiosk/widgets/installation_failed_modal/InstallationFailedModal.qml"));
+    return routeUrl(RouteName::installationFailedModal);
 }
 
 QUrl vppLicenseNeededModalUrl()
 {
-    return QUrl(QStringLiteral(
-        "qrc:/qt/qml/Tessaro/Kiosk/widgets/installation_failed_modal/VppLicenseNeededModal.qml"));
+    return routeUrl(RouteName::vppLicenseNeededModal);
 }
 
 ResultReporter::ResultReporter(Navigator &navigator, SnackBarQueue &snackBars, ApiLookup api,

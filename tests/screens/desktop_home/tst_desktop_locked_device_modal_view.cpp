@@ -23,8 +23,7 @@ using test::FakeServerApi;
 
 namespace {
 
-const QUrl noticeUrl(QStringLiteral(
-    "qrc:/qt/qml/Tessaro/Kiosk/screens/desktop_home/locked_device_modal/DesktopLockedDeviceModalContent.qml"));
+const QUrl noticeUrl = routeUrl(RouteName::lockedDeviceModal);
 
 QString accessibleName(QQuickItem *item)
 {

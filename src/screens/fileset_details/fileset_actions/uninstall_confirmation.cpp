@@ -9,8 +9,7 @@ namespace kiosk {
 
 QUrl uninstallConfirmationDialogUrl()
 {
-    return QUrl(QStringLiteral(
-        "qrc:/qt/qml/Tessaro/Kiosk/screens/fileset_details/fileset_actions/UninstallConfirmationDialog.qml"));
+    return routeUrl(RouteName::uninstallConfirmationDialog);
 }
 
 QCoro::Task<std::optional<bool>> showConfirmUninstallation(Navigator &navigator, QString title)
