@@ -102,6 +102,7 @@ ColumnLayout {
                 width: parent.width - 12
                 visible: linkProxy.activeFocus
                 text: (linkProxy.modelData.text !== "" ? linkProxy.modelData.text + " — " : "") + linkProxy.modelData.href
+                textFormat: Text.PlainText
                 font.family: Theme.fontFamily
                 font.pixelSize: Theme.bodyMediumSize
                 font.underline: true

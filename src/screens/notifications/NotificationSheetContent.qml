@@ -45,6 +45,7 @@ ColumnLayout {
         Layout.leftMargin: 20
         Layout.rightMargin: 20
         text: content.notification.title
+        textFormat: Text.PlainText
         font.family: Theme.fontFamily
         font.pixelSize: Theme.titleLargeSize
         font.weight: Font.DemiBold
@@ -60,6 +61,7 @@ ColumnLayout {
         Layout.leftMargin: 20
         Layout.rightMargin: 20
         text: content.notification.author
+        textFormat: Text.PlainText
         font.family: Theme.fontFamily
         font.pixelSize: Theme.bodyMediumSize
         font.italic: true
@@ -119,6 +121,7 @@ ColumnLayout {
         Keys.onEnterPressed: clicked()
         contentItem: Text {
             text: parent.text
+            textFormat: Text.PlainText
             font: parent.font
             color: Theme.colorScheme.secondary
             horizontalAlignment: Text.AlignHCenter
