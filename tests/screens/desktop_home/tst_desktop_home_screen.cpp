@@ -11,6 +11,7 @@
 
 #include <QAccessible>
 #include <QSignalSpy>
+#include <QStyleHints>
 #include <QtTest>
 
 using namespace kiosk;
@@ -199,6 +200,54 @@ private Q_SLOTS:
         QTest::keyClick(&scene->view(), Qt::Key_Home);
         QTest::keyClick(&scene->view(), Qt::Key_Space);
         QVERIFY(!home->searchAndFilter().category.value());
+    }
+
+    void categoryRowsHoverAndDoubleTap()
+    {
+        QVERIFY2(loadScreen(), qPrintable(scene->errors()));
+        QTRY_VERIFY(api->filesetsListCalls >= 1 && !home->isLoading());
+        QTRY_VERIFY(named(QStringLiteral("Work")) && named(QStringLiteral("Work"))->y() > 0);
+        QQuickItem *graphics = named(QStringLiteral("Graphics"));
+        QQuickItem *work = named(QStringLiteral("Work"));
+        const auto hovered = [&] {
+            QStringList rows;
+            for (QQuickItem *row : {named(QStringLiteral("All Categories")), graphics, work}) {
+                if (row->property("isHovered").toBool())
+                    rows.append(QmlScene::accessibleName(row));
+            }
+            return rows;
+        };
+        const auto over = [](QQuickItem *item) { return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint(); };
+        // Over the name and over the icon, the row is hovered.
+        QQuickItem *name = nullptr;
+        for (QQuickItem *child : graphics->findChildren<QQuickItem *>(QStringLiteral("categoryName")))
+            name = child;
+        QVERIFY(name);
+        QTest::mouseMove(&scene->view(), over(name));
+        QTRY_COMPARE(hovered(), QStringList{QStringLiteral("Graphics")});
+        QQuickItem *icon = nullptr;
+        for (QQuickItem *child : work->findChildren<QQuickItem *>(QStringLiteral("categoryAssetIcon")))
+            icon = child;
+        QVERIFY(icon);
+        QTest::mouseMove(&scene->view(), over(icon));
+        QTRY_COMPARE(hovered(), QStringList{QStringLiteral("Work")});
+
+        // A double tap on a leaf selects nothing, even after the time for a tap has passed.
+        QSignalSpy filters(home, &DesktopHomeScreenState::filtersChanged);
+        QTest::mouseDClick(&scene->view(), Qt::LeftButton, {}, over(graphics->findChildren<QQuickItem *>(QStringLiteral("categoryName")).constLast()));
+        QTest::qWait(2 * qGuiApp->styleHints()->mouseDoubleClickInterval());
+        QVERIFY(!home->searchAndFilter().category.value());
+        QCOMPARE(filters.size(), 0);
+        QCOMPARE(home->categoriesModel()->count(), 3);
+
+        // After a click the tint goes with the pointer: one row looks hovered, the selected one.
+        QTest::mouseClick(&scene->view(), Qt::LeftButton, {}, over(name));
+        QTRY_VERIFY(home->searchAndFilter().category.value());
+        QCOMPARE(home->searchAndFilter().category.value()->name, QStringLiteral("Graphics"));
+        QTest::mouseMove(&scene->view(), over(icon));
+        QTRY_COMPARE(hovered(), QStringList{QStringLiteral("Work")});
+        QTest::mouseMove(&scene->view(), QPoint(1000, 400));
+        QTRY_COMPARE(hovered(), QStringList());
     }
 
     void mouseOnCategoriesAndFilters()
