@@ -6,9 +6,9 @@
 namespace kiosk {
 
 // The text of an HTML document's body as a reader sees it flow: every tag dropped,
-// character references resolved, scripts and style sheets left out, a blank between blocks
-// (paragraphs, list items, line breaks ...) so their words do not run together, and white
-// space collapsed to single blanks with none at the ends. The empty text when the document
+// character references resolved, scripts and style sheets left out, one line break between
+// blocks (paragraphs, headings, list items, line breaks ...) so they do not read as one
+// sentence, and other white space collapsed to single blanks, with none at the ends. The empty text when the document
 // has no body (a frameset document).
 //
 // Only the first maxPlainTextInput bytes (UTF-8) of the document are read. The parser needs
