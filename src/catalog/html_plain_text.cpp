@@ -119,7 +119,11 @@ QString convertHtmlToPlainString(const QString &html)
         return {};
     QByteArray text;
     appendText(body, text);
-    return QString::fromUtf8(collapseWhiteSpace(text));
+    QString plain = QString::fromUtf8(collapseWhiteSpace(text));
+    // A cut text ends with an ellipsis, so that it does not look complete.
+    if (parsed.truncated() && !plain.isEmpty())
+        plain += QChar(0x2026);
+    return plain;
 }
 
 QString PlainTextCache::plainTextOf(const QString &html)

@@ -62,15 +62,17 @@ private Q_SLOTS:
         QFETCH(QString, tag);
         QFETCH(int, depth);
         const QString html = u"text " + tag.repeated(depth) + u"deep";
-        QCOMPARE(convertHtmlToPlainString(html), QStringLiteral("text"));
+        QCOMPARE(convertHtmlToPlainString(html), QStringLiteral("text…"));
     }
 
     void longText_readUpToTheLimit()
     {
         // A character of three UTF-8 bytes straddles the limit: it is left out whole.
+        // The cut shows as an ellipsis; a text that fits has none.
         const QString html = QString(maxPlainTextInput - 1, u'a') + QString::fromUtf8("€tail");
         const QString text = convertHtmlToPlainString(html);
-        QCOMPARE(text, QString(maxPlainTextInput - 1, u'a'));
+        QCOMPARE(text, QString(maxPlainTextInput - 1, u'a') + u'…');
+        QCOMPARE(convertHtmlToPlainString(QString(maxPlainTextInput, u'a')), QString(maxPlainTextInput, u'a'));
     }
 
     void cache_parsesEachDescriptionOnce()
