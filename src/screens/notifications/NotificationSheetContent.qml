@@ -80,6 +80,8 @@ ColumnLayout {
         Layout.preferredHeight: body.implicitHeight
         contentWidth: availableWidth
         clip: true
+        // The bar lies over the content: while it is shown the lines end before it.
+        rightPadding: ScrollBar.vertical.visible ? ScrollBar.vertical.width + 4 : 0
         // Clamped at the ends.
         ScrollBar.vertical.policy: ScrollBar.AsNeeded
         Component.onCompleted: contentItem.boundsBehavior = Flickable.StopAtBounds
