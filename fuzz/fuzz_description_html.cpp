@@ -31,10 +31,13 @@ namespace {
 
 void checkPlainText(const QString &plain)
 {
+    // Blocks are parted by one line break; other white space is single blanks.
     for (const QChar c : plain)
-        fuzzCheck(c != u'\t' && c != u'\n' && c != u'\r' && c != u'\f', "the plain text holds a control space", plain);
-    fuzzCheck(!plain.startsWith(u' ') && !plain.endsWith(u' ') && !plain.contains(QLatin1String("  ")),
-              "the plain text's blanks are not collapsed", plain);
+        fuzzCheck(c != u'\t' && c != u'\r' && c != u'\f' && c != QChar(1), "the plain text holds a control space", plain);
+    for (const QChar end : {u' ', u'\n'})
+        fuzzCheck(!plain.startsWith(end) && !plain.endsWith(end), "the plain text starts or ends with white space", plain);
+    for (const char *run : {"  ", "\n\n", " \n", "\n "})
+        fuzzCheck(!plain.contains(QLatin1String(run)), "the plain text's white space is not collapsed", plain);
 }
 
 // What the converter writes, and nothing else.

@@ -59,8 +59,11 @@ scene_filters() {
 }
 
 scene_categories() {
-  # The category tree by keyboard: to the fourth row, opened, its first child selected.
-  key ctrl+f Tab Tab Tab Down Down Down Right
+  # The category tree by keyboard: to the fourth row, opened, its first child selected
+  # (past the filters and the invitations button of the platforms that have one).
+  key ctrl+f Tab Tab
+  if [ "${SCREENSHOT_PLATFORM:-macos}" = macos ]; then key Tab; fi
+  key Tab Down Down Down Right
   settle 1
   key Right Return
   settle 1

@@ -35,9 +35,13 @@ bool isHidden(GumboTag tag)
     return tag == GUMBO_TAG_SCRIPT || tag == GUMBO_TAG_STYLE;
 }
 
-// Appends the text of every text node below `root`, in document order, with a blank where a
-// block begins or ends. Iterative, so a description of deeply nested tags cannot exhaust
-// the stack.
+// Marks where a block begins or ends, for collapseWhiteSpace (a control that HTML text does
+// not carry; one that does is taken as a block's edge too).
+constexpr char blockEdge = '\x01';
+
+// Appends the text of every text node below `root`, in document order, with a blockEdge
+// where a block begins or ends. Iterative, so a description of deeply nested tags cannot
+// exhaust the stack.
 void appendText(const GumboNode *root, QByteArray &out)
 {
     // A null node marks the end of a block.
@@ -46,7 +50,7 @@ void appendText(const GumboNode *root, QByteArray &out)
         const GumboNode *node = pending.back();
         pending.pop_back();
         if (!node) {
-            out.append(' ');
+            out.append(blockEdge);
             continue;
         }
         switch (node->type) {
@@ -60,7 +64,7 @@ void appendText(const GumboNode *root, QByteArray &out)
             if (isHidden(tag))
                 break;
             if (separatesText(tag)) {
-                out.append(' ');
+                out.append(blockEdge);
                 pending.push_back(nullptr);
             }
             const GumboVector &children = node->v.element.children;
@@ -78,21 +82,28 @@ void appendText(const GumboNode *root, QByteArray &out)
 }
 
 // Runs of HTML white space (space, tab, line feed, form feed, carriage return) become one
-// space, and none is left at either end, as a browser shows flowing text. Other spaces
-// (a no-break space) stay. UTF-8 keeps these bytes out of its multi-byte characters.
+// space, a run that holds a block's edge one line break, and none is left at either end, as
+// a browser lays out flowing text. Other spaces (a no-break space) stay. UTF-8 keeps these
+// bytes out of its multi-byte characters.
 QByteArray collapseWhiteSpace(const QByteArray &text)
 {
     QByteArray out;
     out.reserve(text.size());
-    bool pendingSpace = false;
+    char pending = 0; // nothing, ' ' or '\n'
     for (const char c : text) {
-        if (c == ' ' || c == '\t' || c == '\n' || c == '\f' || c == '\r') {
-            pendingSpace = !out.isEmpty();
+        if (c == blockEdge) {
+            if (!out.isEmpty())
+                pending = '\n';
             continue;
         }
-        if (pendingSpace)
-            out.append(' ');
-        pendingSpace = false;
+        if (c == ' ' || c == '\t' || c == '\n' || c == '\f' || c == '\r') {
+            if (!out.isEmpty() && pending == 0)
+                pending = ' ';
+            continue;
+        }
+        if (pending != 0)
+            out.append(pending);
+        pending = 0;
         out.append(c);
     }
     return out;
@@ -108,7 +119,11 @@ QString convertHtmlToPlainString(const QString &html)
         return {};
     QByteArray text;
     appendText(body, text);
-    return QString::fromUtf8(collapseWhiteSpace(text));
+    QString plain = QString::fromUtf8(collapseWhiteSpace(text));
+    // A cut text ends with an ellipsis, so that it does not look complete.
+    if (parsed.truncated() && !plain.isEmpty())
+        plain += QChar(0x2026);
+    return plain;
 }
 
 QString PlainTextCache::plainTextOf(const QString &html)

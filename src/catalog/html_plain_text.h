@@ -6,15 +6,16 @@
 namespace kiosk {
 
 // The text of an HTML document's body as a reader sees it flow: every tag dropped,
-// character references resolved, scripts and style sheets left out, a blank between blocks
-// (paragraphs, list items, line breaks ...) so their words do not run together, and white
-// space collapsed to single blanks with none at the ends. The empty text when the document
+// character references resolved, scripts and style sheets left out, one line break between
+// blocks (paragraphs, headings, list items, line breaks ...) so they do not read as one
+// sentence, and other white space collapsed to single blanks, with none at the ends. The empty text when the document
 // has no body (a frameset document).
 //
-// Only the first maxPlainTextInput bytes (UTF-8) of the document are read. The parser needs
-// time and memory that grow with the square of the nesting depth and recurses once per
-// level, so a description of deeply nested tags could otherwise hold the window for minutes
-// or end the program; the catalog cards that show this text show two lines of it.
+// Only the first maxPlainTextInput bytes (UTF-8) of the document are read, and a text cut
+// there ends with "…". The parser needs time and memory that grow with the square of the
+// nesting depth and recurses once per level, so a description of deeply nested tags could
+// otherwise hold the window for minutes or end the program; the catalog cards that show
+// this text show two lines of it.
 inline constexpr qsizetype maxPlainTextInput = 32 * 1024;
 QString convertHtmlToPlainString(const QString &html);
 

@@ -136,6 +136,9 @@ public:
             write(static_cast<const GumboNode *>(children.data[i]), depth);
     }
 
+    // The text was cut: it ends with an ellipsis, so that it does not look complete.
+    void writeCut() { m_out += QChar(0x2026); }
+
     RichText result() &&
     {
         return {QStringLiteral("<div style=\"%1\">%2</div>").arg(m_extra.toHtmlEscaped(), m_out),
@@ -242,6 +245,8 @@ RichText convertHtmlToRichText(const QString &html, const QString &extraStyle)
     const ParsedHtml parsed(html, maxRichTextInput);
     if (const GumboNode *body = parsed.body())
         writer.writeChildren(body, 0);
+    if (parsed.truncated())
+        writer.writeCut();
     return std::move(writer).result();
 }
 

@@ -27,8 +27,8 @@ struct RichText {
 // The style every element gets on the details screen (16px text, line height 1.5).
 QString descriptionExtraStyle();
 
-// At most maxRichTextInput bytes (UTF-8) of `html` are read; deeper nesting than
-// maxRichTextDepth is flattened (its text is kept).
+// At most maxRichTextInput bytes (UTF-8) of `html` are read, and a text cut there ends
+// with "…"; deeper nesting than maxRichTextDepth is flattened (its text is kept).
 inline constexpr qsizetype maxRichTextInput = 64 * 1024;
 inline constexpr int maxRichTextDepth = 48;
 RichText convertHtmlToRichText(const QString &html, const QString &extraStyle = descriptionExtraStyle());

@@ -1,5 +1,6 @@
 #include "data/information_screen_model.h"
 
+#include "utils/bidi_text.h"
 #include "utils/iso8601.h"
 #include "utils/json_reader.h"
 
@@ -30,11 +31,11 @@ InformationScreenModel InformationScreenModel::fromJson(const simdjson::dom::obj
                                                  "last_verified"};
     const json::Fields<7> f(obj, names);
     InformationScreenModel result;
-    result.organizationName = f.stringOr(0).trimmed();
-    result.organizationShortName = f.stringOr(1).trimmed();
-    result.organizationAddress = f.stringOr(2).trimmed();
-    result.organizationEmail = f.stringOr(3).trimmed();
-    result.organizationPhone = f.stringOr(4).trimmed();
+    result.organizationName = withoutBidiControls(f.stringOr(0).trimmed());
+    result.organizationShortName = withoutBidiControls(f.stringOr(1).trimmed());
+    result.organizationAddress = withoutBidiControls(f.stringOr(2).trimmed());
+    result.organizationEmail = withoutBidiControls(f.stringOr(3).trimmed());
+    result.organizationPhone = withoutBidiControls(f.stringOr(4).trimmed());
     result.mdmServerHost = f.stringOr(5).trimmed();
     result.lastVerified = readDateTime(f, 6);
     return result;

@@ -21,7 +21,7 @@ struct InformationScreenModel {
     QString mdmServerHost;
     std::optional<QDateTime> lastVerified; // local time
 
-    // Texts trimmed, "" when absent or null; "last_verified" is an ISO 8601 date-time
+    // Texts trimmed and without bidirectional controls, "" when absent or null; "last_verified" is an ISO 8601 date-time
     // (a text without an offset is taken as local time). A value of another kind, or a
     // "last_verified" that is no date-time, fails with JsonTypeError.
     static InformationScreenModel fromJson(const simdjson::dom::object &obj);

@@ -1,5 +1,6 @@
 #include "data/organization_information_model.h"
 
+#include "utils/bidi_text.h"
 #include "utils/json_reader.h"
 
 namespace kiosk {
@@ -10,9 +11,9 @@ OrganizationInformationModel OrganizationInformationModel::fromJson(const simdjs
                                                  "OrganizationPhone"};
     const json::Fields<3> f(obj, names);
     OrganizationInformationModel result;
-    result.lostModeMessage = f.stringOr(0).trimmed();
-    result.lostModeFootnote = f.stringOr(1).trimmed();
-    result.phone = f.stringOr(2).trimmed();
+    result.lostModeMessage = withoutBidiControls(f.stringOr(0).trimmed());
+    result.lostModeFootnote = withoutBidiControls(f.stringOr(1).trimmed());
+    result.phone = withoutBidiControls(f.stringOr(2).trimmed());
     return result;
 }
 

@@ -1,5 +1,6 @@
 #include "data/vpp_invites_model.h"
 
+#include "utils/bidi_text.h"
 #include "utils/json_reader.h"
 
 namespace kiosk {
@@ -26,7 +27,7 @@ VppOrganization VppOrganization::fromJson(const simdjson::dom::object &obj)
     static constexpr json::Fields<2>::Keys names{"organization_name", "invite_url"};
     const json::Fields<2> f(obj, names);
     VppOrganization result;
-    result.organizationName = json::toString(required(f, 0, "a text"), f.key(0));
+    result.organizationName = withoutBidiControls(json::toString(required(f, 0, "a text"), f.key(0)));
     result.inviteUrl = f.stringOr(1);
     return result;
 }

@@ -1,5 +1,7 @@
 #include "l10n/translate_texts.h"
 
+#include "utils/bidi_text.h"
+
 namespace kiosk {
 
 QString fillParameters(const QString &pattern, std::initializer_list<QString> arguments)
@@ -13,7 +15,8 @@ QString fillParameters(const QString &pattern, std::initializer_list<QString> ar
             const char16_t next = pattern.at(i + 1).unicode();
             const int digit = next - u'0';
             if (next >= u'1' && next <= u'9' && digit <= count) {
-                result += *(arguments.begin() + (digit - 1));
+                // Titles and other outside texts: their direction stays inside them.
+                result += bidiIsolated(*(arguments.begin() + (digit - 1)));
                 ++i;
                 continue;
             }

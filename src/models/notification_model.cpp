@@ -1,5 +1,6 @@
 #include "models/notification_model.h"
 
+#include "utils/bidi_text.h"
 #include "utils/format_error.h"
 #include "utils/iso8601.h"
 #include "utils/json_document.h"
@@ -12,11 +13,11 @@ NotificationModel NotificationModel::fromJson(const simdjson::dom::object &obj, 
     static constexpr json::Fields<6>::Keys names{"title", "body", "author", "url", "url_label", "expires_at"};
     const json::Fields<6> f(obj, names);
     NotificationModel result;
-    result.title = f.stringOr(0).trimmed();
-    result.body = f.stringOr(1).trimmed();
-    result.author = f.stringOr(2).trimmed();
+    result.title = withoutBidiControls(f.stringOr(0).trimmed());
+    result.body = withoutBidiControls(f.stringOr(1).trimmed());
+    result.author = withoutBidiControls(f.stringOr(2).trimmed());
     result.url = f.stringOr(3).trimmed();
-    result.urlLabel = f.stringOr(4).trimmed();
+    result.urlLabel = withoutBidiControls(f.stringOr(4).trimmed());
     const std::optional<QString> expiresAt = f.optionalString(5);
     if (!expiresAt) {
         result.expiresAt = now.toLocalTime();

@@ -34,7 +34,7 @@ public:
     // Local time.
     QDateTime expiresAt;
 
-    // Texts trimmed, "" when absent or null; "expires_at" an ISO 8601 date-time converted
+    // Texts trimmed and without bidirectional controls, "" when absent or null; "expires_at" an ISO 8601 date-time converted
     // to local time, or `now` when absent or null. A value of another kind, or an
     // "expires_at" that is no date-time, fails with JsonTypeError.
     static NotificationModel fromJson(const simdjson::dom::object &obj, const QDateTime &now);

@@ -39,6 +39,7 @@ Item {
         id: probe
         visible: false
         text: root.text.length > 0 ? root.text : " "
+        textFormat: Text.PlainText
         font: root.font
         maximumLineCount: 1
         elide: Text.ElideRight
@@ -51,6 +52,7 @@ Item {
         width: root.width
         height: root.height
         text: root.text
+        textFormat: Text.PlainText
         font: root.font
         color: root.color
         horizontalAlignment: root.horizontalAlignment

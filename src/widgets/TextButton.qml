@@ -20,6 +20,7 @@ Button {
 
     contentItem: Text {
         text: button.text
+        textFormat: Text.PlainText
         font: button.font
         color: button.enabled ? Theme.primaryText : Theme.raisedButtonDisabledForeground
         horizontalAlignment: Text.AlignHCenter

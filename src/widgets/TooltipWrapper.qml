@@ -79,6 +79,7 @@ Item {
 
             contentItem: Text {
                 text: tip.text
+                textFormat: Text.PlainText
                 color: "white"
                 font.family: Theme.fontFamily
                 font.pixelSize: Theme.bodySmallSize

@@ -36,6 +36,7 @@ Rectangle {
             objectName: "yellowErrorMessageText"
             Layout.fillWidth: true
             text: box.text
+            textFormat: Text.PlainText
             font: Theme.bodyMedium
             color: Theme.customColors.textDark
             wrapMode: Text.Wrap

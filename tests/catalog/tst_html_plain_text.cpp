@@ -17,10 +17,19 @@ private Q_SLOTS:
         QTest::newRow("plain text stays") << "Just words, no tags." << "Just words, no tags.";
         QTest::newRow("comments dropped") << "a<!-- hidden -->b" << "ab";
         QTest::newRow("head is not body") << "<html><head><title>T</title></head><body>Body</body></html>" << "Body";
-        // Blocks do not run their words together; source formatting is no line break.
-        QTest::newRow("paragraphs") << "<p>One</p><p>Two</p>" << "One Two";
+        // Blocks stand on lines of their own; source formatting is no line break.
+        QTest::newRow("paragraphs") << "<p>One</p><p>Two</p>" << "One\nTwo";
         QTest::newRow("list and line break") << "<ul><li>Opens files</li><li>Saves them</li></ul>Fast<br>Small"
-                                             << "Opens files Saves them Fast Small";
+                                             << "Opens files\nSaves them\nFast\nSmall";
+        QTest::newRow("paragraph, then a list")
+            << "<p>Spreadsheets.</p><ul><li>Opens common formats</li><li>Live collaboration</li></ul>"
+            << "Spreadsheets.\nOpens common formats\nLive collaboration";
+        QTest::newRow("heading and text") << "<h2>Features</h2>Fast" << "Features\nFast";
+        QTest::newRow("blanks around blocks") << "<div> a </div>\n <p>\n b</p> c" << "a\nb\nc";
+        QTest::newRow("nested blocks, one break") << "<div><ul><li><p>a</p></li></ul></div><div><div>b</div></div>"
+                                                  << "a\nb";
+        QTest::newRow("table cells") << "<table><tr><td>Size</td><td>5 MB</td></tr></table>" << "Size\n5 MB";
+        QTest::newRow("empty blocks at the ends") << "<p></p><br>x<br><p> </p>" << "x";
         QTest::newRow("indented source") << "<div>\n    Hello\n\t  world\n</div>\n" << "Hello world";
         QTest::newRow("inline elements join") << "un<b>break</b>able" << "unbreakable";
         QTest::newRow("script and style") << "<style>p{color:red}</style>Shown<script>var x;</script>" << "Shown";
@@ -53,15 +62,17 @@ private Q_SLOTS:
         QFETCH(QString, tag);
         QFETCH(int, depth);
         const QString html = u"text " + tag.repeated(depth) + u"deep";
-        QCOMPARE(convertHtmlToPlainString(html), QStringLiteral("text"));
+        QCOMPARE(convertHtmlToPlainString(html), QStringLiteral("text…"));
     }
 
     void longText_readUpToTheLimit()
     {
         // A character of three UTF-8 bytes straddles the limit: it is left out whole.
+        // The cut shows as an ellipsis; a text that fits has none.
         const QString html = QString(maxPlainTextInput - 1, u'a') + QString::fromUtf8("€tail");
         const QString text = convertHtmlToPlainString(html);
-        QCOMPARE(text, QString(maxPlainTextInput - 1, u'a'));
+        QCOMPARE(text, QString(maxPlainTextInput - 1, u'a') + u'…');
+        QCOMPARE(convertHtmlToPlainString(QString(maxPlainTextInput, u'a')), QString(maxPlainTextInput, u'a'));
     }
 
     void cache_parsesEachDescriptionOnce()

@@ -169,6 +169,24 @@ private Q_SLOTS:
         QCOMPARE(plainOf(rich), QStringLiteral("deep"));
         QVERIFY(rich.html.count(QStringLiteral("<span")) <= maxRichTextDepth);
     }
+
+    // Only the head of a long description is read; what is shown of it ends with "…".
+    void cutTextEndsWithAnEllipsis_data()
+    {
+        QTest::addColumn<QString>("html");
+        QTest::addColumn<bool>("cut");
+        QTest::newRow("fits") << u"<p>"_qs + QString(maxRichTextInput - 7, u'a') + u"</p>"_qs << false;
+        QTest::newRow("one byte over") << u"<p>"_qs + QString(maxRichTextInput - 6, u'a') + u"</p>"_qs << true;
+        QTest::newRow("cut inside a list") << u"<ul><li>"_qs + QString(maxRichTextInput, u'a') + u"</li></ul>"_qs << true;
+    }
+    void cutTextEndsWithAnEllipsis()
+    {
+        QFETCH(QString, html);
+        QFETCH(bool, cut);
+        const QString plain = plainOf(convertHtmlToRichText(html));
+        QCOMPARE(plain.endsWith(u'…'), cut);
+        QVERIFY(plain.size() <= maxRichTextInput + 1);
+    }
 };
 
 QTEST_MAIN(TestHtmlRichText)

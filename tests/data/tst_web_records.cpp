@@ -145,6 +145,9 @@ private Q_SLOTS:
         QTest::newRow("trimmed")
             << QByteArray(R"({"OrganizationLostModeMessage":"\n Lost \t","OrganizationLostModeFootnote":" Call us ","OrganizationPhone":"  +1 555 0100  "})")
             << "Lost" << "Call us" << "+1 555 0100";
+        QTest::newRow("bidirectional controls taken out")
+            << QByteArray(R"({"OrganizationLostModeMessage":"\u202ELost","OrganizationLostModeFootnote":"Call\u2068 us","OrganizationPhone":"+1 555\u202C 0100"})")
+            << "Lost" << "Call us" << "+1 555 0100";
         QTest::newRow("absent and null") << QByteArray(R"({"OrganizationPhone":null})") << "" << "" << "";
         QTest::newRow("inner blanks kept") << QByteArray(R"({"OrganizationLostModeMessage":"a  b"})") << "a  b" << ""
                                            << "";

@@ -57,6 +57,10 @@ private Q_SLOTS:
         QTest::newRow("expiry with a negative offset and microseconds")
             << QByteArray(R"({"expires_at":"2024-06-01T07:30:00.123456-05:00"})") << QStringList{"", "", "", "", ""} << false
             << at.addMSecs(123);
+        QTest::newRow("bidirectional controls taken out")
+            << QByteArray(R"({"title":"\u202Egnp.exe","body":"a\u2067b","author":"\u202AIT\u202C",)"
+                          R"("url":"https:\/\/it.example","url_label":"\u2066Open\u2069","expires_at":"2024-06-01T12:30:00Z"})")
+            << QStringList{"gnp.exe", "ab", "IT", "https://it.example", "Open"} << true << at;
         QTest::newRow("unknown keys are ignored")
             << QByteArray(R"({"title":"T","priority":3,"expires_at":"2024-06-01T12:30:00Z"})")
             << QStringList{"T", "", "", "", ""} << false << at;

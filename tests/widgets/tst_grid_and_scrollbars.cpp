@@ -133,6 +133,35 @@ MultiScrollbar {
         QTest::mouseMove(&scene.view(), QPoint(20, 20));
         QTRY_VERIFY(!verticalState->property("isHovering").toBool());
     }
+
+    // The pointer comes from the content onto the bar and stays there: the bar stays hovered
+    // (leaving the content for the bar is no leave of the scroll area).
+    void hoverStaysWhileThePointerIsOnTheBar()
+    {
+        QmlScene scene;
+        QQuickItem *root = scene.load(QStringLiteral(R"(
+MultiScrollbar {
+    width: 200; height: 150
+    Rectangle { width: 600; height: 900; color: "#E2DDDD" }
+    Component.onCompleted: verticalScrollbar.timers.delay = 100
+})"));
+        QVERIFY2(root, qPrintable(scene.errors()));
+        auto *verticalState = root->property("verticalState").value<QObject *>();
+        auto *verticalBar = root->property("verticalScrollbar").value<QQuickItem *>();
+        QVERIFY(verticalState && verticalBar);
+        QTest::mouseMove(&scene.view(), QPoint(20, 20));
+        const QPoint onBar = verticalBar->mapToScene(QPointF(verticalBar->width() / 2, 20)).toPoint();
+        QTest::mouseMove(&scene.view(), onBar);
+        QTRY_VERIFY(verticalState->property("isHovering").toBool());
+        QTest::qWait(400);
+        QVERIFY(verticalState->property("isHovering").toBool());
+        QTest::mouseMove(&scene.view(), onBar + QPoint(0, 30));
+        QTest::qWait(400);
+        QVERIFY(verticalState->property("isHovering").toBool());
+        // Back on the content: the hover ends after the delay.
+        QTest::mouseMove(&scene.view(), QPoint(20, 20));
+        QTRY_VERIFY(!verticalState->property("isHovering").toBool());
+    }
 };
 
 QTEST_MAIN(TestGridAndScrollbars)

@@ -1,5 +1,6 @@
 #include "api/desktop/convert_types.h"
 
+#include "utils/bidi_text.h"
 #include "utils/format_error.h"
 #include "utils/iso8601.h"
 
@@ -130,13 +131,13 @@ void fillBase(FilesetModelBase &model, const KioskFileset &fileset,
 {
     const KioskInfo &info = fileset.kioskInfo;
     model.filesetRevisionId = fileset.filesetRevisionId;
-    model.title = info.title.value_or(QString());
+    model.title = withoutBidiControls(info.title.value_or(QString()));
     model.statusModel = std::move(statusModel);
     model.type = getFilesetType(fileset, profileIds);
     model.icon = info.iconData;
     if (info.iconData && !isWebAddress(info.iconData->view()))
         model.iconData = icons.decode(*info.iconData);
-    model.publisher = info.publisher;
+    model.publisher = withoutBidiControls(info.publisher);
     model.itunesStoreUrl = info.itunesStoreUrl;
     model.installability = translate(filesetInstallabilityMap(), fileset.installability);
     model.uninstallability = translate(filesetInstallabilityMap(), fileset.uninstallability);
@@ -166,7 +167,7 @@ std::optional<QString> filesetCategoryName(const KioskFileset &fileset, const QH
     const auto found = categoryNames.constFind(*fileset.kioskInfo.categoryId);
     if (found == categoryNames.constEnd())
         return std::nullopt;
-    return *found;
+    return withoutBidiControls(*found);
 }
 
 FilesetDetailsModel kioskFilesetAndStatusToDetailsModel(const KioskFileset &fileset,
@@ -176,7 +177,7 @@ FilesetDetailsModel kioskFilesetAndStatusToDetailsModel(const KioskFileset &file
     FilesetDetailsModel model;
     fillBase(model, fileset, std::move(statusModel), {}, icons);
     const KioskInfo &info = fileset.kioskInfo;
-    model.version = info.version;
+    model.version = withoutBidiControls(info.version);
     if (info.size)
         model.size = info.size->displayValue;
     if (info.releaseDate)

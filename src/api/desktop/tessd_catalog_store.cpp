@@ -5,6 +5,7 @@
 #include "api/desktop/icon_data_cache.h"
 #include "api/server_api.h"
 #include "api/server_api_exception.h"
+#include "utils/bidi_text.h"
 #include "utils/format_error.h"
 
 #include <QSet>
@@ -229,7 +230,7 @@ QList<FilesetCategoryModel> TessdCatalogStore::categories() const
     for (const KioskCategory &category : m_controllerState->categoryResponse->categories) {
         FilesetCategoryModel model;
         model.id = category.id;
-        model.name = category.name;
+        model.name = withoutBidiControls(category.name);
         // A copy: the categories outlive the state they came from.
         model.iconData = category.iconData ? category.iconData->toByteArray() : QByteArray();
         // 0 marks a top-level category; any other value, -1 for a missing key included,

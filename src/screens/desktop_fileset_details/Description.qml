@@ -21,13 +21,15 @@ ColumnLayout {
     readonly property bool showFull: isExpanded || !isLong
 
     visible: content !== null && content.description !== ""
-    spacing: 8
+    // The links' stand-ins are 0 high until focused: spacing would give each 8 below the text.
+    spacing: 0
 
     DetailsSectionHeader { heading: Translate.descriptionHeader }
 
     Item {
         id: fade
         Layout.fillWidth: true
+        Layout.topMargin: 8
         implicitHeight: description.showFull ? full.implicitHeight : collapsed.implicitHeight
         clip: true
         Accessible.role: Accessible.StaticText
@@ -85,6 +87,7 @@ ColumnLayout {
             required property var modelData
             objectName: "descriptionLink"
             Layout.fillWidth: true
+            Layout.topMargin: activeFocus ? 8 : 0
             implicitHeight: activeFocus ? linkText.implicitHeight + 8 : 0
             activeFocusOnTab: true
             color: "transparent"
@@ -102,6 +105,7 @@ ColumnLayout {
                 width: parent.width - 12
                 visible: linkProxy.activeFocus
                 text: (linkProxy.modelData.text !== "" ? linkProxy.modelData.text + " — " : "") + linkProxy.modelData.href
+                textFormat: Text.PlainText
                 font.family: Theme.fontFamily
                 font.pixelSize: Theme.bodyMediumSize
                 font.underline: true

@@ -31,6 +31,7 @@ RowLayout {
             objectName: "detailsTitle"
             Layout.fillWidth: true
             text: header.content ? header.content.title : ""
+            textFormat: Text.PlainText
             font.family: Theme.fontFamily
             font.pixelSize: Theme.titleLargeSize
             font.weight: 700
@@ -45,6 +46,7 @@ RowLayout {
             Layout.fillWidth: true
             visible: text !== ""
             text: header.content ? header.content.publisher : ""
+            textFormat: Text.PlainText
             font.family: Theme.fontFamily
             font.pixelSize: Theme.bodyLargeSize
             font.weight: Font.Light

@@ -30,6 +30,7 @@ ElevatedBox {
             Text {
                 Layout.fillWidth: true
                 text: item.label
+                textFormat: Text.PlainText
                 font.family: Theme.fontFamily
                 font.pixelSize: Theme.bodyMediumSize
                 font.bold: true

@@ -49,6 +49,7 @@ RowLayout {
                 objectName: "statusBadgeText"
                 Layout.fillWidth: true
                 text: statusRow.content ? statusRow.content.statusText : ""
+                textFormat: Text.PlainText
                 font.family: Theme.fontFamily
                 font.pixelSize: Theme.bodyMediumSize
                 color: statusRow.badgeColor

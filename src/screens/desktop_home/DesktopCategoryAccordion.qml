@@ -4,7 +4,7 @@ import QtQuick.Controls
 
 // One row of the category tree, 40 high: indented 24 per level, a caret for a category with
 // children (a tap on it opens or closes them), the category's icon and name. A tap selects
-// the category ("All Categories" clears the filter); a double tap opens or closes. The
+// the category ("All Categories" clears the filter); a double tap only opens or closes. The
 // background is the primary colour at 25 % while selected, 10 % while hovered.
 Item {
     id: row
@@ -58,18 +58,31 @@ Item {
         border.color: Theme.colorScheme.primary
     }
 
-    MouseArea {
+    // The whole row, its name and icon included: a handler is not hidden by the items on
+    // top of it (as a hovering MouseArea is by the name's tooltip), and it follows the
+    // pointer when the rows move under it.
+    HoverHandler {
         id: hover
-        readonly property bool hovered: containsMouse
-        anchors.fill: parent
-        hoverEnabled: true
         cursorShape: Qt.PointingHandCursor
-        onClicked: {
+    }
+    MouseArea {
+        anchors.fill: parent
+        // A tap selects once the time for a second tap has passed; a double tap only opens
+        // or closes (and does nothing on a category without children).
+        onClicked: selectLater.restart()
+        onDoubleClicked: {
+            selectLater.stop()
+            row.handleToggleCollapse()
+        }
+    }
+    Timer {
+        id: selectLater
+        interval: Qt.styleHints.mouseDoubleClickInterval
+        onTriggered: {
             row.activated()
             if (row.homeState)
                 row.homeState.selectCategory(row.index)
         }
-        onDoubleClicked: row.handleToggleCollapse()
     }
 
     Row {

@@ -49,9 +49,14 @@ ComboBox {
         required property int index
         width: ListView.view ? ListView.view.width : implicitWidth
         highlighted: box.highlightedIndex === index
+        // Each entry's icon and label stand where the closed box shows them, and the label
+        // has the box's whole width (no room is kept for the chevron).
+        leftPadding: box.leftPadding - box.popup.padding
+        rightPadding: box.leftPadding - box.popup.padding
         Accessible.role: Accessible.ListItem
         Accessible.name: modelData.label
         contentItem: TypeFilterMenuItem {
+            leftPadding: 0
             label: entry.modelData.label
             icon: entry.modelData.icon ? entry.modelData.icon : ""
             font: box.font

@@ -27,6 +27,7 @@ RowLayout {
         Accessible.ignored: true
     }
     Text {
+        objectName: "filterEntryLabel"
         Layout.fillWidth: true
         text: item.label
         font: item.font

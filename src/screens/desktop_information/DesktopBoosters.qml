@@ -43,6 +43,7 @@ BorderedBox {
                     objectName: "boosterLine"
                     Layout.fillWidth: true
                     text: modelData
+                    textFormat: Text.PlainText
                     font: Theme.bodyMedium
                     color: Theme.customColors.textDark
                     elide: Text.ElideRight

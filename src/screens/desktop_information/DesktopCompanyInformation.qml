@@ -72,6 +72,7 @@ BorderedBox {
                 objectName: "companyName"
                 Layout.fillWidth: true
                 text: section.nameLine
+                textFormat: Text.PlainText
                 font.family: Theme.fontFamily
                 font.pixelSize: Theme.bodyMediumSize
                 font.bold: true

@@ -22,6 +22,7 @@ RowLayout {
     Text {
         Layout.fillWidth: true
         text: heading.title
+        textFormat: Text.PlainText
         font.family: Theme.fontFamily
         font.pixelSize: Theme.titleMediumSize
         font.bold: true

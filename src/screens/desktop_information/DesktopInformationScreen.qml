@@ -147,6 +147,7 @@ FocusScope {
                         Text {
                             objectName: "appVersion"
                             text: infoState.appVersionText
+                            textFormat: Text.PlainText
                             font: Theme.bodySmall
                             color: Theme.customColors.textDark
                             Accessible.role: Accessible.StaticText
@@ -155,6 +156,7 @@ FocusScope {
                         Text {
                             objectName: "buildNumber"
                             text: infoState.buildNumberText
+                            textFormat: Text.PlainText
                             font: Theme.bodySmall
                             color: Theme.customColors.textDark
                             Accessible.role: Accessible.StaticText
@@ -164,6 +166,7 @@ FocusScope {
                         Text {
                             objectName: "rightsNotice"
                             text: infoState.rightsNotice
+                            textFormat: Text.PlainText
                             font: Theme.bodySmall
                             color: Theme.customColors.textDark
                             horizontalAlignment: Text.AlignRight

@@ -29,6 +29,7 @@ Rectangle {
             Layout.preferredWidth: 250
             Layout.maximumWidth: 250
             text: row.label
+            textFormat: Text.PlainText
             font: Theme.bodyMedium
             color: Theme.colorScheme.onSurfaceVariant
             elide: Text.ElideRight
@@ -38,6 +39,7 @@ Rectangle {
             id: valueText
             Layout.fillWidth: true
             text: row.value
+            textFormat: Text.PlainText
             font.family: Theme.fontFamily
             font.pixelSize: Theme.bodyMediumSize
             font.bold: true

@@ -27,6 +27,7 @@ Button {
 
     contentItem: Text {
         text: button.text
+        textFormat: Text.PlainText
         font: button.font
         color: button.primary ? Theme.raisedButtonForeground : Theme.colorScheme.onSurface
         horizontalAlignment: Text.AlignHCenter

@@ -42,6 +42,8 @@ ColumnLayout {
         Layout.preferredHeight: body.implicitHeight
         contentWidth: availableWidth
         clip: true
+        // The bar lies over the content: while it is shown the lines end before it.
+        rightPadding: ScrollBar.vertical.visible ? ScrollBar.vertical.width + 4 : 0
 
         Label {
             id: body

@@ -45,6 +45,7 @@ ColumnLayout {
         Layout.leftMargin: 20
         Layout.rightMargin: 20
         text: content.notification.title
+        textFormat: Text.PlainText
         font.family: Theme.fontFamily
         font.pixelSize: Theme.titleLargeSize
         font.weight: Font.DemiBold
@@ -60,6 +61,7 @@ ColumnLayout {
         Layout.leftMargin: 20
         Layout.rightMargin: 20
         text: content.notification.author
+        textFormat: Text.PlainText
         font.family: Theme.fontFamily
         font.pixelSize: Theme.bodyMediumSize
         font.italic: true
@@ -78,6 +80,8 @@ ColumnLayout {
         Layout.preferredHeight: body.implicitHeight
         contentWidth: availableWidth
         clip: true
+        // The bar lies over the content: while it is shown the lines end before it.
+        rightPadding: ScrollBar.vertical.visible ? ScrollBar.vertical.width + 4 : 0
         // Clamped at the ends.
         ScrollBar.vertical.policy: ScrollBar.AsNeeded
         Component.onCompleted: contentItem.boundsBehavior = Flickable.StopAtBounds
@@ -119,6 +123,7 @@ ColumnLayout {
         Keys.onEnterPressed: clicked()
         contentItem: Text {
             text: parent.text
+            textFormat: Text.PlainText
             font: parent.font
             color: Theme.colorScheme.secondary
             horizontalAlignment: Text.AlignHCenter

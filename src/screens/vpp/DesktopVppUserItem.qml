@@ -33,6 +33,7 @@ AbstractButton {
         Label {
             Layout.fillWidth: true
             text: row.organizationName
+            textFormat: Text.PlainText
             font: Theme.bodyMedium
             color: Theme.customColors.textDark
             elide: Text.ElideRight

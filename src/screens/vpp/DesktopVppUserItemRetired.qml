@@ -18,6 +18,7 @@ RowLayout {
         Layout.fillWidth: true
         Layout.margins: 8
         text: row.organizationName
+        textFormat: Text.PlainText
         font: Theme.bodyMedium
         color: Theme.customColors.textDark
         elide: Text.ElideRight

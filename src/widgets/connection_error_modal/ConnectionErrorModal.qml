@@ -50,6 +50,7 @@ FocusScope {
             Layout.fillWidth: true
             Layout.preferredWidth: 420
             text: state.message
+            textFormat: Text.PlainText
             font: Theme.bodyMedium
             wrapMode: Text.Wrap
         }

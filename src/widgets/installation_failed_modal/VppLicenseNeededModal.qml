@@ -57,6 +57,7 @@ FocusScope {
                 objectName: "vppLicenseNeededTitle"
                 Layout.fillWidth: true
                 text: failure.errorTitle
+                textFormat: Text.PlainText
                 font: Theme.titleLarge
                 color: Theme.customColors.textDark
                 wrapMode: Text.Wrap

@@ -92,7 +92,9 @@ ScrollBar {
         parent: bar.flickable
         onPointChanged: timers.pointerMoved(bar.hovered)
         onHoveredChanged: {
-            if (!hovered)
+            // The bar lies over the area and takes the hover from it: moving onto the bar
+            // is no leave.
+            if (!hovered && !bar.hovered)
                 timers.pointerLeft()
         }
     }

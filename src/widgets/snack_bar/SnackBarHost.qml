@@ -42,6 +42,7 @@ Item {
                 Layout.fillWidth: true
                 leftPadding: 8
                 text: SnackBarQueue.text
+                textFormat: Text.PlainText
                 color: "white"
                 font: Theme.bodyMedium
                 wrapMode: Text.Wrap

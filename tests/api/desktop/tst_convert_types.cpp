@@ -275,6 +275,25 @@ private Q_SLOTS:
         QVERIFY(!empty.installability && !empty.rebootMode && !empty.publisher && !empty.icon);
     }
 
+    void bidiControlsLeaveTheOutsideTexts()
+    {
+        // A right-to-left override would show "gnp.exe" as "exe.png".
+        const QString rlo(QChar(0x202E));
+        KioskFileset fileset = makeFileset();
+        fileset.kioskInfo.title = rlo + u"gnp.exe"_qs;
+        fileset.kioskInfo.publisher = u"Maker\u2067"_qs;
+        fileset.kioskInfo.version = u"\u202B2.1"_qs;
+        fileset.kioskInfo.categoryId = 5;
+        const FilesetModel model =
+            kioskFilesetAndStatusToFilesetModel(fileset, statusWith(FilesetStatus::installed), {}, {{5, rlo + u"Tools"_qs}});
+        QCOMPARE(model.title, u"gnp.exe"_qs);
+        QCOMPARE(model.publisher, u"Maker"_qs);
+        QCOMPARE(model.categoryName, u"Tools"_qs);
+        const FilesetDetailsModel details = kioskFilesetAndStatusToDetailsModel(fileset, statusWith(FilesetStatus::installed));
+        QCOMPARE(details.title, u"gnp.exe"_qs);
+        QCOMPARE(details.version, u"2.1"_qs);
+    }
+
     void fieldsOfTheDetailsModel()
     {
         KioskFileset fileset = makeFileset();

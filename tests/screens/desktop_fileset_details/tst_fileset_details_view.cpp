@@ -146,6 +146,37 @@ private Q_SLOTS:
         QCOMPARE(QmlScene::accessibleRole(links.first()), int(QAccessible::Link));
     }
 
+    // The links' keyboard stand-ins take no room until one has the focus: the space under a
+    // description does not grow with its links.
+    void linksAddNoSpaceUnderTheText_data()
+    {
+        QTest::addColumn<int>("links");
+        QTest::newRow("none") << 0;
+        QTest::newRow("one") << 1;
+        QTest::newRow("five") << 5;
+    }
+    void linksAddNoSpaceUnderTheText()
+    {
+        QFETCH(int, links);
+        QString html = QStringLiteral("<p>Read");
+        for (int i = 0; i < links; ++i)
+            html += QStringLiteral(" <a href=\"https://example.com/%1\">part %1</a>").arg(i);
+        api->setFilesetDetails({details(html + u"</p>")});
+        QVERIFY(showScreen());
+        QTRY_VERIFY(named(QStringLiteral("descriptionFull")) && named(QStringLiteral("descriptionFull"))->isVisible());
+        QQuickItem *description = named(QStringLiteral("description"));
+        QQuickItem *text = named(QStringLiteral("descriptionFull"))->parentItem();
+        QTRY_COMPARE(scene->findByAccessibleName(QStringLiteral("part 0")).size(), links > 0 ? 1 : 0);
+        QCOMPARE(description->height(), text->y() + text->height());
+        // A focused link shows its address below the text.
+        if (links > 0) {
+            QQuickItem *first = scene->findByAccessibleName(QStringLiteral("part 0")).first();
+            first->forceActiveFocus(Qt::TabFocusReason);
+            QTRY_VERIFY(description->height() > text->y() + text->height() + 8);
+            QCOMPARE(first->y(), text->y() + text->height() + 8);
+        }
+    }
+
     void failureShowsTheFailedView()
     {
         api->setFilesetDetailsError(std::make_exception_ptr(ServerApiTimeoutException()));

@@ -2,6 +2,7 @@
 
 #include "api/server_api_exception.h"
 #include "l10n/translate.h"
+#include "l10n/translate_language.h"
 #include "screens/desktop_home/desktop_home_screen_state.h"
 #include "services/service_registry.h"
 #include "support/catalog_fixtures.h"
@@ -11,6 +12,7 @@
 
 #include <QAccessible>
 #include <QSignalSpy>
+#include <QStyleHints>
 #include <QtTest>
 
 using namespace kiosk;
@@ -199,6 +201,113 @@ private Q_SLOTS:
         QTest::keyClick(&scene->view(), Qt::Key_Home);
         QTest::keyClick(&scene->view(), Qt::Key_Space);
         QVERIFY(!home->searchAndFilter().category.value());
+    }
+
+    void categoryRowsHoverAndDoubleTap()
+    {
+        QVERIFY2(loadScreen(), qPrintable(scene->errors()));
+        QTRY_VERIFY(api->filesetsListCalls >= 1 && !home->isLoading());
+        QTRY_VERIFY(named(QStringLiteral("Work")) && named(QStringLiteral("Work"))->y() > 0);
+        QQuickItem *graphics = named(QStringLiteral("Graphics"));
+        QQuickItem *work = named(QStringLiteral("Work"));
+        const auto hovered = [&] {
+            QStringList rows;
+            for (QQuickItem *row : {named(QStringLiteral("All Categories")), graphics, work}) {
+                if (row->property("isHovered").toBool())
+                    rows.append(QmlScene::accessibleName(row));
+            }
+            return rows;
+        };
+        const auto over = [](QQuickItem *item) { return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint(); };
+        // Over the name and over the icon, the row is hovered.
+        QQuickItem *name = nullptr;
+        for (QQuickItem *child : graphics->findChildren<QQuickItem *>(QStringLiteral("categoryName")))
+            name = child;
+        QVERIFY(name);
+        QTest::mouseMove(&scene->view(), over(name));
+        QTRY_COMPARE(hovered(), QStringList{QStringLiteral("Graphics")});
+        QQuickItem *icon = nullptr;
+        for (QQuickItem *child : work->findChildren<QQuickItem *>(QStringLiteral("categoryAssetIcon")))
+            icon = child;
+        QVERIFY(icon);
+        QTest::mouseMove(&scene->view(), over(icon));
+        QTRY_COMPARE(hovered(), QStringList{QStringLiteral("Work")});
+
+        // A double tap on a leaf selects nothing, even after the time for a tap has passed.
+        QSignalSpy filters(home, &DesktopHomeScreenState::filtersChanged);
+        QTest::mouseDClick(&scene->view(), Qt::LeftButton, {}, over(graphics->findChildren<QQuickItem *>(QStringLiteral("categoryName")).constLast()));
+        QTest::qWait(2 * qGuiApp->styleHints()->mouseDoubleClickInterval());
+        QVERIFY(!home->searchAndFilter().category.value());
+        QCOMPARE(filters.size(), 0);
+        QCOMPARE(home->categoriesModel()->count(), 3);
+
+        // After a click the tint goes with the pointer: one row looks hovered, the selected one.
+        QTest::mouseClick(&scene->view(), Qt::LeftButton, {}, over(name));
+        QTRY_VERIFY(home->searchAndFilter().category.value());
+        QCOMPARE(home->searchAndFilter().category.value()->name, QStringLiteral("Graphics"));
+        QTest::mouseMove(&scene->view(), over(icon));
+        QTRY_COMPARE(hovered(), QStringList{QStringLiteral("Work")});
+        QTest::mouseMove(&scene->view(), QPoint(1000, 400));
+        QTRY_COMPARE(hovered(), QStringList());
+    }
+
+    // The open type menu shows each entry whole, its icon and label where the closed box
+    // shows them.
+    void typeMenuLinesUpWithTheBox_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("en") << QStringLiteral("en");
+        QTest::newRow("de") << QStringLiteral("de");
+        QTest::newRow("fr") << QStringLiteral("fr");
+    }
+    void typeMenuLinesUpWithTheBox()
+    {
+        QFETCH(QString, language);
+        if (language == u"de")
+            Translate::instance()->setLanguage(std::make_unique<TranslateDe>());
+        else if (language == u"fr")
+            Translate::instance()->setLanguage(std::make_unique<TranslateFr>());
+        QVERIFY2(loadScreen(), qPrintable(scene->errors()));
+        QTRY_VERIFY(api->filesetsListCalls >= 1 && !home->isLoading());
+        QQuickItem *types = scene->find(QStringLiteral("typeFilter"));
+        QTRY_COMPARE(types->property("count").toInt(), 3);
+        const auto labels = [&] {
+            QList<QQuickItem *> found;
+            const std::function<void(QQuickItem *)> collect = [&](QQuickItem *item) {
+                if (item->objectName() == u"filterEntryLabel" && item->isVisible())
+                    found.append(item);
+                for (QQuickItem *child : item->childItems())
+                    collect(child);
+            };
+            collect(scene->view().contentItem());
+            return found;
+        };
+        QQuickItem *closed = nullptr;
+        for (QQuickItem *label : labels()) {
+            if (types->isAncestorOf(label))
+                closed = label;
+        }
+        QVERIFY(closed);
+        QVERIFY(!closed->property("truncated").toBool());
+        auto *popup = types->property("popup").value<QObject *>();
+        QVERIFY(popup);
+        QVERIFY(QMetaObject::invokeMethod(popup, "open"));
+        // The entries are the labels of no closed box (the status box has one too).
+        QQuickItem *statuses = scene->find(QStringLiteral("statusFilter"));
+        const auto entryLabels = [&] {
+            QList<QQuickItem *> entries = labels();
+            entries.removeIf([&](QQuickItem *label) { return types->isAncestorOf(label) || statuses->isAncestorOf(label); });
+            return entries;
+        };
+        QTRY_COMPARE(entryLabels().size(), 3);
+        QList<QQuickItem *> entries = entryLabels();
+        std::sort(entries.begin(), entries.end(), [](QQuickItem *a, QQuickItem *b) { return a->mapToScene({}).y() < b->mapToScene({}).y(); });
+        QCOMPARE(entries.first()->property("text").toString(), closed->property("text").toString());
+        for (QQuickItem *entry : std::as_const(entries)) {
+            QVERIFY2(!entry->property("truncated").toBool(), qPrintable(entry->property("text").toString()));
+            QCOMPARE(entry->mapToScene({}).x(), closed->mapToScene({}).x());
+        }
+        QVERIFY(QMetaObject::invokeMethod(popup, "close"));
     }
 
     void mouseOnCategoriesAndFilters()

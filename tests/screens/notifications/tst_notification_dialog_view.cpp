@@ -252,6 +252,43 @@ private Q_SLOTS:
         QCOMPARE(scene->find(QStringLiteral("notificationIcon"))->property("color").value<QColor>(), before);
     }
 
+    // A body longer than the room scrolls, and the scrollbar stands beside its lines, not
+    // over their ends.
+    void scrollbarBesideTheBody_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("body");
+        QTest::newRow("dialog") << QStringLiteral("dialog") << QStringLiteral("notificationBody");
+        QTest::newRow("sheet") << QStringLiteral("sheet") << QStringLiteral("notificationSheetBody");
+    }
+    void scrollbarBesideTheBody()
+    {
+        QFETCH(QString, form);
+        QFETCH(QString, body);
+        NotificationModel model = notification(QStringLiteral("Long"));
+        model.body = QStringLiteral("The network goes down for maintenance tonight, and again tomorrow. ").repeated(200);
+        show(model, form == u"dialog" ? NotificationDialogs::dialogUrl() : NotificationDialogs::sheetUrl());
+        QTRY_COMPARE(openPopups(*scene).size(), 1);
+        QQuickItem *text = scene->find(body);
+        QVERIFY(text);
+        QQuickItem *view = text->parentItem();
+        while (view && !view->inherits("QQuickScrollView"))
+            view = view->parentItem();
+        QVERIFY(view);
+        QQuickItem *bar = nullptr;
+        for (QQuickItem *child : view->childItems()) {
+            if (child->inherits("QQuickScrollBar") && child->property("orientation").toInt() == Qt::Vertical)
+                bar = child;
+        }
+        QVERIFY(bar);
+        QTRY_VERIFY(bar->isVisible());
+        const qreal textRight = text->mapToScene({text->width(), 0}).x();
+        QVERIFY2(textRight <= bar->mapToScene({0, 0}).x(),
+                 qPrintable(QStringLiteral("text ends at %1, bar begins at %2").arg(textRight).arg(bar->mapToScene({0, 0}).x())));
+        // The lines still fill the room left of the bar.
+        QVERIFY(bar->mapToScene({0, 0}).x() - textRight <= 8);
+    }
+
     void sheetForThePhoneLayout()
     {
         const QPointer<Route> route = show(notification(QStringLiteral("On the phone"), QStringLiteral("https://it.example"), QStringLiteral("Open")),

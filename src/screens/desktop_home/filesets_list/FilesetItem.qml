@@ -105,6 +105,7 @@ Item {
                     objectName: "filesetTitle"
                     width: parent.width
                     text: itemState.title
+                    textFormat: Text.PlainText
                     font.family: Theme.fontFamily
                     font.pixelSize: Theme.bodyMediumSize
                     font.weight: Font.DemiBold
@@ -118,6 +119,7 @@ Item {
                     width: parent.width
                     visible: itemState.categoryName.length > 0
                     text: itemState.categoryName
+                    textFormat: Text.PlainText
                     font: Theme.bodySmall
                     color: Theme.colorScheme.secondary
                     elide: Text.ElideRight

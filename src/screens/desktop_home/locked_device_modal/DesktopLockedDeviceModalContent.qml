@@ -48,6 +48,7 @@ FocusScope {
                 objectName: "lockedModalTitle"
                 Layout.fillWidth: true
                 text: noticeState.title
+                textFormat: Text.PlainText
                 font.family: Theme.fontFamily
                 font.pixelSize: Theme.titleLargeSize
                 font.bold: true
@@ -63,6 +64,7 @@ FocusScope {
             Layout.fillWidth: true
             Layout.topMargin: 16
             text: noticeState.mainText
+            textFormat: Text.PlainText
             font: Theme.bodyMedium
             color: Theme.customColors.textDark
             wrapMode: Text.Wrap
@@ -80,6 +82,7 @@ FocusScope {
 
             Text {
                 text: noticeState.callThisNumber + " "
+                textFormat: Text.PlainText
                 font: Theme.bodyMedium
                 color: Theme.customColors.textDark
                 Accessible.role: Accessible.StaticText
@@ -100,6 +103,7 @@ FocusScope {
                 onClicked: noticeState.openPhone()
                 contentItem: Text {
                     text: phoneLink.text
+                    textFormat: Text.PlainText
                     font.family: Theme.fontFamily
                     font.pixelSize: Theme.bodyMediumSize
                     font.underline: true
@@ -122,6 +126,7 @@ FocusScope {
             Layout.fillWidth: true
             Layout.topMargin: 24
             text: noticeState.footnote
+            textFormat: Text.PlainText
             font: Theme.bodyMedium
             color: Theme.customColors.textDark
             wrapMode: Text.Wrap

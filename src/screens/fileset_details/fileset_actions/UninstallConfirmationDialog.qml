@@ -32,6 +32,7 @@ FocusScope {
             Layout.fillWidth: true
             Layout.maximumWidth: 560
             text: Translate.texts.uninstallDialogTitle(dialog.title)
+            textFormat: Text.PlainText
             font.family: Theme.fontFamily
             font.pixelSize: Theme.titleLargeSize
             font.weight: Font.Bold
@@ -48,6 +49,7 @@ FocusScope {
             Layout.minimumWidth: 480
             Layout.maximumWidth: 560
             text: Translate.texts.uninstallDialogContent(dialog.title)
+            textFormat: Text.PlainText
             font: Theme.bodyLarge
             color: Theme.colorScheme.onSurface
             wrapMode: Text.Wrap
