@@ -265,8 +265,9 @@ private Q_SLOTS:
         QCOMPARE(error->typeName, QStringLiteral("ServerApiException"));
         QVERIFY(error->detail);
         QVERIFY2(error->detail->contains(reason), qPrintable(*error->detail));
-        // The client read about the bound, not what the server could send.
-        QVERIFY2(server.bytesSent() < 4 * 1024 * 1024, qPrintable(QString::number(server.bytesSent())));
+        // The client took in about twice the bound (plus what the sockets buffer), not what
+        // the server could send.
+        QVERIFY2(server.bytesSent() < 16 * 1024 * 1024, qPrintable(QString::number(server.bytesSent())));
         QTRY_COMPARE(server.closedByClient(), 1);
     }
 
