@@ -226,6 +226,19 @@ private Q_SLOTS:
         }
         // The trees went at the end of the block.
     }
+
+    // Each walk towards the root stops at the first category an earlier walk recorded: the
+    // missing parent at the top of a shared chain is met (and told) once, not once a fileset.
+    void walksStopAtRecordedCategories()
+    {
+        RecordingLog recorder;
+        const FilesetCategories result =
+            trimCategories(categories({"1:A:9", "2:B:1", "3:C:2", "4:D:3"}), filesetsIn({4, 3, 2}), recorder);
+        QCOMPARE(ids(result.usedCategories), QStringLiteral("4,3,2,1"));
+        QCOMPARE(tree(result.rootCategories), QStringLiteral("1(2(3(4)))"));
+        QCOMPARE(recorder.lines, (QStringList{"SEVERE Category ID 9 referenced in filesets is missing from categories list.",
+                                              "SEVERE Missing parent category 9, using root instead"}));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestFilesetCategories)
