@@ -6,6 +6,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QPointer>
+#include <QTimer>
 
 #include <memory>
 
@@ -66,7 +67,36 @@ HttpResponse readFinishedReply(QNetworkReply &reply, const HttpCancelToken *canc
     return response;
 }
 
-QCoro::Task<HttpResponse> httpGet(QNetworkAccessManager *manager, QNetworkRequest request, HttpCancelToken *cancelToken)
+void limitTransfer(QNetworkReply *reply, const HttpGetLimits &limits, std::shared_ptr<QString> exceeded)
+{
+    if (!exceeded)
+        exceeded = std::make_shared<QString>();
+    // Without a read buffer bound the network thread takes in what the server sends faster
+    // than this thread sees it arrive. With one, it stops reading when the buffer is nearly
+    // full (up to a read's size before it), so the buffer is made large enough to pass the
+    // bound: the transfer is then stopped once about twice the bound has come at most.
+    reply->setReadBufferSize(2 * limits.maxBodyBytes + 256 * 1024);
+    auto *timer = new QTimer(reply);
+    timer->setSingleShot(true);
+    QObject::connect(timer, &QTimer::timeout, reply, [reply, limits, exceeded] {
+        *exceeded = u"The transfer took longer than " + QString::number(limits.maxDuration.count() / 1000) + u" s";
+        reply->abort();
+    });
+    timer->start(limits.maxDuration);
+    // Nothing is read before the reply finishes, so what is buffered is what has come.
+    const auto check = [reply, limits, exceeded](qint64 announced) {
+        if (!exceeded->isEmpty() || (reply->bytesAvailable() <= limits.maxBodyBytes && announced <= limits.maxBodyBytes))
+            return;
+        *exceeded = u"The answer is larger than " + QString::number(limits.maxBodyBytes) + u" bytes";
+        // Not from inside the reply's own signal, where it would not finish.
+        QMetaObject::invokeMethod(reply, &QNetworkReply::abort, Qt::QueuedConnection);
+    };
+    QObject::connect(reply, &QNetworkReply::readyRead, reply, [check] { check(0); });
+    QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [check](qint64, qint64 total) { check(total); });
+}
+
+QCoro::Task<HttpResponse> httpGet(QNetworkAccessManager *manager, QNetworkRequest request, HttpCancelToken *cancelToken,
+                                  HttpGetLimits limits)
 {
     const QPointer<HttpCancelToken> token(cancelToken);
     QPointer<QNetworkReply> reply = manager->get(request);
@@ -82,6 +112,8 @@ QCoro::Task<HttpResponse> httpGet(QNetworkAccessManager *manager, QNetworkReques
 
     if (token)
         token->registerReply(reply);
+    const auto exceeded = std::make_shared<QString>();
+    limitTransfer(reply, limits, exceeded);
     try {
         co_await finishedOf(reply);
     } catch (const CompleterAbandonedError &) {
@@ -89,6 +121,8 @@ QCoro::Task<HttpResponse> httpGet(QNetworkAccessManager *manager, QNetworkReques
     // A reply destroyed unfinished went with its manager, and so did whoever asked.
     if (!reply)
         throw HttpClientError(HttpClientError::Kind::cancelled, request.url(), QStringLiteral("The request was abandoned"));
+    if (!exceeded->isEmpty() && !(token && token->isCancelled()))
+        throw HttpClientError(HttpClientError::Kind::noResponse, request.url(), *exceeded);
     co_return readFinishedReply(*reply, token.data());
 }
 

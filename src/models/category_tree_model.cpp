@@ -3,6 +3,8 @@
 #include "ui/images/icon_image_store.h"
 #include "utils/strict_base64.h"
 
+#include <vector>
+
 namespace kiosk {
 
 CategoryTreeModel::CategoryTreeModel(QObject *parent)
@@ -144,17 +146,24 @@ bool CategoryTreeModel::isSelected(const FilesetCategoryModel &category) const
 void CategoryTreeModel::appendVisible(const FilesetCategoryPtr &category, int depth, QList<CategoryRow> &rows,
                                       QSet<qint64> &seen) const
 {
-    // Id 0 belongs to the made-up entry, and an id shown once is not shown again: the rows
-    // are keyed by id.
-    if (!category || category->id == globalCategoryId || seen.contains(category->id))
-        return;
-    seen.insert(category->id);
-    const bool expanded = !category->children.isEmpty() && m_expanded.contains(category->id);
-    rows.append({category, iconSourceOf(*category), depth, expanded, isSelected(*category)});
-    if (!expanded)
-        return;
-    for (const auto &[id, child] : sortCategories(category->children))
-        appendVisible(child, depth + 1, rows, seen);
+    // In reading order, without recursing: each expanded row's children (sorted) come
+    // right after it. Id 0 belongs to the made-up entry, and an id shown once is not shown
+    // again: the rows are keyed by id.
+    std::vector<std::pair<FilesetCategoryPtr, int>> pending{{category, depth}};
+    while (!pending.empty()) {
+        auto [node, level] = std::move(pending.back());
+        pending.pop_back();
+        if (!node || node->id == globalCategoryId || seen.contains(node->id))
+            continue;
+        seen.insert(node->id);
+        const bool expanded = !node->children.isEmpty() && m_expanded.contains(node->id);
+        rows.append({node, iconSourceOf(*node), level, expanded, isSelected(*node)});
+        if (!expanded)
+            continue;
+        const QList<FilesetCategoryPtr> children = sortCategories(node->children).values();
+        for (auto child = children.crbegin(); child != children.crend(); ++child)
+            pending.emplace_back(*child, level + 1);
+    }
 }
 
 void CategoryTreeModel::rebuild()

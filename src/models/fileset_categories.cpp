@@ -50,10 +50,12 @@ FilesetCategories trimCategories(const QList<FilesetCategoryPtr> &categories, co
                       + u" referenced in filesets is missing from categories list.");
                 break;
             }
-            if (!result.usedCategories.contains(current)) {
-                category->children.clear();
-                result.usedCategories.insert(current, category);
-            }
+            // An earlier walk went from here to the root (or to where it had to stop): the
+            // rest of this one would only meet what it recorded.
+            if (result.usedCategories.contains(current))
+                break;
+            category->children.clear();
+            result.usedCategories.insert(current, category);
             visited.insert(current);
             if (!category->parentId || cycleBreaks.contains(current))
                 break;

@@ -27,8 +27,21 @@ struct FilesetCategoryModel {
     // Filled by trimCategories; empty when made.
     FilesetCategoryMap children;
 
-    // Value equality over all fields, children compared by value (in any order).
+    FilesetCategoryModel() = default;
+    FilesetCategoryModel(const FilesetCategoryModel &) = default;
+    FilesetCategoryModel(FilesetCategoryModel &&) noexcept = default;
+    FilesetCategoryModel &operator=(const FilesetCategoryModel &other);
+    FilesetCategoryModel &operator=(FilesetCategoryModel &&other) noexcept;
+    // Lets go of the subtree without recursing: a chain of categories may be far deeper
+    // than the stack (the daemon's parent links are not bounded).
+    ~FilesetCategoryModel();
+
+    // Value equality over all fields, children compared by value (in any order). Walks the
+    // trees without recursing.
     bool operator==(const FilesetCategoryModel &other) const;
 };
+
+// Empties `children`, destroying the nodes no one else holds one level at a time.
+void releaseCategoryChildren(FilesetCategoryMap &children) noexcept;
 
 } // namespace kiosk

@@ -16,26 +16,30 @@ public:
 
     void insert(const K &key, V value)
     {
-        const auto found = m_index.constFind(key);
-        if (found != m_index.constEnd()) {
-            m_entries[*found].second = std::move(value);
+        const qsizetype at = indexOf(key);
+        if (at >= 0) {
+            m_entries[at].second = std::move(value);
             return;
         }
-        m_index.insert(key, m_entries.size());
         m_entries.append(Entry(key, std::move(value)));
+        if (!m_index.isEmpty())
+            m_index.insert(key, m_entries.size() - 1);
+        else if (m_entries.size() > smallSize)
+            buildIndex();
     }
 
-    bool contains(const K &key) const { return m_index.contains(key); }
+    bool contains(const K &key) const { return indexOf(key) >= 0; }
 
     // Removes the key; the others keep their order. False when it was not there.
     bool remove(const K &key)
     {
-        const auto found = m_index.constFind(key);
-        if (found == m_index.constEnd())
+        const qsizetype at = indexOf(key);
+        if (at < 0)
             return false;
-        const qsizetype at = *found;
-        m_index.erase(found);
         m_entries.removeAt(at);
+        if (m_index.isEmpty())
+            return true;
+        m_index.remove(key);
         for (auto it = m_index.begin(); it != m_index.end(); ++it) {
             if (*it > at)
                 --*it;
@@ -46,8 +50,8 @@ public:
     // The value under key, or nullptr.
     const V *find(const K &key) const
     {
-        const auto found = m_index.constFind(key);
-        return found == m_index.constEnd() ? nullptr : &m_entries[*found].second;
+        const qsizetype at = indexOf(key);
+        return at < 0 ? nullptr : &m_entries[at].second;
     }
 
     V value(const K &key, const V &fallback = V()) const
@@ -80,7 +84,8 @@ public:
     void reserve(qsizetype count)
     {
         m_entries.reserve(count);
-        m_index.reserve(count);
+        if (count > smallSize)
+            m_index.reserve(count);
     }
 
     void clear()
@@ -93,7 +98,33 @@ public:
     auto end() const { return m_entries.cend(); }
 
 private:
+    // Up to this many entries the keys are looked up by a scan and no index is kept: most
+    // maps (a category's children) are that small, and a hash table costs far more memory
+    // than its few entries.
+    static constexpr qsizetype smallSize = 8;
+
+    qsizetype indexOf(const K &key) const
+    {
+        if (m_index.isEmpty()) {
+            for (qsizetype i = 0; i < m_entries.size(); ++i) {
+                if (m_entries[i].first == key)
+                    return i;
+            }
+            return -1;
+        }
+        const auto found = m_index.constFind(key);
+        return found == m_index.constEnd() ? -1 : *found;
+    }
+
+    void buildIndex()
+    {
+        m_index.reserve(m_entries.size());
+        for (qsizetype i = 0; i < m_entries.size(); ++i)
+            m_index.insert(m_entries[i].first, i);
+    }
+
     QList<Entry> m_entries;
+    // Empty while there are at most smallSize entries.
     QHash<K, qsizetype> m_index;
 };
 

@@ -4,6 +4,7 @@
 #include "api/http_cancel_token.h"
 #include "api/http_get.h"
 #include "api/server_api_exception.h"
+#include "support/endless_http_server.h"
 #include "support/log_capture.h"
 #include "support/scoped_env.h"
 #include "support/task_observer.h"
@@ -232,6 +233,42 @@ private Q_SLOTS:
         QVERIFY(error->detail);
         QCOMPARE(*error->detail, log.records().constLast().errorText);
         QVERIFY(state.locked());
+    }
+
+    // A server that streams without end, or sends its headers and then nothing, costs at
+    // most the body bound or the time bound: the transfer is aborted and fails as a request
+    // that got no answer.
+    void boundedTransfers_data()
+    {
+        QTest::addColumn<bool>("silent");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("endless body") << false << QStringLiteral("larger than 1048576 bytes");
+        QTest::newRow("headers, then silence") << true << QStringLiteral("longer than 0 s");
+    }
+    void boundedTransfers()
+    {
+        QFETCH(bool, silent);
+        QFETCH(QString, reason);
+        test::EndlessHttpServer server("application/json", silent);
+        QVERIFY(server.listen());
+        DeviceLockedState state;
+        test::LogCapture log;
+        HttpGetLimits limits;
+        limits.maxDuration = std::chrono::milliseconds(silent ? 300 : 20'000);
+
+        auto result = test::observe(handleRequestErrors(
+            httpGet(&m_manager, QNetworkRequest(QUrl(QString::fromLatin1(server.url("/information")))), nullptr, limits),
+            &state));
+        QTRY_VERIFY_WITH_TIMEOUT(result->finished, 10'000);
+        const std::optional<Caught> error = serverApiError(result->error);
+        QVERIFY(error);
+        QCOMPARE(error->typeName, QStringLiteral("ServerApiException"));
+        QVERIFY(error->detail);
+        QVERIFY2(error->detail->contains(reason), qPrintable(*error->detail));
+        // The client took in about twice the bound (plus what the sockets buffer), not what
+        // the server could send.
+        QVERIFY2(server.bytesSent() < 16 * 1024 * 1024, qPrintable(QString::number(server.bytesSent())));
+        QTRY_COMPARE(server.closedByClient(), 1);
     }
 
     void cancelledMidRequest()

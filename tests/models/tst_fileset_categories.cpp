@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include "catalog/search_and_filter/fileset_matching.h"
 #include "models/fileset_categories.h"
 #include "support/log_capture.h"
 
@@ -188,6 +189,55 @@ private Q_SLOTS:
         QVERIFY(*first.rootCategories.value(1) == *second.rootCategories.value(1));
         QVERIFY(!(*first.rootCategories.value(1) == *other.rootCategories.value(1)));
         QVERIFY(!(*first.rootCategories.value(1) == *bare[0]));
+    }
+
+    // A chain of a million categories, the top selected: the subtree, the comparison and
+    // letting go of the tree walk it without recursing (100,000 used to overflow the stack).
+    void millionDeepChain()
+    {
+        constexpr qint64 depth = 1'000'000;
+        const auto chain = [] {
+            QList<FilesetCategoryPtr> list;
+            list.reserve(depth);
+            for (qint64 id = 1; id <= depth; ++id) {
+                auto category = std::make_shared<FilesetCategoryModel>();
+                category->id = id;
+                category->name = QStringLiteral("c");
+                if (id > 1)
+                    category->parentId = id - 1;
+                list.append(category);
+            }
+            return trimCategories(list, filesetsIn({depth}));
+        };
+        {
+            const FilesetCategories first = chain();
+            const FilesetCategories second = chain();
+            QCOMPARE(first.rootCategories.size(), 1);
+            const FilesetCategoryModel &top = *first.rootCategories.value(1);
+            QVERIFY(matchesCategory(filesetsIn({depth}).constFirst(), top, &first));
+            QVERIFY(!matchesCategory(filesetsIn({depth + 1}).constFirst(), top, &first));
+            QVERIFY(top == *second.rootCategories.value(1));
+            // A copy shares the nodes; assigning over it lets go of its share only.
+            FilesetCategoryModel copy = top;
+            copy = FilesetCategoryModel();
+            QVERIFY(top == *second.rootCategories.value(1));
+            second.usedCategories.value(depth)->name = QStringLiteral("else");
+            QVERIFY(!(top == *second.rootCategories.value(1)));
+        }
+        // The trees went at the end of the block.
+    }
+
+    // Each walk towards the root stops at the first category an earlier walk recorded: the
+    // missing parent at the top of a shared chain is met (and told) once, not once a fileset.
+    void walksStopAtRecordedCategories()
+    {
+        RecordingLog recorder;
+        const FilesetCategories result =
+            trimCategories(categories({"1:A:9", "2:B:1", "3:C:2", "4:D:3"}), filesetsIn({4, 3, 2}), recorder);
+        QCOMPARE(ids(result.usedCategories), QStringLiteral("4,3,2,1"));
+        QCOMPARE(tree(result.rootCategories), QStringLiteral("1(2(3(4)))"));
+        QCOMPARE(recorder.lines, (QStringList{"SEVERE Category ID 9 referenced in filesets is missing from categories list.",
+                                              "SEVERE Missing parent category 9, using root instead"}));
     }
 };
 

@@ -2,20 +2,28 @@
 
 #include <QSet>
 
+#include <vector>
+
 namespace kiosk {
 
 namespace {
 
-// The ids of a category and of its whole subtree. The visited set keeps a malformed
-// tree that loops from hanging the walk.
+// The ids of a category and of its whole subtree, walked without recursing (a chain may be
+// deeper than the stack). The visited set keeps a malformed tree that loops from hanging
+// the walk.
 void collectSubtreeIds(const FilesetCategoryModel &category, QSet<qint64> &ids)
 {
-    if (ids.contains(category.id))
-        return;
-    ids.insert(category.id);
-    for (const auto &[childId, child] : category.children) {
-        if (child)
-            collectSubtreeIds(*child, ids);
+    std::vector<const FilesetCategoryModel *> pending{&category};
+    while (!pending.empty()) {
+        const FilesetCategoryModel *node = pending.back();
+        pending.pop_back();
+        if (ids.contains(node->id))
+            continue;
+        ids.insert(node->id);
+        for (const auto &[childId, child] : node->children) {
+            if (child)
+                pending.push_back(child.get());
+        }
     }
 }
 

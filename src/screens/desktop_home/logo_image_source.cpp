@@ -2,6 +2,8 @@
 
 #include "data/ui_settings_file.h"
 #include "ui/images/icon_image_store.h"
+#include "utils/bounded_file.h"
+#include "utils/logging.h"
 
 namespace kiosk {
 
@@ -35,7 +37,19 @@ void LogoImageSource::update()
         break;
     case LogoSource::Kind::BuiltInAsset: m_source = fallback(); break;
     case LogoSource::Kind::SvgFile:
-    case LogoSource::Kind::BitmapFile: m_source = QUrl::fromLocalFile(logo.path); break;
+    case LogoSource::Kind::BitmapFile: {
+        // Read here, bounded, and shown through the icon provider like embedded data: it
+        // checks what the image refers to and how large it is before decoding it.
+        const BoundedFileRead read = readBoundedRegularFile(logo.path, maxLogoFileBytes);
+        if (!read.bytes || read.bytes->isEmpty()) {
+            logger().w(u"The logo file " + logo.path + u" is not shown: "
+                       + (read.bytes ? QStringLiteral("it is empty") : read.error));
+            m_source = fallback();
+        } else {
+            m_source = QUrl(iconImageSource(read.bytes));
+        }
+        break;
+    }
     }
 }
 

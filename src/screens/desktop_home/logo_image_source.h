@@ -11,7 +11,9 @@ namespace kiosk {
 // What the top bar's logo shows for a set of UI settings: the Base64 "logo_image" bytes
 // (through the icon image provider, which reads raster formats and SVG alike), else the
 // built-in logo when no logo file is named, else the logo file. `fallback` is the built-in
-// logo, for a source that turns out not to be an image.
+// logo, for a source that turns out not to be an image. The logo file is read when the
+// settings are given (a regular file of at most maxLogoFileBytes; anything else shows the
+// built-in logo, with a warning naming the file).
 class LogoImageSource : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -22,6 +24,8 @@ class LogoImageSource : public QObject {
     Q_PROPERTY(bool svgFile READ isSvgFile NOTIFY sourceChanged)
 
 public:
+    static constexpr qint64 maxLogoFileBytes = 8 * 1024 * 1024;
+
     explicit LogoImageSource(QObject *parent = nullptr);
 
     const UiSettingsModel &uiSettings() const { return m_settings; }

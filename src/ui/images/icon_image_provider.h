@@ -1,22 +1,42 @@
 #pragma once
 
-#include <QQuickImageProvider>
+#include <QImage>
+#include <QQuickAsyncImageProvider>
+#include <QSize>
+#include <QString>
+#include <QThreadPool>
+
+#include <chrono>
+#include <functional>
 
 namespace kiosk {
 
 class IconImageStore;
 
-// The image provider "icon" that shows IconImageStore's bytes: "image://icon/<key>". It
-// asks to be loaded off the window's thread, so decoding many icons at once never stalls
-// the window; the store decodes each key and size once.
-class IconImageProvider : public QQuickImageProvider {
+// The image provider "icon" that shows IconImageStore's bytes: "image://icon/<key>". Each
+// image is decoded on a pool of threads of its own, so one slow decode never holds up the
+// others (Qt Quick's own loader is a single thread), and an image not decoded within
+// `timeout` fails to load; its decode runs on, its result is dropped. The store decodes
+// each key and size once.
+class IconImageProvider : public QQuickAsyncImageProvider {
 public:
-    explicit IconImageProvider(IconImageStore &store);
+    // The image of an id at a size (and the original size), or a null image.
+    using Decode = std::function<QImage(const QString &id, const QSize &requestedSize, QSize *originalSize)>;
 
-    QImage requestImage(const QString &id, QSize *size, const QSize &requestedSize) override;
+    static constexpr int decodeThreads = 4;
+    static constexpr std::chrono::milliseconds defaultTimeout{10'000};
+
+    explicit IconImageProvider(IconImageStore &store);
+    // Decodes with `decode` instead of a store (for tests).
+    explicit IconImageProvider(Decode decode, std::chrono::milliseconds timeout = defaultTimeout);
+    ~IconImageProvider() override;
+
+    QQuickImageResponse *requestImageResponse(const QString &id, const QSize &requestedSize) override;
 
 private:
-    IconImageStore &m_store;
+    Decode m_decode;
+    std::chrono::milliseconds m_timeout;
+    QThreadPool m_pool;
 };
 
 } // namespace kiosk

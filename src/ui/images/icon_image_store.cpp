@@ -1,6 +1,10 @@
 #include "ui/images/icon_image_store.h"
 
+#include "ui/images/image_checks.h"
+#include "utils/logging.h"
+
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QImageReader>
 #include <QMutexLocker>
 
@@ -22,6 +26,16 @@ QSize decodeSize(const QSize &natural, const QSize &requested)
     if (height > 0)
         return QSize(qMax(1, qRound(double(natural.width()) * height / natural.height())), height);
     return natural;
+}
+
+// Told on the window's thread: decoding runs on Qt's loader threads, the log does not.
+void warnRefused(const QString &key, const QString &reason)
+{
+    QCoreApplication *application = QCoreApplication::instance();
+    if (!application)
+        return;
+    QMetaObject::invokeMethod(
+        application, [key, reason] { logger().w(u"Icon " + key + u" is not shown: " + reason); }, Qt::QueuedConnection);
 }
 
 } // namespace
@@ -135,13 +149,18 @@ QImage IconImageStore::image(const QString &key, const QSize &requestedSize, QSi
 
     // Decoded outside the lock: another thread may decode the same image meanwhile, which
     // only costs time; the one stored last stays.
+    if (const std::optional<QString> refusal = imageRefusal(bytes)) {
+        warnRefused(key, *refusal);
+        return {};
+    }
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
     const QSize natural = reader.size();
     if (natural.isValid() && !natural.isEmpty()) {
-        // Vector images are drawn at the size asked for, bitmaps are scaled to it.
-        const QSize size = decodeSize(natural, requestedSize);
+        // Vector images are drawn at the size asked for, bitmaps are scaled to it; neither
+        // beyond the pixel bound.
+        const QSize size = boundedDecodeSize(decodeSize(natural, requestedSize));
         if (size != natural)
             reader.setScaledSize(size);
     }

@@ -1,6 +1,7 @@
 #include "ui/images/web_image_network.h"
 
 #include "api/desktop/client_tls_configuration.h"
+#include "api/http_get.h"
 
 #include <QMutexLocker>
 #include <QNetworkRequest>
@@ -30,11 +31,18 @@ WebImageNetworkAccessManager::WebImageNetworkAccessManager(std::shared_ptr<WebIm
 QNetworkReply *WebImageNetworkAccessManager::createRequest(Operation op, const QNetworkRequest &request,
                                                            QIODevice *outgoingData)
 {
-    if (request.url().scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) != 0)
-        return QNetworkAccessManager::createRequest(op, request, outgoingData);
-    QNetworkRequest trusted(request);
-    trusted.setSslConfiguration(m_trust->configuration());
-    return QNetworkAccessManager::createRequest(op, trusted, outgoingData);
+    QNetworkReply *reply = nullptr;
+    if (request.url().scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) != 0) {
+        reply = QNetworkAccessManager::createRequest(op, request, outgoingData);
+    } else {
+        QNetworkRequest trusted(request);
+        trusted.setSslConfiguration(m_trust->configuration());
+        reply = QNetworkAccessManager::createRequest(op, trusted, outgoingData);
+    }
+    // Qt Quick buffers the whole body before decoding it: a server that streams without end
+    // would fill the memory.
+    limitTransfer(reply, HttpGetLimits{maxImageBytes, maxImageDuration});
+    return reply;
 }
 
 } // namespace kiosk

@@ -5,6 +5,7 @@
 #include <QQmlNetworkAccessManagerFactory>
 #include <QSslConfiguration>
 
+#include <chrono>
 #include <memory>
 #include <optional>
 
@@ -35,9 +36,14 @@ private:
     const std::shared_ptr<WebImageTrust> m_trust;
 };
 
-// A manager that gives every HTTPS request the trust's TLS settings.
+// A manager that gives every HTTPS request the trust's TLS settings. Every transfer is
+// bounded (an image larger than maxImageBytes, or one taking longer than maxImageDuration,
+// is aborted, and the image fails to load).
 class WebImageNetworkAccessManager : public QNetworkAccessManager {
 public:
+    static constexpr qint64 maxImageBytes = 8 * 1024 * 1024;
+    static constexpr std::chrono::milliseconds maxImageDuration{60'000};
+
     WebImageNetworkAccessManager(std::shared_ptr<WebImageTrust> trust, QObject *parent);
 
 protected:

@@ -1,10 +1,18 @@
 #include "app/qml_module_import.h"
 
 #include "support/qml_scene.h"
+#include "ui/images/icon_image_provider.h"
 #include "ui/images/icon_image_store.h"
+#include "ui/images/image_checks.h"
 
 #include <QBuffer>
+#include <QFile>
+#include <QQuickImageResponse>
+#include <QSemaphore>
+#include <QTemporaryDir>
 #include <QtTest>
+
+#include <sys/stat.h>
 
 using namespace kiosk;
 
@@ -22,6 +30,29 @@ QByteArray encoded(QColor color, QSize size, const char *format = "PNG")
 }
 
 const QByteArray svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 32 32\"><rect width=\"32\" height=\"16\" fill=\"#ff0000\"/></svg>";
+
+QByteArray svgHolding(const QByteArray &inner)
+{
+    return "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
+           "viewBox=\"0 0 32 32\">" + inner + "</svg>";
+}
+
+QByteArray pngDataAddress()
+{
+    return "data:image/png;base64," + encoded(Qt::blue, QSize(4, 4)).toBase64();
+}
+
+// A picture of more than maxImagePixels pixels that compresses to little (one bit a pixel).
+QByteArray bombPng()
+{
+    QImage image(4100, 4100, QImage::Format_Mono);
+    image.fill(0);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
 
 } // namespace
 
@@ -134,6 +165,109 @@ private Q_SLOTS:
         QTRY_COMPARE(scene.find(QStringLiteral("second"))->property("status").toInt(), 1);
         QCOMPARE(scene.find(QStringLiteral("first"))->property("implicitWidth").toReal(), 32.0);
         QCOMPARE(IconImageStore::shared().decodeCount(), 1);
+    }
+
+    // What reaches a decoder: SVG that draws only what it holds, bitmaps whose header
+    // tells a size within the pixel bound.
+    void refusedBeforeDecoding_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("plain SVG") << svg << false;
+        QTest::newRow("SVG, local file image") << svgHolding("<image href=\"/etc/hostname\" width=\"32\" height=\"32\"/>") << true;
+        QTest::newRow("SVG, xlink file address") << svgHolding("<image xlink:href=\"file:///etc/hostname\" width=\"9\" height=\"9\"/>") << true;
+        QTest::newRow("SVG, web address") << svgHolding("<image href=\"https://example.test/a.png\"/>") << true;
+        QTest::newRow("SVG, relative name in <use>") << svgHolding("<use href=\"other.svg#a\"/>") << true;
+        QTest::newRow("SVG, reference within") << svgHolding("<defs><rect id=\"a\" width=\"4\" height=\"4\"/></defs><use xlink:href=\"#a\"/>") << false;
+        QTest::newRow("SVG, data: PNG inside") << svgHolding("<image href=\"" + pngDataAddress() + "\" width=\"32\" height=\"32\"/>") << false;
+        QTest::newRow("SVG, data: SVG inside") << svgHolding("<image href=\"data:image/svg+xml;base64," + svgHolding("<image href=\"/etc/hostname\"/>").toBase64() + "\"/>") << true;
+        QTest::newRow("SVG, data: bomb inside") << svgHolding("<image href=\"data:image/png;base64," + bombPng().toBase64() + "\"/>") << true;
+        QTest::newRow("SVG, gradient by reference") << svgHolding("<linearGradient id=\"g\"/><rect fill=\"url(#g)\" width=\"4\" height=\"4\"/>") << false;
+        QTest::newRow("SVG, style url() to a file") << svgHolding("<rect style=\"fill:url(/tmp/x.svg#g)\" width=\"4\" height=\"4\"/>") << true;
+        QTest::newRow("SVG, style sheet import") << svgHolding("<style>@import \"/tmp/x.css\";</style>") << true;
+        QTest::newRow("SVG, entity naming a file") << QByteArray("<!DOCTYPE svg [<!ENTITY f \"/etc/hostname\">]>" + svgHolding("<image href=\"&f;\"/>")) << true;
+        QTest::newRow("compressed SVG") << QByteArray("\x1f\x8b\x08\x00\x00\x00\x00\x00", 8) << true;
+        QTest::newRow("PNG 40x40") << encoded(Qt::red, QSize(40, 40)) << false;
+        QTest::newRow("PNG 4096x4096 (at the bound)") << QByteArray() << false;
+        QTest::newRow("PNG 4100x4100") << bombPng() << true;
+    }
+    void refusedBeforeDecoding()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, refused);
+        if (bytes.isEmpty()) {
+            QImage image(4096, 4096, QImage::Format_Mono);
+            image.fill(0);
+            QBuffer buffer(&bytes);
+            buffer.open(QIODevice::WriteOnly);
+            QVERIFY(image.save(&buffer, "PNG"));
+        }
+        const std::optional<QString> refusal = imageRefusal(bytes);
+        QVERIFY2(refusal.has_value() == refused, refusal ? qPrintable(*refusal) : "accepted");
+        // The store shows nothing for what is refused (and decodes nothing).
+        IconImageStore store;
+        const QString key = store.keyFor(bytes);
+        QCOMPARE(store.image(key, QSize(32, 32)).isNull(), refused);
+    }
+
+    // An SVG icon naming a pipe used to block Qt Quick's one loader thread, so every icon
+    // after it stayed blank: it is refused, and the next icon shows.
+    void svgNamingAPipeBlocksNothing()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString fifo = dir.filePath(QStringLiteral("pipe"));
+        QCOMPARE(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        IconImageStore::shared().clear();
+        const QString blocking = IconImageStore::shared().sourceFor(
+            svgHolding("<image xlink:href=\"" + QFile::encodeName(fifo) + "\" width=\"32\" height=\"32\"/>"));
+        const QString plain = IconImageStore::shared().sourceFor(encoded(Qt::green, QSize(8, 8)));
+        test::QmlScene scene;
+        QQuickItem *root = scene.load(QStringLiteral(
+            "Row { Image { objectName: \"first\"; asynchronous: true; sourceSize: Qt.size(32, 32) }"
+            " Image { objectName: \"second\"; asynchronous: true; sourceSize: Qt.size(32, 32) } }"));
+        QVERIFY2(root, qPrintable(scene.errors()));
+        scene.find(QStringLiteral("first"))->setProperty("source", blocking);
+        QTest::qWait(100);
+        scene.find(QStringLiteral("second"))->setProperty("source", plain);
+        QTRY_COMPARE_WITH_TIMEOUT(scene.find(QStringLiteral("second"))->property("status").toInt(), 1, 5000);
+        QTRY_COMPARE(scene.find(QStringLiteral("first"))->property("status").toInt(), 3); // Image.Error
+    }
+
+    // A decode that does not end never holds up the others, and fails after the time bound.
+    void slowDecodeFailsAloneAtItsTimeBound()
+    {
+        auto release = std::make_shared<QSemaphore>();
+        IconImageProvider provider(
+            [release](const QString &id, const QSize &, QSize *) {
+                if (id == u"slow")
+                    release->acquire();
+                QImage image(4, 4, QImage::Format_ARGB32);
+                image.fill(Qt::red);
+                return image;
+            },
+            std::chrono::milliseconds(300));
+        std::unique_ptr<QQuickImageResponse> slow(provider.requestImageResponse(QStringLiteral("slow"), QSize()));
+        QSignalSpy slowDone(slow.get(), &QQuickImageResponse::finished);
+        QList<std::shared_ptr<QQuickImageResponse>> others;
+        QList<std::shared_ptr<QSignalSpy>> spies;
+        for (int i = 0; i < 2 * IconImageProvider::decodeThreads; ++i) {
+            others.append(std::shared_ptr<QQuickImageResponse>(
+                provider.requestImageResponse(u"fast" + QString::number(i), QSize())));
+            spies.append(std::make_shared<QSignalSpy>(others.last().get(), &QQuickImageResponse::finished));
+        }
+        for (qsizetype i = 0; i < others.size(); ++i) {
+            QTRY_COMPARE(spies[i]->size(), 1);
+            QVERIFY(others[i]->errorString().isEmpty());
+            std::unique_ptr<QQuickTextureFactory> texture(others[i]->textureFactory());
+            QVERIFY(texture);
+        }
+        QTRY_COMPARE(slowDone.size(), 1);
+        QVERIFY(!slow->errorString().isEmpty());
+        QVERIFY(!slow->textureFactory());
+        release->release(); // the decode ends now; its result goes nowhere
+        slow.reset();
+        QTest::qWait(50);
     }
 };
 

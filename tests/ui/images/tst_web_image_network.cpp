@@ -1,6 +1,7 @@
 #include "app/qml_module_import.h"
 
 #include "api/desktop/client_tls_configuration.h"
+#include "support/endless_http_server.h"
 #include "support/qml_scene.h"
 #include "support/scoped_env.h"
 #include "support/test_pki.h"
@@ -99,6 +100,21 @@ private Q_SLOTS:
         QVERIFY(server.listen());
         server.setReply("/icon.png", {200, "image/png", pngBytes()});
         QCOMPARE(loadStatus(scene, server), 1);
+    }
+
+    // An icon whose server streams without end fails to load once the bound has come (it
+    // used to be buffered until the memory ran out).
+    void endlessImageFailsAtItsBound()
+    {
+        EndlessHttpServer server("image/png");
+        QVERIFY(server.listen());
+        QmlScene scene;
+        QQuickItem *image = scene.load(QStringLiteral("Image { asynchronous: true }"));
+        QVERIFY2(image, qPrintable(scene.errors()));
+        image->setProperty("source", QUrl(QString::fromLatin1(server.url("/icon.png"))));
+        QTRY_COMPARE_WITH_TIMEOUT(image->property("status").toInt(), 3, 15000); // Image.Error
+        QVERIFY2(server.bytesSent() < 48 * 1024 * 1024, qPrintable(QString::number(server.bytesSent())));
+        QTRY_COMPARE(server.closedByClient(), 1);
     }
 };
 
