@@ -34,6 +34,8 @@ int main(int argc, char *argv[])
     // (its name and icon) by it.
     QGuiApplication::setDesktopFileName(QString::fromLatin1(kiosk::desktopEntryId));
     const std::unique_ptr<QCoreApplication> app = kiosk::createApplication(argc, argv, options);
+    if (!app)
+        return 1; // no display for the window; the reason is printed
     // For window lists that do not go by the desktop entry: the installed icon (none when
     // the program runs from its build directory). Verify mode has no windows.
     if (qobject_cast<QGuiApplication *>(app.get()))
