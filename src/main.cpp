@@ -4,6 +4,7 @@
 #include "app/command_line.h"
 #include "app/qml_module_import.h"
 #include "app/startup.h"
+#include "services/desktop_entry.h"
 
 #include <QGuiApplication>
 #include <QIcon>
@@ -13,13 +14,6 @@
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
-
-namespace {
-
-// The name of the installed desktop entry and of the application icon in the icon theme.
-constexpr auto desktopId = "example.tessaro.kiosk";
-
-} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -38,12 +32,14 @@ int main(int argc, char *argv[])
     }
     // The installed desktop entry's name: Wayland compositors match the window to the entry
     // (its name and icon) by it.
-    QGuiApplication::setDesktopFileName(QString::fromLatin1(desktopId));
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(kiosk::desktopEntryId));
     const std::unique_ptr<QCoreApplication> app = kiosk::createApplication(argc, argv, options);
+    if (!app)
+        return 1; // no display for the window; the reason is printed
     // For window lists that do not go by the desktop entry: the installed icon (none when
     // the program runs from its build directory). Verify mode has no windows.
     if (qobject_cast<QGuiApplication *>(app.get()))
-        QGuiApplication::setWindowIcon(QIcon::fromTheme(QString::fromLatin1(desktopId)));
+        QGuiApplication::setWindowIcon(QIcon::fromTheme(QString::fromLatin1(kiosk::desktopEntryId)));
     kiosk::KioskStartup startup(options);
     QObject::connect(&startup, &kiosk::KioskStartup::finished, app.get(), [](int status) { QCoreApplication::exit(status); });
     startup.start();

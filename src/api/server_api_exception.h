@@ -38,6 +38,15 @@ public:
     QString typeName() const override { return QStringLiteral("ServerApiTimeoutException"); }
 };
 
+// The request could not be sent: there is no connection to the daemon (it is being opened,
+// or the daemon is away). Nothing waits for an answer; the connection's next opening is
+// announced as updates, which is when asking again makes sense.
+class ServerApiNotConnectedException : public ServerApiException {
+public:
+    ServerApiNotConnectedException() : ServerApiException(QStringLiteral("Not connected")) {}
+    QString typeName() const override { return QStringLiteral("ServerApiNotConnectedException"); }
+};
+
 // The details query names a fileset the catalog does not list.
 class ServerApiNotFoundException : public ServerApiException {
 public:

@@ -79,9 +79,10 @@ Item {
                 makeContent()
                 open()
             }
+            // Only the user closes a popup itself; the program removes the route instead.
             onClosed: {
                 if (route && route.active)
-                    Navigator.removeRoute(route)
+                    Navigator.dismiss(route)
             }
         }
     }

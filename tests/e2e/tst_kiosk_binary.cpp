@@ -47,7 +47,9 @@ struct KioskEnvironment {
         writeFile(configPath(), xmlPlistOf({{QStringLiteral("kioskPort"), qint64(daemonPort)}}));
     }
 
-    void start(QProcess &process, const QStringList &arguments) const
+    // `display`: the platform and display variables to give, instead of the offscreen platform.
+    void start(QProcess &process, const QStringList &arguments,
+               const std::optional<QMap<QString, QString>> &display = std::nullopt) const
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("HOME"), home());
@@ -56,6 +58,12 @@ struct KioskEnvironment {
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeDir());
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
+        if (display) {
+            for (const char *name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+                env.remove(QString::fromLatin1(name));
+            for (auto it = display->cbegin(); it != display->cend(); ++it)
+                env.insert(it.key(), it.value());
+        }
         process.setProcessEnvironment(env);
         process.start(QStringLiteral(KIOSK_BINARY_DIR) + QStringLiteral("/src/tessaro-kiosk"), arguments);
     }
@@ -138,6 +146,51 @@ private Q_SLOTS:
         QVERIFY(log.open(QIODevice::ReadOnly));
         const QByteArray logged = log.readAll();
         QCOMPARE(logged.contains("[main] Verify command sent") || logged.contains("[main] Could not send verify command"), !silent);
+    }
+
+    // Started where there is no display (over SSH, say): one line and status 1, not an abort
+    // in the platform plug-in; the windowless options need no display.
+    void withoutDisplay_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QStringList>("variables"); // NAME=VALUE
+        QTest::addColumn<int>("status");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("no variables") << QStringList() << QStringList() << 1 << true;
+        QTest::newRow("empty DISPLAY") << QStringList() << QStringList{"DISPLAY="} << 1 << true;
+        QTest::newRow("X11 asked, no DISPLAY") << QStringList() << QStringList{"QT_QPA_PLATFORM=xcb", "WAYLAND_DISPLAY=wayland-9"} << 1 << true;
+        QTest::newRow("DISPLAY of no server") << QStringList() << QStringList{"DISPLAY=:97", "QT_QPA_PLATFORM=xcb"} << 1 << true;
+        QTest::newRow("verify") << QStringList{"--verify", "--silent"} << QStringList() << 1 << false;
+        QTest::newRow("help") << QStringList{"--help"} << QStringList() << 0 << false;
+        QTest::newRow("version") << QStringList{"--version"} << QStringList() << 0 << false;
+    }
+    void withoutDisplay()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QStringList, variables);
+        QFETCH(int, status);
+        QFETCH(bool, refused);
+        FakeTessd tessd;
+        QVERIFY(tessd.listen());
+        tessd.refuse();
+        KioskEnvironment environment(tessd.port());
+        QMap<QString, QString> display;
+        for (const QString &variable : std::as_const(variables))
+            display.insert(variable.section(u'=', 0, 0), variable.section(u'=', 1));
+        QProcess kiosk;
+        environment.start(kiosk, arguments, display);
+        QTRY_VERIFY_WITH_TIMEOUT(finished(kiosk), kTimeout);
+        const QByteArray err = kiosk.readAllStandardError();
+        QCOMPARE(kiosk.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(kiosk.exitCode(), status);
+        const QByteArray line = "tessaro-kiosk: no display to open the window on (DISPLAY / WAYLAND_DISPLAY); use --verify "
+                                "to verify the device without a window\n";
+        if (!refused)
+            QVERIFY2(!err.contains(line), err.constData());
+        else if (display.contains(QStringLiteral("DISPLAY")) && !display.value(QStringLiteral("DISPLAY")).isEmpty())
+            QVERIFY2(err.endsWith(line), err.constData()); // after Qt's own lines about the server
+        else
+            QCOMPARE(err, line);
     }
 
     void notExactOptionStartsInteractiveMode()

@@ -311,9 +311,14 @@ void TessdConnection::stopWaiting()
 
 QCoro::Task<void> TessdConnection::send(MsgWrapper envelope, std::function<void()> onSent)
 {
+    co_await trySend(std::move(envelope), std::move(onSent));
+}
+
+QCoro::Task<bool> TessdConnection::trySend(MsgWrapper envelope, std::function<void()> onSent)
+{
     if (!m_connected || !m_socket) {
         m_logger->e(QStringLiteral("Cannot send message to tessd as it is not connected"));
-        co_return;
+        co_return false;
     }
     const QPointer<TessdConnection> self(this);
     // The frame goes into the socket's buffer whole and at once, so frames of overlapping
@@ -324,12 +329,13 @@ QCoro::Task<void> TessdConnection::send(MsgWrapper envelope, std::function<void(
     } catch (const SocketError &error) {
         if (self)
             m_logger->e(QStringLiteral("Failed to write message to tessd"), &error);
-        co_return;
+        co_return false;
     }
     if (!self)
-        co_return;
+        co_return false;
     if (onSent)
         onSent();
+    co_return true;
 }
 
 } // namespace kiosk

@@ -74,6 +74,8 @@ public:
     // makeEnvelope builds for it and waits for the answer of type Answer (at most
     // responseTimeout(); ServerApiTimeoutException then). The request is registered before
     // the send, so an answer can never come before it exists, and removed on every way out.
+    // A request that cannot be sent (no connection, or its frame could not be written)
+    // fails at once with ServerApiNotConnectedException instead of waiting out the limit.
     template<typename Answer>
     QCoro::Task<Answer> exchange(std::function<MsgWrapper(qint64 requestId)> makeEnvelope);
 
@@ -100,6 +102,8 @@ private:
         std::exception_ptr error;
     };
 
+    // send() that tells whether the frame was handed on.
+    QCoro::Task<bool> trySend(MsgWrapper envelope, std::function<void()> onSent);
     QCoro::Task<void> loop();
     QCoro::Task<AttemptFailure> openConnection(quint16 port);
     void onConnected(QTcpSocket *socket);
@@ -135,8 +139,9 @@ QCoro::Task<Answer> TessdConnection::exchange(std::function<MsgWrapper(qint64 re
 {
     const QPointer<TessdConnection> self(this);
     const qint64 id = m_pendingRequests.newRequest();
+    bool sent = false;
     try {
-        co_await send(makeEnvelope(id), {});
+        sent = co_await trySend(makeEnvelope(id), {});
     } catch (...) {
         // A request whose frame never went out must not wait for its answer.
         if (self)
@@ -145,6 +150,10 @@ QCoro::Task<Answer> TessdConnection::exchange(std::function<MsgWrapper(qint64 re
     }
     if (!self)
         throw ServerApiCancelledException();
+    if (!sent) {
+        m_pendingRequests.removeRequest(id);
+        throw ServerApiNotConnectedException();
+    }
     co_return co_await m_pendingRequests.waitForResponse<Answer>(id);
 }
 

@@ -24,6 +24,7 @@ FocusScope {
     DesktopFilesetDetailsScreenState {
         id: detailsState
         filesetRevisionId: screen.filesetRevisionId !== undefined ? screen.filesetRevisionId : -1
+        route: screen.route
     }
     Component.onDestruction: detailsState.dispose()
 

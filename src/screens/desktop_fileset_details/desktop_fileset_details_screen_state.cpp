@@ -48,6 +48,23 @@ void DesktopFilesetDetailsScreenState::setFilesetRevisionId(qint64 id)
     Q_EMIT filesetRevisionIdChanged();
 }
 
+void DesktopFilesetDetailsScreenState::setRoute(Route *route)
+{
+    if (m_route == route)
+        return;
+    disconnect(m_routeSubscription);
+    m_route = route;
+    if (m_route) {
+        m_routeSubscription = connect(m_route, &Route::activeChanged, this, [this] {
+            if (m_route && !m_route->isActive())
+                dispose();
+        });
+        if (!m_route->isActive())
+            dispose();
+    }
+    Q_EMIT routeChanged();
+}
+
 int DesktopFilesetDetailsScreenState::bannerStatus() const
 {
     return int(m_bannerStatus.value_or(ConnectionStatus::connected));
@@ -100,6 +117,7 @@ void DesktopFilesetDetailsScreenState::dispose()
         return;
     m_disposed = true;
     disconnect(m_refreshSubscription);
+    disconnect(m_routeSubscription);
     if (m_cancelToken)
         m_cancelToken->cancel();
 }

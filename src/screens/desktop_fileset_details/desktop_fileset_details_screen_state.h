@@ -6,6 +6,7 @@
 #include "models/fileset_model.h"
 #include "screens/desktop_fileset_details/fileset_details_content.h"
 #include "ui/fileset_handle.h"
+#include "ui/navigation/route.h"
 
 #include <QCoro/QCoroTask>
 #include <QMetaObject>
@@ -28,12 +29,17 @@ class TranslateTexts;
 // the fileset has left the catalog or the device is locked or missing.
 //
 // The view makes it (componentComplete starts it); tests make it with a daemon API and
-// call initState() themselves. Whatever arrives after dispose() is dropped.
+// call initState() themselves. Whatever arrives after dispose() is dropped. The screen is
+// disposed as soon as its route leaves the navigation stack, not when the page is deleted
+// later: a catalog update handled in between must not act for a page that is gone (its
+// redirect home would close the notice the home screen has just opened).
 class DesktopFilesetDetailsScreenState : public QObject, public QQmlParserStatus {
     Q_OBJECT
     QML_ELEMENT
     Q_INTERFACES(QQmlParserStatus)
 
+    // The page's route; the screen is disposed once it has left the stack.
+    Q_PROPERTY(kiosk::Route *route READ route WRITE setRoute NOTIFY routeChanged)
     Q_PROPERTY(qint64 filesetRevisionId READ filesetRevisionId WRITE setFilesetRevisionId NOTIFY filesetRevisionIdChanged)
     Q_PROPERTY(bool isLoading READ isLoading NOTIFY loadStateChanged)
     // The last load failed (the failed-to-load view).
@@ -68,6 +74,8 @@ public:
     // was handed on to be opened.
     Q_INVOKABLE bool openLink(const QString &link);
 
+    Route *route() const { return m_route; }
+    void setRoute(Route *route);
     qint64 filesetRevisionId() const { return m_filesetRevisionId; }
     void setFilesetRevisionId(qint64 id);
     bool isLoading() const { return m_isLoading; }
@@ -83,6 +91,7 @@ public:
     void componentComplete() override { initState(); }
 
 Q_SIGNALS:
+    void routeChanged();
     void filesetRevisionIdChanged();
     void loadStateChanged();
     void bannerChanged();
@@ -96,6 +105,8 @@ private:
 
     QPointer<ServerApi> m_api;
     QPointer<Navigator> m_navigator;
+    QPointer<Route> m_route;
+    QMetaObject::Connection m_routeSubscription;
     Reporter m_reporter;
     qint64 m_filesetRevisionId = -1;
     CancelTokenPtr m_cancelToken;

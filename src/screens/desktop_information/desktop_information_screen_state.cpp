@@ -143,11 +143,13 @@ void DesktopInformationScreenState::dispose()
 
 void DesktopInformationScreenState::onRefreshTick()
 {
-    if (!isShown() || !m_api)
+    if (!isShown() || !m_api || m_refreshing)
         return;
+    // The previous tick's load has ended; nothing waits on its token any more.
     if (m_cancelToken)
         m_cancelToken->cancel();
     m_cancelToken = m_api->newCancelToken();
+    m_refreshing = true;
     fetchInformation(m_cancelToken);
 }
 
@@ -156,6 +158,15 @@ QCoro::Task<void> DesktopInformationScreenState::fetchInformation(CancelTokenPtr
     const QPointer<DesktopInformationScreenState> self(this);
     const QPointer<ServerApi> api = m_api;
     PackageInfoService *packageInfo = m_packageInfo;
+    // However the load ends, the next tick may start one.
+    struct Running {
+        const QPointer<DesktopInformationScreenState> &owner;
+        ~Running()
+        {
+            if (owner)
+                owner->m_refreshing = false;
+        }
+    } running{self};
     try {
         if (packageInfo) {
             VersionInfo version = co_await packageInfo->getVersionInfo();
@@ -186,8 +197,9 @@ QCoro::Task<void> DesktopInformationScreenState::fetchCompanyInformation()
     const QPointer<ServerApi> api = m_api;
     if (!api)
         co_return;
-    // The tick's token when there is one, so that the next tick ends a slow request.
-    const CancelTokenPtr token = m_cancelToken ? m_cancelToken : m_screenToken;
+    // The screen's token: a slow answer is still taken (the ticks do not end it), and
+    // closing the screen ends the wait.
+    const CancelTokenPtr token = m_screenToken;
     try {
         InformationScreenModel company = co_await api->getGeneralInformation(token);
         if (!self || !isShown() || (token && token->isCancelled()))

@@ -33,8 +33,9 @@ class ServerApi;
 // information from the management server, fetched at start and again on every catalog
 // update until it has arrived once.
 //
-// Each tick cancels the cancel token of the previous tick and loads with a new one, so a
-// load still running at the next tick ends as cancelled and shows nothing. A load's result
+// A tick while the previous tick's load is still running leaves that load running and
+// skips (cancelling it would leave a daemon that answers in more than one interval
+// loading forever); otherwise it loads with a new cancel token. A load's result
 // is taken only while the screen is shown: closing the screen (its route leaving the stack
 // or this object going away) stops the timer and the subscription and cancels every
 // outstanding wait; a result that still arrives is dropped. A locked or missing device
@@ -84,7 +85,8 @@ public:
     void start();
     // Stops the timer and the subscription and cancels the outstanding waits (once).
     void dispose();
-    // What one tick of the timer does: cancel the previous token, take a new one, load.
+    // What one tick of the timer does: nothing while the last tick's load runs; otherwise
+    // take a new token and load.
     void onRefreshTick();
 
     Route *route() const { return m_route; }
@@ -94,6 +96,8 @@ public:
     bool isTimerActive() const { return m_refreshTimer.isActive(); }
     bool isSubscribed() const { return bool(m_refreshSubscription); }
     bool isShown() const;
+    // A tick's load of the device information is under way.
+    bool isRefreshing() const { return m_refreshing; }
 
     // The state.
     const std::optional<DesktopInformationModel> &desktopInformation() const { return m_desktopInformation; }
@@ -178,7 +182,7 @@ private:
     std::optional<VersionInfo> m_versionInfo;
     // The current tick's token; none until the first tick.
     CancelTokenPtr m_cancelToken;
-    // Ends the company fetches made before the first tick when the screen closes.
+    // The company fetches' token, cancelled when the screen closes.
     CancelTokenPtr m_screenToken;
     QTimer m_refreshTimer;
     QMetaObject::Connection m_refreshSubscription;
@@ -187,6 +191,7 @@ private:
     View m_view;
     bool m_started = false;
     bool m_disposed = false;
+    bool m_refreshing = false;
 };
 
 } // namespace kiosk

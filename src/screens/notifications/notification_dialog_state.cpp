@@ -68,7 +68,7 @@ void NotificationDialogState::close()
         return;
     // The navigator that made the route owns it.
     Navigator *navigator = qobject_cast<Navigator *>(m_route->parent());
-    (navigator ? navigator : Navigator::instance())->removeRoute(m_route);
+    (navigator ? navigator : Navigator::instance())->dismiss(m_route);
 }
 
 void NotificationDialogState::openLink()

@@ -35,7 +35,8 @@ public:
 
     // What the button of that kind does.
     Q_INVOKABLE void trigger(const QString &kind);
-    // Closes the dialog (its route leaves the navigation stack).
+    // Closes the dialog as the user's choice (its route leaves the navigation stack,
+    // marked closed by the user, which acknowledges the notification).
     Q_INVOKABLE void close();
     // Opens the address through openUrl; the dialog stays.
     Q_INVOKABLE void openLink();

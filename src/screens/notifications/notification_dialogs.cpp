@@ -47,7 +47,7 @@ Navigator *NotificationDialogs::navigator() const
     return m_navigator ? m_navigator.data() : Navigator::instance();
 }
 
-QCoro::Task<void> NotificationDialogs::showNotification(QObject *context, NotificationModel notification)
+QCoro::Task<bool> NotificationDialogs::showNotification(QObject *context, NotificationModel notification)
 {
     const QPointer<QObject> asker(context);
     const OpenDialog counted;
@@ -58,20 +58,23 @@ QCoro::Task<void> NotificationDialogs::showNotification(QObject *context, Notifi
     QCoro::Task<bool> layout = m_isPhone ? m_isPhone() : getIsPhoneAsync();
     const bool phone = co_await std::move(layout);
     if (!asker || !stack)
-        co_return;
+        co_return false;
 
     const QVariantMap properties{{QStringLiteral("notification"), QVariant::fromValue(notification)}};
     const QPointer<Route> route = stack->showDialog(QVariant::fromValue(phone ? sheetUrl() : dialogUrl()), properties,
                                                     QString(), /*dismissible=*/false, /*dimmed=*/!transparentBarrier);
     if (!route || !route->isActive())
-        co_return;
+        co_return false;
 
-    auto closed = std::make_shared<Completer<void>>();
-    const QMetaObject::Connection popped = QObject::connect(route, &Route::popped, [closed] { closed->complete(); });
-    const QMetaObject::Connection destroyed = QObject::connect(route, &QObject::destroyed, [closed] { closed->complete(); });
-    co_await closed->awaitable();
+    auto closed = std::make_shared<Completer<bool>>();
+    Route *const watched = route;
+    const QMetaObject::Connection popped =
+        QObject::connect(watched, &Route::popped, [closed, watched] { closed->complete(watched->isClosedByUser()); });
+    const QMetaObject::Connection destroyed = QObject::connect(watched, &QObject::destroyed, [closed] { closed->complete(false); });
+    const bool byUser = co_await closed->awaitable();
     QObject::disconnect(popped);
     QObject::disconnect(destroyed);
+    co_return byUser;
 }
 
 } // namespace kiosk

@@ -27,9 +27,11 @@ public:
     // The app's navigator and the app's phone-layout test unless others are given (tests).
     explicit NotificationDialogs(Navigator *navigator = nullptr, IsPhone isPhone = {});
 
-    // Completes once the dialog (or sheet) has been closed; at once, without showing
+    // Completes once the dialog (or sheet) has been closed, with true when the user closed
+    // it (its buttons, its close icon, Escape) and false when the program removed it (a
+    // redirect home, the locked-device notice) or it never opened: at once, without showing
     // anything, when `context` (the screen that asks) is gone before it could open.
-    QCoro::Task<void> showNotification(QObject *context, NotificationModel notification);
+    QCoro::Task<bool> showNotification(QObject *context, NotificationModel notification);
 
     // The notification dialogs and sheets open now, in the whole program.
     static int openNotificationDialogCount();

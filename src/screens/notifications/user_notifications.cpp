@@ -141,15 +141,28 @@ QCoro::Task<void> UserNotifications::updateUserNotifications()
         if (!self)
             co_return;
     }
+    // A message the daemon no longer lists is posted again should it come back.
+    for (auto it = m_posted.begin(); it != m_posted.end();) {
+        if (m_pending.contains(it.key()))
+            ++it;
+        else
+            it = m_posted.erase(it);
+    }
 
     // 6. Every pending one not shown by the system yet, nor open in a dialog (a click may
-    // open one while this pass waits).
+    // open one while this pass waits), nor posted before in this run with the same
+    // content: a desktop that forgets a dismissed notification must not get it again on
+    // every pass (each reconnect starts one).
     const QList<qint64> ids = m_pending.keys();
     for (const qint64 id : ids) {
         const NotificationModel *notification = m_pending.find(id);
         if (!notification || shown.contains(id) || m_openIds.contains(id))
             continue;
+        const auto posted = m_posted.constFind(id);
+        if (posted != m_posted.constEnd() && *posted == *notification)
+            continue;
         const NotificationModel copy = *notification;
+        m_posted.insert(id, copy);
         co_await local->showNotification(id, copy.author, copy.body);
         if (!self)
             co_return;
@@ -200,13 +213,22 @@ QCoro::Task<void> UserNotifications::onNotificationTapped(qint64 id)
 
     // 3.
     m_openIds.append(id);
-    co_await m_dialogs->showNotification(this, notification);
+    const bool closedByUser = co_await m_dialogs->showNotification(this, notification);
     if (!self)
         co_return;
 
+    // A dialog the program removed (a redirect home, the locked-device notice) was not
+    // read: the notification stays pending, unacknowledged, and is posted again.
+    m_openIds.removeOne(id);
+    if (!closedByUser) {
+        m_posted.remove(id);
+        startUpdateUserNotifications();
+        co_return;
+    }
+
     // 4.
     m_pending.remove(id);
-    m_openIds.removeOne(id);
+    m_posted.remove(id);
 
     // 6. before 5: where closing the last window ends the program, an acknowledgement
     // sent after it would be lost with the program.

@@ -5,6 +5,7 @@
 
 #include <QCoro/QCoroTask>
 #include <QDateTime>
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -25,7 +26,9 @@ class ServerApi;
 
 // The administrators' notifications to the user, as the home screen handles them: fetched
 // from the daemon, expired ones dropped, each pending one shown as a system notification,
-// and a click on one shown in full in a dialog and acknowledged once the dialog is closed.
+// and a click on one shown in full in a dialog and acknowledged once the user has closed the
+// dialog (a dialog the program removes leaves the notification pending). Each message is
+// posted once per run, again only when its content has changed.
 // The home screen's state owns one and calls its three operations; its fields are the
 // state's notification fields.
 //
@@ -93,6 +96,8 @@ private:
 
     InsertionOrderedMap<qint64, NotificationModel> m_pending;
     QList<qint64> m_openIds;
+    // What was posted as a system notification in this run, per message id.
+    QHash<qint64, NotificationModel> m_posted;
     bool m_updateRequested = false;
     bool m_updateRunning = false;
     // Kept for the acknowledgements.

@@ -1,5 +1,6 @@
 #include "services/local_notifications/desktop_local_notifications_service.h"
 
+#include "services/desktop_entry.h"
 #include "utils/logging.h"
 
 #include <QCoreApplication>
@@ -111,9 +112,12 @@ QCoro::Task<void> DesktopLocalNotificationsService::showNotification(qint64 id, 
     const uint replaces = m_serverIds.value(id, 0);
     // The "default" action is what a click on the notification invokes; desktops usually do
     // not show its label.
-    message << QCoreApplication::applicationName() << replaces << QString() << title << body
+    // The desktop groups and manages the notifications by the installed desktop entry's id,
+    // and shows the installed icon.
+    const QString entry = QString::fromLatin1(desktopEntryId);
+    message << QCoreApplication::applicationName() << replaces << entry << title << body
             << QStringList{QStringLiteral("default"), title}
-            << QVariantMap{{QStringLiteral("desktop-entry"), QStringLiteral("tessaro-kiosk")}} << qint32(-1);
+            << QVariantMap{{QStringLiteral("desktop-entry"), entry}} << qint32(-1);
     ++m_pendingShows[id];
     m_cancelledWhilePending.remove(id);
 

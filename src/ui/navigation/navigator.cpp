@@ -159,6 +159,17 @@ bool Navigator::removeRoute(Route *route, const QVariant &result)
     return true;
 }
 
+bool Navigator::dismiss(Route *route, const QVariant &result)
+{
+    if (!route || !route->isActive() || m_routes.indexOf(route) <= 0)
+        return false;
+    route->m_closedByUser = true;
+    if (removeRoute(route, result))
+        return true;
+    route->m_closedByUser = false;
+    return false;
+}
+
 void Navigator::redirectToHomeScreen()
 {
     if (!hasStack())

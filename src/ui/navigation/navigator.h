@@ -64,6 +64,9 @@ public:
     Q_INVOKABLE bool pop(const QVariant &result = {});
     // Removes `route`: a dialog wherever it is, a page only while no other page is above it.
     Q_INVOKABLE bool removeRoute(kiosk::Route *route, const QVariant &result = {});
+    // removeRoute for a route the user closed (its close button, Escape, a click outside):
+    // the route is marked closedByUser before it leaves, for those who wait on it.
+    Q_INVOKABLE bool dismiss(kiosk::Route *route, const QVariant &result = {});
     // Removes routes from the top until the top is the locked-device notice or the first route.
     Q_INVOKABLE void redirectToHomeScreen();
     // The name of the top route; none when it has no name or there is no stack.

@@ -51,6 +51,9 @@ public:
     QObject *item() const { return m_item; }
     void setItem(QObject *item);
     bool isActive() const { return m_active; }
+    // Whether the user closed it (Navigator::dismiss), rather than the program removing it
+    // (a redirect home, the locked-device notice, a page going back).
+    bool isClosedByUser() const { return m_closedByUser; }
 
 Q_SIGNALS:
     void itemChanged();
@@ -71,6 +74,7 @@ private:
     bool m_dimmed;
     QPointer<QObject> m_item;
     bool m_active = true;
+    bool m_closedByUser = false;
 };
 
 } // namespace kiosk

@@ -326,7 +326,7 @@ void TestTessdOperations::unansweredRequests_timeOut()
     using namespace std::chrono_literals;
     LogCapture log;
     // A daemon that never answers, and a kiosk that has no daemon at all and nothing cached.
-    // The limit is ten seconds; these two links wait less, the path is the same.
+    // The limit is ten seconds; the silent link waits less, the path is the same.
     TessdLink silent;
     QCOMPARE(silent->connection().responseTimeout(), 10s);
     silent->connection().setResponseTimeout(300ms);
@@ -335,20 +335,31 @@ void TestTessdOperations::unansweredRequests_timeOut()
     offline->connection().setResponseTimeout(300ms);
     offline->init();
 
-    const auto notifications = observe(silent->getUserNotifications(QStringLiteral("alice")));
+    // The offline requests cannot be sent: they fail at once, not after the limit.
+    offline->connection().setResponseTimeout(10s);
+    const auto offlineNotifications = observe(offline->getUserNotifications(QStringLiteral("alice")));
     const auto information = observe(offline->getDesktopGeneralInformation(offline->newCancelToken()));
-    QTRY_VERIFY_WITH_TIMEOUT(notifications->finished && information->finished, 13000);
-    for (const auto &outcome : {notifications->error, information->error}) {
+    QTRY_VERIFY_WITH_TIMEOUT(offlineNotifications->finished && information->finished, 2000);
+    for (const std::exception_ptr &error : {offlineNotifications->error, information->error}) {
         try {
-            std::rethrow_exception(outcome);
-        } catch (const ServerApiTimeoutException &timeout) {
-            QCOMPARE(timeout.toString(), QStringLiteral("ServerApiException: Timeout"));
+            std::rethrow_exception(error);
+        } catch (const ServerApiNotConnectedException &notConnected) {
+            QCOMPARE(notConnected.toString(), QStringLiteral("ServerApiException: Not connected"));
         } catch (...) {
-            QFAIL("not a time-out");
+            QFAIL("not the not-connected failure");
         }
     }
-    // The offline request was registered but never sent.
+    QVERIFY(offline->connection().pendingRequests().requestIds().empty());
     QVERIFY(log.messages(LogLevel::Severe).contains(QStringLiteral("[TESSD] Cannot send message to tessd as it is not connected")));
+
+    const auto notifications = observe(silent->getUserNotifications(QStringLiteral("alice")));
+    QTRY_VERIFY_WITH_TIMEOUT(notifications->finished, 13000);
+    QVERIFY(notifications->failedWith<ServerApiTimeoutException>());
+    try {
+        std::rethrow_exception(notifications->error);
+    } catch (const ServerApiTimeoutException &timeout) {
+        QCOMPARE(timeout.toString(), QStringLiteral("ServerApiException: Timeout"));
+    }
 
     // The answer that comes too late finds nobody and is dropped with a line.
     const qint64 id = *jsonInt(silent.daemon.received().first(), "/getUserNotificationsReq/requestId");

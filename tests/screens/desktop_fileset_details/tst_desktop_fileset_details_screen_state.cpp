@@ -2,6 +2,7 @@
 #include "l10n/translate.h"
 #include "l10n/translate_language.h"
 #include "screens/desktop_fileset_details/desktop_fileset_details_screen_state.h"
+#include "screens/desktop_home/desktop_home_screen_state.h"
 #include "services/service_registry.h"
 #include "support/fake_open_url_service.h"
 #include "support/fake_server_api.h"
@@ -131,6 +132,45 @@ private Q_SLOTS:
         QTRY_VERIFY(!screen.isLoading());
         QCOMPARE(navigator->currentRouteName(), QString::fromLatin1(lockedDeviceModalRoute));
         QCOMPARE(navigator->depth(), 3);
+    }
+
+    // The device is reported missing while the details page is open: the home screen closes
+    // the page and opens the missing-device notice. The details screen, whose page object
+    // lives on a moment longer, handles the same update and must not close the notice.
+    void missingDevice_theNoticeOpenedByTheHomeScreenStays()
+    {
+        api->setFilesetDetails({makeDetails(7, QStringLiteral("Editor"))});
+        navigator->setHome(QStringLiteral("home.qml"));
+        DesktopHomeScreenState home(api.get(), nullptr);
+        home.setNavigator(navigator.get());
+        home.setRoute(navigator->homeRoute());
+        home.initState();
+        home.onFirstFrame();
+        QTRY_VERIFY(!home.isLoading());
+
+        Route *page = navigator->push(QStringLiteral("details.qml"));
+        DesktopFilesetDetailsScreenState details(api.get(), navigator.get(), [](const FilesetModelBase &) {}, nullptr);
+        details.setRoute(page);
+        details.setFilesetRevisionId(7);
+        details.initState();
+        details.onFirstFrame();
+        QTRY_VERIFY(details.content());
+
+        ControllerState missing = FakeServerApi::stateWith(true, true);
+        missing.trackingState = TrackingState::missing;
+        api->setControllerState(missing);
+        api->setFilesetsError(std::make_exception_ptr(ServerApiDeviceMissingException()));
+        api->setFilesetDetailsError(std::make_exception_ptr(ServerApiDeviceMissingException()));
+        api->sendUpdate(ServerUpdate::appList);
+        QTRY_COMPARE(navigator->currentRouteName(), QString::fromLatin1(missingDeviceModalRoute));
+        QVERIFY(details.isDisposed());
+        // Both screens' loads have ended; the notice is still there.
+        QTRY_VERIFY(!home.isLoading());
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
+        QCOMPARE(navigator->currentRouteName(), QString::fromLatin1(missingDeviceModalRoute));
+        QCOMPARE(navigator->depth(), 2);
+        home.dispose();
     }
 
     void reloadsOnEveryCatalogUpdateOnly()

@@ -56,7 +56,9 @@ private Q_SLOTS:
         QVERIFY(screen.packageInfo.reads >= 3);
     }
 
-    void eachTickCancelsTheLoadBefore()
+    // A daemon that answers in more than one interval: the ticks meanwhile leave the load
+    // running, its answer is shown, and the next tick loads again.
+    void aTickWhileALoadRunsSkips()
     {
         Screen screen;
         screen.api.generalInformation.answerWith(company());
@@ -67,21 +69,29 @@ private Q_SLOTS:
         QTRY_COMPARE(screen.api.desktopInformation.callCount(), 1);
         const CancelTokenPtr first = state.cancelToken();
         QVERIFY(first && !first->isCancelled());
+        QVERIFY(state.isRefreshing());
+        state.onRefreshTick();
+        state.onRefreshTick();
+        settle();
+        QCOMPARE(screen.api.desktopInformation.callCount(), 1);
+        QCOMPARE(state.cancelToken(), first);
+        QVERIFY(!first->isCancelled());
+
+        QVERIFY(screen.api.desktopInformation.completeNext(device(QStringLiteral("slow"))));
+        QTRY_VERIFY(state.desktopInformation());
+        QCOMPARE(rowValue(state.deviceRows(), QStringLiteral("device_name")), QStringLiteral("Name: slow"));
+        QVERIFY(!state.isLoading());
+        QVERIFY(!state.isRefreshing());
+
         state.onRefreshTick();
         QTRY_COMPARE(screen.api.desktopInformation.callCount(), 2);
-        QVERIFY(first->isCancelled());
         QVERIFY(state.cancelToken() != first);
-
-        // The first load's answer comes late: it is dropped without a trace.
-        QVERIFY(screen.api.desktopInformation.completeNext(device(QStringLiteral("old"))));
-        settle();
-        QVERIFY(!state.desktopInformation());
-        QVERIFY(!state.hasError());
-
-        QVERIFY(screen.api.desktopInformation.completeNext(device(QStringLiteral("new"))));
-        QTRY_VERIFY(state.desktopInformation());
-        QCOMPARE(state.desktopInformation()->clientName, QStringLiteral("new"));
-        QCOMPARE(rowValue(state.deviceRows(), QStringLiteral("device_name")), QStringLiteral("Name: new"));
+        // A load that fails frees the next tick too.
+        QVERIFY(screen.api.desktopInformation.failNext(ServerApiTimeoutException()));
+        QTRY_VERIFY(state.hasError());
+        QVERIFY(!state.isRefreshing());
+        state.onRefreshTick();
+        QTRY_COMPARE(screen.api.desktopInformation.callCount(), 3);
     }
 
     void loadingRule_data()
@@ -271,7 +281,7 @@ private Q_SLOTS:
         settle();
     }
 
-    void aSlowCompanyRequestIsCancelledByTheNextTick()
+    void aSlowCompanyRequestOutlastsTheTicks()
     {
         Screen screen;
         screen.api.generalInformation.failWith(ServerApiException());
@@ -279,17 +289,17 @@ private Q_SLOTS:
         DesktopInformationScreenState &state = screen.start();
         state.onRefreshTick();
         QTRY_VERIFY(state.desktopInformation());
-        // An update while the company is missing asks with the tick's token.
+        // An update while the company is missing asks again; the ticks do not end it.
         screen.api.generalInformation.hold();
         screen.api.sendUpdate(ServerUpdate::appList);
         QTRY_COMPARE(screen.api.generalInformation.callCount(), 2);
-        QCOMPARE(screen.api.generalInformation.tokens().at(1), state.cancelToken());
         state.onRefreshTick();
-        QVERIFY(screen.api.generalInformation.tokens().at(1)->isCancelled());
+        QTRY_COMPARE(screen.api.desktopInformation.callCount(), 2);
+        state.onRefreshTick();
+        QVERIFY(!screen.api.generalInformation.tokens().at(1)->isCancelled());
         screen.api.generalInformation.completeNext(company());
-        settle();
-        QVERIFY(!state.companyInformation());
-        QVERIFY(state.isLoading());
+        QTRY_VERIFY(state.companyInformation());
+        QVERIFY(!state.isLoading());
     }
 
 };

@@ -113,7 +113,7 @@ private Q_SLOTS:
         QTRY_COMPARE(navigator->depth(), 2);
         QVERIFY(window->isVisible());
         QCOMPARE(navigator->currentRoute()->source(), NotificationDialogs::dialogUrl());
-        navigator->pop();
+        navigator->dismiss(navigator->currentRoute());
         QTRY_COMPARE(api->acks, (QList<std::pair<QString, qint64>>{{QStringLiteral("alice"), 41}}));
         QVERIFY(window->isVisible()); // the catalog has an entry
 

@@ -186,11 +186,42 @@ private Q_SLOTS:
         QCOMPARE(notifications->openNotificationIds(), QList<qint64>{1});
         runPass();
         QCOMPARE(local->showCalls, (QList<qint64>{1, 2}));
-        // Once 2 is dismissed without a click, it is shown again: it is still pending.
+        // 2 is dismissed without a click: still pending, but posted once per run (a desktop
+        // that forgets dismissed notifications would get it again on every pass) unless
+        // its content changes.
         local->dismiss(2);
         runPass();
+        QCOMPARE(local->showCalls, (QList<qint64>{1, 2}));
+        QCOMPARE(notifications->pendingNotifications().keys(), (QList<qint64>{1, 2}));
+        fetch({live(1), live(2, QStringLiteral("IT"), QStringLiteral("Corrected"))});
         QCOMPARE(local->showCalls, (QList<qint64>{1, 2, 2}));
-        navigator->pop();
+        QCOMPARE(local->shown.value(2).body, QStringLiteral("Corrected"));
+        navigator->dismiss(navigator->currentRoute());
+    }
+
+    // Only the user's close acknowledges. A dialog the program removes (a redirect home,
+    // the locked-device notice) leaves the notification pending; it is posted again.
+    void dialogRemovedByTheProgramIsNotAcknowledged()
+    {
+        fetch({live(1)});
+        local->dismiss(1); // a click takes it off the desktop
+        auto tapped = test::observe(notifications->onNotificationTapped(1));
+        QTRY_COMPARE(dialogs(*navigator).size(), 1);
+        navigator->redirectToHomeScreen();
+        QTRY_VERIFY(tapped->finished);
+        QVERIFY(api->acks.isEmpty());
+        QCOMPARE(notifications->pendingNotifications().keys(), QList<qint64>{1});
+        QVERIFY(notifications->openNotificationIds().isEmpty());
+        QTRY_COMPARE(local->showCalls, (QList<qint64>{1, 1}));
+
+        // Shown again and closed by the user this time: acknowledged.
+        local->dismiss(1);
+        tapped = test::observe(notifications->onNotificationTapped(1));
+        QTRY_COMPARE(dialogs(*navigator).size(), 1);
+        navigator->dismiss(dialogs(*navigator).first());
+        QTRY_VERIFY(tapped->finished);
+        QCOMPARE(api->acks, (QList<std::pair<QString, qint64>>{{QStringLiteral("alice"), 1}}));
+        QVERIFY(notifications->pendingNotifications().isEmpty());
     }
 
     void withdrawnWhenNoLongerListed()
@@ -297,7 +328,7 @@ private Q_SLOTS:
         QCOMPARE(notifications->openNotificationIds(), QList<qint64>{2});
         QVERIFY(api->acks.isEmpty());
 
-        navigator->removeRoute(dialog);
+        navigator->dismiss(dialog);
         QTRY_VERIFY(tapped->finished);
         QCOMPARE(notifications->pendingNotifications().keys(), QList<qint64>{1});
         QVERIFY(notifications->openNotificationIds().isEmpty());
@@ -314,7 +345,7 @@ private Q_SLOTS:
         auto second = test::observe(notifications->onNotificationTapped(2));
         QTRY_COMPARE(dialogs(*navigator).size(), 2);
         QVERIFY(window->isVisible());
-        navigator->removeRoute(dialogs(*navigator).first());
+        navigator->dismiss(dialogs(*navigator).first());
         QTRY_VERIFY(first->finished);
         QVERIFY(window->isVisible()); // the other dialog is still open
         // Acknowledged before the window goes: closing the last window may end the program.
@@ -323,7 +354,7 @@ private Q_SLOTS:
             if (!visible)
                 acksWhenClosed = int(api->acks.size());
         });
-        navigator->removeRoute(dialogs(*navigator).first());
+        navigator->dismiss(dialogs(*navigator).first());
         QTRY_VERIFY(second->finished);
         QVERIFY(!window->isVisible());
         QCOMPARE(api->acks.size(), 2);
@@ -337,7 +368,7 @@ private Q_SLOTS:
         api->ackFailure = std::make_exception_ptr(ServerApiException(QStringLiteral("not sent")));
         auto tapped = test::observe(notifications->onNotificationTapped(7));
         QTRY_COMPARE(dialogs(*navigator).size(), 1);
-        navigator->pop();
+        navigator->dismiss(navigator->currentRoute());
         QTRY_VERIFY(tapped->finished);
         QVERIFY(!tapped->error);
         QCOMPARE(log.messages(LogLevel::Severe), QStringList{prefix + u"Failed to ack message ID 7 for user alice: not sent"});
@@ -358,7 +389,7 @@ private Q_SLOTS:
         local->tap(3);
         QCoreApplication::processEvents();
         QCOMPARE(dialogs(*navigator).size(), 1);
-        navigator->pop();
+        navigator->dismiss(navigator->currentRoute());
         QTRY_COMPARE(api->acks.size(), 1);
         // A click after the screen has gone does nothing.
         fetch({live(4)});
@@ -381,7 +412,7 @@ private Q_SLOTS:
         fetch({live(5)});
         local->tap(5);
         QTRY_COMPARE(dialogs(*navigator).size(), 1);
-        navigator->pop();
+        navigator->dismiss(navigator->currentRoute());
         QTRY_COMPARE(api->acks, (QList<std::pair<QString, qint64>>{{QStringLiteral("bob"), 5}}));
     }
 
