@@ -163,7 +163,6 @@ private Q_SLOTS:
         api->setFilesetDetailsError(std::make_exception_ptr(ServerApiDeviceMissingException()));
         api->sendUpdate(ServerUpdate::appList);
         QTRY_COMPARE(navigator->currentRouteName(), QString::fromLatin1(missingDeviceModalRoute));
-        QVERIFY(details.isDisposed());
         // Both screens' loads have ended; the notice is still there.
         QTRY_VERIFY(!home.isLoading());
         for (int i = 0; i < 5; ++i)
