@@ -117,6 +117,9 @@ QCoro::Task<void> TessdConnection::loop()
             if (m_stopping)
                 break;
             logError(*m_logger, QStringLiteral("Failed to connect to tessd, retrying in 3 seconds"), failure);
+            Q_EMIT attemptFailed();
+            if (!self)
+                co_return;
             co_await waitBeforeRetry();
             if (!self)
                 co_return;

@@ -92,6 +92,8 @@ Q_SIGNALS:
     void opened();
     // The connection has been closed (before reconnecting).
     void closed();
+    // An attempt to connect has failed (before the retry pause).
+    void attemptFailed();
 
 private:
     // Why the reading of one connection ended.

@@ -149,7 +149,11 @@ QCoro::Task<void> DesktopHomeScreenState::asyncInit()
             if (m_disposed)
                 return;
             switch (update) {
-            case ServerUpdate::appList: start(getFilesets()); break;
+            case ServerUpdate::appList:
+                // The links may have changed while a fetch still waits for the first state.
+                updateBanner();
+                start(getFilesets());
+                break;
             case ServerUpdate::userNotifications: startUpdateUserNotifications(); break;
             }
         });
@@ -306,7 +310,7 @@ void DesktopHomeScreenState::updateBanner()
 {
     const ServerApi *api = serverApi();
     const std::optional<ConnectionStatus> status =
-        api ? homeBannerStatus(api->connectionStatus(), api->controllerState()) : std::nullopt;
+        api ? homeBannerStatus(api->connectionStatus(), api->controllerState(), api->linkHasFailed()) : std::nullopt;
     if (status == m_bannerStatus)
         return;
     m_bannerStatus = status;

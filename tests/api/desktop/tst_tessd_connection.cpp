@@ -120,6 +120,7 @@ void TestTessdConnection::daemonComingUp_isFoundAtTheNextAttempt()
     UpdateRecorder recorder(*link);
     const auto waited = observe(link->waitForTessdConnection());
 
+    QVERIFY(!link->linkHasFailed());
     link->init();
     QTRY_VERIFY(log.messages(LogLevel::Severe).contains(QStringLiteral("[TESSD] Failed to connect to tessd, retrying in 3 seconds")));
     QVERIFY(link.daemon.listen());
@@ -128,9 +129,12 @@ void TestTessdConnection::daemonComingUp_isFoundAtTheNextAttempt()
 
     QVERIFY(log.messages(LogLevel::Info).contains(QStringLiteral("[TESSD] Connected to tessd")));
     QCOMPARE(link->connectionStatus(), ConnectionStatus::connected);
-    // Opening the connection announces both kinds, then the state brings the list again.
+    QVERIFY(link->linkHasFailed());
+    // The failed attempt is told (the screens show it), then opening the connection announces
+    // both kinds, then the state brings the list again.
     QTRY_COMPARE(recorder.updates,
-                 (QList<ServerUpdate>{ServerUpdate::appList, ServerUpdate::userNotifications, ServerUpdate::appList}));
+                 (QList<ServerUpdate>{ServerUpdate::appList, ServerUpdate::appList, ServerUpdate::userNotifications,
+                                      ServerUpdate::appList}));
 }
 
 void TestTessdConnection::framesSplitAndJoined_areReadInOrder()
