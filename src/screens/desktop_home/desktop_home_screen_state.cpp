@@ -10,6 +10,7 @@
 #include "services/kiosk_platform_service.h"
 #include "services/service_registry.h"
 #include "ui/navigation/navigator.h"
+#include "utils/target_platform.h"
 #include "window/desktop_system_tray.h"
 #include "window/desktop_window_manager.h"
 
@@ -112,7 +113,10 @@ void DesktopHomeScreenState::onFirstFrame()
     m_firstFrameSeen = true;
     start(fetchData());
     checkForVppInvitations(true);
-    m_vppCheckTimer.start();
+    // The invitations exist only on macOS: elsewhere every check returns at once, and the
+    // timer would only wake the program every 30 seconds.
+    if (targetPlatform() == TargetPlatform::macOS)
+        m_vppCheckTimer.start();
 }
 
 void DesktopHomeScreenState::dispose()
