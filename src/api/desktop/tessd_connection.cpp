@@ -208,6 +208,8 @@ void TessdConnection::onConnected(QTcpSocket *socket)
 
     auto *transformer = new TessdKioskMessageTransformer(this);
     m_transformer = transformer;
+    if (m_stallTimeout)
+        transformer->setStallTimeout(*m_stallTimeout);
     // The parsed object lives only while the signal is delivered: it must be a direct call.
     connect(transformer, &TessdKioskMessageTransformer::messageReceived, this, &TessdConnection::onMessage,
             Qt::DirectConnection);

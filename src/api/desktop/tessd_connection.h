@@ -85,6 +85,8 @@ public:
     void setRetryDelay(std::chrono::milliseconds delay) { m_retryDelay = delay; }
     std::chrono::milliseconds responseTimeout() const { return m_pendingRequests.timeout(); }
     void setResponseTimeout(std::chrono::milliseconds timeout) { m_pendingRequests.setTimeout(timeout); }
+    // How long a frame may go without a byte before the connection is given up as unreadable.
+    void setStallTimeout(std::chrono::milliseconds timeout) { m_stallTimeout = timeout; }
     void setFrameWriter(FrameWriter writer) { m_writeFrame = std::move(writer); }
 
 Q_SIGNALS:
@@ -130,6 +132,7 @@ private:
     QPointer<QTcpSocket> m_closingSocket;
     QTimer m_retryTimer;
     std::chrono::milliseconds m_retryDelay{retryDelayMs};
+    std::optional<std::chrono::milliseconds> m_stallTimeout;
     std::optional<Completer<void>> m_retryWait;
 };
 
