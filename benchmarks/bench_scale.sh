@@ -66,7 +66,9 @@ export KIOSK_TESSD_CONFIG=$work/etc/tessd.plist
 export KIOSK_TARGET_PLATFORM=linux
 
 start_sim() {
-  rm -rf "$work/sim" "$work/home" "$work/etc" "$work/run"
+  # HOME stays: its font cache, made by the first run, would otherwise be made again by every
+  # run (seconds for the floor window).
+  rm -rf "$work/sim" "$work/etc" "$work/run"
   mkdir -p "$work/home" "$work/etc"
   mkdir -m 0700 "$work/run"
   "$sim" --dir "$work/sim" --config "$work/etc/tessd.plist" --catalog "$1" --no-stdin \
@@ -89,6 +91,8 @@ results=$work/results.jsonl
 : >"$results"
 echo "load average: $(cut -d' ' -f1-3 /proc/loadavg); $runs run(s); icons of about $icon_bytes bytes"
 
+mkdir -p "$work/home"
+on_display floor --program "$floor" >/dev/null # fills the font cache; not counted
 for run in $(seq 1 "$runs"); do
   line=$(on_display floor --program "$floor")
   echo "floor run $run: $line"

@@ -9,6 +9,7 @@
 #include "api/desktop/tessd_log.h"
 
 #include <QCoro/QCoroAbstractSocket>
+#include <QHostInfo>
 #include <QTcpSocket>
 
 #include <stdexcept>
@@ -174,6 +175,15 @@ QCoro::Task<TessdConnection::AttemptFailure> TessdConnection::openConnection(qui
         if (state == QAbstractSocket::UnconnectedState)
             attempt->completeWithError(SocketError(QStringLiteral("the connection attempt was abandoned")));
     });
+    if (!m_hostLookedUp) {
+        // The first attempt is made while start-up goes on to load the window's QML, which
+        // keeps the event loop busy for a while: an asynchronous lookup of the local host
+        // would only be answered after it, and the daemon would learn of the kiosk that late.
+        // A lookup made here (the local host: the hosts file, no network) fills Qt's cache,
+        // so the connect below starts at once and the daemon prepares its greeting meanwhile.
+        m_hostLookedUp = true;
+        QHostInfo::fromName(QString::fromLatin1(host));
+    }
     socket->connectToHost(QString::fromLatin1(host), port);
     // Only the handlers keep the attempt: when the socket goes (with this object) before it is
     // settled, the attempt is abandoned and this wait ends instead of being left suspended.

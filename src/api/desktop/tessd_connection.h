@@ -123,6 +123,7 @@ private:
     QPointer<QTcpSocket> m_socket;
     bool m_connected = false;
     bool m_stopping = false;
+    bool m_hostLookedUp = false;
     std::optional<QCoro::Task<void>> m_loop;
 
     // The parts of the current connection and of the loop's waits.
