@@ -41,6 +41,10 @@ public:
     virtual ConnectionStatus connectionStatus() const = 0;
     // True while the socket to the daemon is up.
     virtual bool socketConnected() const = 0;
+    // True once an attempt to reach the daemon has failed or a connection to it has ended.
+    // Before that and before the first controller state the link is still being made: no
+    // failure to show yet.
+    virtual bool linkHasFailed() const = 0;
     // The latest controller state; none before the first one.
     virtual const std::optional<ControllerState> &controllerState() const = 0;
     virtual DeviceLockedState &deviceLockedState() = 0;

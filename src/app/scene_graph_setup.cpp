@@ -2,6 +2,8 @@
 
 #include "utils/logging.h"
 
+#include <QDir>
+#include <QGuiApplication>
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
@@ -35,6 +37,26 @@ bool isSoftwareRasterizer(QByteArrayView renderer)
     return false;
 }
 
+SceneGraphDecision decideSceneGraphBackend(bool environmentChooses, bool openGlByDefault, QStringView platformName,
+                                           bool gpuDevicePresent)
+{
+    if (environmentChooses || !openGlByDefault)
+        return SceneGraphDecision::keep;
+    const bool desktopPlatform = platformName == u"xcb" || platformName == u"wayland" || platformName.startsWith(u"wayland-");
+    if (desktopPlatform && !gpuDevicePresent)
+        return SceneGraphDecision::software;
+    return SceneGraphDecision::askOpenGl;
+}
+
+bool hasGpuDevice(const QString &devDirectory)
+{
+    const QDir dev(devDirectory);
+    if (!dev.entryList({QStringLiteral("nvidiactl"), QStringLiteral("nvidia[0-9]*")}, QDir::System | QDir::Files).isEmpty())
+        return true;
+    const QDir dri(dev.filePath(QStringLiteral("dri")));
+    return !dri.entryList({QStringLiteral("renderD*")}, QDir::System | QDir::Files).isEmpty();
+}
+
 namespace {
 
 QByteArray openGlRenderer()
@@ -57,10 +79,16 @@ QByteArray openGlRenderer()
 
 void chooseSceneGraphBackend()
 {
-    if (qEnvironmentVariableIsSet("QT_QUICK_BACKEND") || qEnvironmentVariableIsSet("QSG_RHI_BACKEND"))
+    const SceneGraphDecision decision = decideSceneGraphBackend(
+        qEnvironmentVariableIsSet("QT_QUICK_BACKEND") || qEnvironmentVariableIsSet("QSG_RHI_BACKEND"),
+        QQuickWindow::graphicsApi() == QSGRendererInterface::OpenGL, QGuiApplication::platformName(), hasGpuDevice());
+    if (decision == SceneGraphDecision::keep)
         return;
-    if (QQuickWindow::graphicsApi() != QSGRendererInterface::OpenGL)
+    if (decision == SceneGraphDecision::software) {
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+        logger().i(QStringLiteral("No GPU device here (no /dev/dri/renderD*); the window uses Qt Quick's software renderer"));
         return;
+    }
     const QByteArray renderer = openGlRenderer();
     if (isSoftwareRasterizer(renderer)) {
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QByteArrayView>
+#include <QString>
+#include <QStringView>
 
 namespace kiosk {
 
@@ -17,6 +19,25 @@ void applySceneGraphDefaults();
 // that compile their shaders with LLVM (radeonsi, VMware's SVGA3D) mention "LLVM" too and
 // are not software.
 bool isSoftwareRasterizer(QByteArrayView renderer);
+
+// How the window's renderer is decided before any OpenGL library is loaded.
+enum class SceneGraphDecision {
+    keep,      // the environment chose, or Qt Quick would not draw with OpenGL: nothing to do
+    software,  // Qt Quick's software renderer, without asking OpenGL
+    askOpenGl, // OpenGL's renderer string decides (isSoftwareRasterizer)
+};
+
+// On X11 and Wayland a GPU is reached through a DRM render node (/dev/dri/renderD*) or,
+// with NVIDIA's own driver, its device files; where there is neither, the desktop's OpenGL
+// can only be a software rasterizer, and the software renderer is chosen without loading
+// OpenGL to ask (that costs about 30 ms of the start and 11 MB of memory for Mesa and LLVM).
+// Elsewhere (a GPU device present, other platforms) OpenGL is asked as before.
+SceneGraphDecision decideSceneGraphBackend(bool environmentChooses, bool openGlByDefault, QStringView platformName,
+                                           bool gpuDevicePresent);
+
+// Whether `devDirectory` (/dev) holds a DRM render node (dri/renderD*) or an NVIDIA device
+// (nvidiactl, nvidia0...).
+bool hasGpuDevice(const QString &devDirectory = QStringLiteral("/dev"));
 
 // Before the first window: when OpenGL would be drawn by a software rasterizer (a virtual
 // machine or remote session without a GPU, a virtual display), Qt Quick draws with its own

@@ -37,6 +37,61 @@ private Q_SLOTS:
         QCOMPARE(isSoftwareRasterizer(renderer), software);
     }
 
+    void rendererIsDecidedWithoutOpenGlWhereThereIsNoGpu_data()
+    {
+        QTest::addColumn<bool>("environmentChooses");
+        QTest::addColumn<bool>("openGlByDefault");
+        QTest::addColumn<QString>("platform");
+        QTest::addColumn<bool>("gpuDevice");
+        QTest::addColumn<int>("decision");
+        const int keep = int(SceneGraphDecision::keep);
+        const int software = int(SceneGraphDecision::software);
+        const int ask = int(SceneGraphDecision::askOpenGl);
+        QTest::newRow("X11 without a GPU device") << false << true << "xcb" << false << software;
+        QTest::newRow("Wayland without a GPU device") << false << true << "wayland" << false << software;
+        QTest::newRow("Wayland (EGL) without a GPU device") << false << true << "wayland-egl" << false << software;
+        QTest::newRow("X11 with a render node: OpenGL is asked") << false << true << "xcb" << true << ask;
+        QTest::newRow("Wayland with a render node") << false << true << "wayland" << true << ask;
+        QTest::newRow("offscreen: asked as before") << false << true << "offscreen" << false << ask;
+        QTest::newRow("eglfs: asked as before") << false << true << "eglfs" << false << ask;
+        QTest::newRow("the environment chose") << true << true << "xcb" << false << keep;
+        QTest::newRow("not OpenGL anyway") << false << false << "xcb" << false << keep;
+    }
+    void rendererIsDecidedWithoutOpenGlWhereThereIsNoGpu()
+    {
+        QFETCH(bool, environmentChooses);
+        QFETCH(bool, openGlByDefault);
+        QFETCH(QString, platform);
+        QFETCH(bool, gpuDevice);
+        QFETCH(int, decision);
+        QCOMPARE(int(decideSceneGraphBackend(environmentChooses, openGlByDefault, platform, gpuDevice)), decision);
+    }
+
+    // Device files as the kernel makes them: a render node, NVIDIA's device, or only a card
+    // node and unrelated files.
+    void gpuDevicesAreFound_data()
+    {
+        QTest::addColumn<QStringList>("files");
+        QTest::addColumn<bool>("found");
+        QTest::newRow("render node") << QStringList{"dri/card0", "dri/renderD128"} << true;
+        QTest::newRow("NVIDIA") << QStringList{"nvidiactl", "nvidia0"} << true;
+        QTest::newRow("card node only") << QStringList{"dri/card0"} << false;
+        QTest::newRow("nothing") << QStringList{"null", "zero"} << false;
+    }
+    void gpuDevicesAreFound()
+    {
+        QFETCH(QStringList, files);
+        QFETCH(bool, found);
+        QTemporaryDir dev;
+        QVERIFY(dev.isValid());
+        QVERIFY(QDir(dev.path()).mkpath(QStringLiteral("dri")));
+        for (const QString &name : files) {
+            QFile file(dev.filePath(name));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        QCOMPARE(hasGpuDevice(dev.path()), found);
+    }
+
     // The atlas bound is a default: a size given in the environment is kept.
     void atlasSizeKeepsTheEnvironmentsChoice()
     {

@@ -56,6 +56,7 @@ public:
     int disconnects = 0;
 
     ConnectionStatus connectionStatus() const override { return ConnectionStatus::notConnected; }
+    bool linkHasFailed() const override { return false; }
     const std::optional<ControllerState> &controllerState() const override { return m_noState; }
     DeviceLockedState &deviceLockedState() override { return m_locked; }
     QCoro::Task<std::optional<QString>> installFileset(qint64) override { throw std::logic_error("unused"); }

@@ -50,6 +50,66 @@ struct SignalCounts {
     QSignalSpy inserts, removes, moves, resets, changes;
 };
 
+Keys range(qint64 first, qint64 last)
+{
+    Keys keys;
+    for (qint64 key = first; key <= last; ++key)
+        keys.append(key);
+    return keys;
+}
+
+// A view's copy of the model's keys, kept only from the signals (reading the rows a signal
+// names when it comes). After every signal it must equal what the model itself shows: a
+// row read mid-replacement from the wrong place shows up here.
+struct MirrorView {
+    explicit MirrorView(FilesetListModel *model) : model(model)
+    {
+        auto keyAt = [model](int row) {
+            return model->data(model->index(row), FilesetListModel::FilesetRevisionIdRole).toLongLong();
+        };
+        QObject::connect(model, &QAbstractItemModel::rowsInserted, model, [this, keyAt](const QModelIndex &, int first, int last) {
+            for (int row = first; row <= last; ++row)
+                keys.insert(row, keyAt(row));
+            check();
+        });
+        QObject::connect(model, &QAbstractItemModel::rowsRemoved, model, [this](const QModelIndex &, int first, int last) {
+            keys.remove(first, last - first + 1);
+            check();
+        });
+        QObject::connect(model, &QAbstractItemModel::rowsMoved, model,
+                         [this](const QModelIndex &, int first, int last, const QModelIndex &, int destination) {
+                             const Keys moved = keys.mid(first, last - first + 1);
+                             keys.remove(first, moved.size());
+                             if (destination > first)
+                                 destination -= int(moved.size());
+                             for (int i = 0; i < moved.size(); ++i)
+                                 keys.insert(destination + i, moved.at(i));
+                             check();
+                         });
+        QObject::connect(model, &QAbstractItemModel::layoutChanged, model, [this] {
+            keys = keysOf(*this->model);
+            ++layouts;
+        });
+        QObject::connect(model, &QAbstractItemModel::dataChanged, model,
+                         [this, model](const QModelIndex &topLeft, const QModelIndex &bottomRight) {
+                             for (int row = topLeft.row(); row <= bottomRight.row(); ++row)
+                                 changedTitles.append(model->data(model->index(row), FilesetListModel::TitleRole).toString());
+                             check();
+                         });
+    }
+    void check()
+    {
+        if (keys != keysOf(*model))
+            ++mismatches;
+    }
+
+    FilesetListModel *model;
+    Keys keys;
+    QStringList changedTitles;
+    int mismatches = 0;
+    int layouts = 0;
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(Keys)
@@ -142,6 +202,93 @@ private Q_SLOTS:
             for (int row = 0; row < keys.size(); ++row)
                 QCOMPARE(model.rowOf(keys.at(row)), row);
         }
+    }
+
+    // Removals, insertions and moves mixed, including runs at both ends, in many places at
+    // once, and lists larger than a hand-made one: the signals alone must rebuild the new
+    // list, and a row that changed content is told at the row where it then is.
+    void signalsRebuildTheNewList_data()
+    {
+        QTest::addColumn<Keys>("before");
+        QTest::addColumn<Keys>("after");
+        QTest::addColumn<Keys>("renamed");
+
+        Keys everyThird; // every third row gone and a new row in each gap
+        for (qint64 key = 1; key <= 300; ++key)
+            everyThird.append(key % 3 == 0 ? 1000 + key : key);
+        Keys oneMovedBack = range(1, 2000);
+        oneMovedBack.removeAt(5);
+        oneMovedBack.append(6);
+        Keys oneMovedForward = range(1, 2000);
+        oneMovedForward.removeAt(1500);
+        oneMovedForward.insert(3, 1501);
+        Keys scattered; // a few rows moved far apart, some removed, some new, some renamed
+        for (qint64 key = 1; key <= 500; ++key) {
+            if (key % 97 == 0)
+                continue;
+            scattered.append(key);
+            if (key % 113 == 0)
+                scattered.append(5000 + key);
+        }
+        std::swap(scattered[2], scattered[400]);
+        std::swap(scattered[10], scattered[300]);
+
+        QTest::newRow("new at both ends, gone in the middle") << Keys{2, 3, 4, 5} << Keys{1, 2, 5, 6} << Keys{5};
+        QTest::newRow("gone at both ends, new in the middle") << Keys{1, 2, 3, 4} << Keys{2, 7, 8, 3} << Keys{2, 3};
+        QTest::newRow("interleaved") << Keys{1, 2, 3, 4, 5, 6} << Keys{7, 2, 8, 4, 9, 6, 10} << Keys{4};
+        QTest::newRow("moved and new next to each other") << Keys{1, 2, 3, 4, 5} << Keys{5, 9, 1, 8, 3, 2} << Keys{1, 3};
+        QTest::newRow("all new") << Keys{1, 2, 3} << Keys{4, 5, 6} << Keys{};
+        QTest::newRow("every third replaced") << range(1, 300) << everyThird << Keys{1, 2, 299};
+        QTest::newRow("one of 2000 moved to the end") << range(1, 2000) << oneMovedBack << Keys{6};
+        QTest::newRow("one of 2000 moved forward") << range(1, 2000) << oneMovedForward << Keys{1501, 1};
+        QTest::newRow("scattered") << range(1, 500) << scattered << Keys{1, 403, 5113};
+        Keys reversed = range(1, 300);
+        std::reverse(reversed.begin(), reversed.end());
+        QTest::newRow("reversed: one layout change") << range(1, 300) << reversed << Keys{150};
+    }
+
+    void signalsRebuildTheNewList()
+    {
+        QFETCH(Keys, before);
+        QFETCH(Keys, after);
+        QFETCH(Keys, renamed);
+
+        FilesetListModel model;
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        model.setFilesets(catalog(before));
+        QList<QPersistentModelIndex> kept;
+        for (int row = 0; row < model.rowCount(); ++row)
+            kept.append(QPersistentModelIndex(model.index(row)));
+
+        MirrorView view(&model);
+        view.keys = before;
+        QList<FilesetModel> next = catalog(after);
+        for (FilesetModel &fileset : next) {
+            if (renamed.contains(fileset.filesetRevisionId))
+                fileset.title = u"Renamed " + QString::number(fileset.filesetRevisionId);
+        }
+        model.setFilesets(next);
+
+        QCOMPARE(view.mismatches, 0);
+        QCOMPARE(view.keys, after);
+        QCOMPARE(keysOf(model), after);
+        for (int row = 0; row < after.size(); ++row)
+            QCOMPARE(model.rowOf(after.at(row)), row);
+        // Renamed rows that stayed are told, each at its own row; new rows are not.
+        QStringList expectedTitles;
+        for (qint64 key : after) {
+            if (renamed.contains(key) && before.contains(key))
+                expectedTitles.append(u"Renamed " + QString::number(key));
+        }
+        QCOMPARE(view.changedTitles, expectedTitles);
+        // A row that stays is the same row for the views, whether it moved on its own or with
+        // the whole layout.
+        for (int i = 0; i < kept.size(); ++i) {
+            QCOMPARE(kept.at(i).isValid(), after.contains(before.at(i)));
+            if (kept.at(i).isValid())
+                QCOMPARE(kept.at(i).data(FilesetListModel::FilesetRevisionIdRole).toLongLong(), before.at(i));
+        }
+        QCOMPARE(view.layouts, QByteArray(QTest::currentDataTag()).startsWith("reversed") ? 1 : 0);
     }
 
     void changedContentSignalsOnlyItsRowAndRoles()

@@ -31,6 +31,9 @@ public:
     // A controller state with the two flags that the connection checks read.
     static ControllerState stateWith(std::optional<bool> connected, std::optional<bool> enrolled);
     void setSocketConnected(bool connected) { m_socketConnected = connected; }
+    // Whether the link has failed so far (by default it has: a state is then all that
+    // decides what the screens show).
+    void setLinkHasFailed(bool failed) { m_linkFailed = failed; }
     void setFilesets(QList<FilesetModel> filesets) { m_filesets = std::move(filesets); }
     void setCategories(QList<FilesetCategoryModel> categories) { m_categories = std::move(categories); }
     // While set, getFilesetsList fails with this error (e.g. a ServerApiTimeoutException).
@@ -101,6 +104,7 @@ public:
     QCoro::Task<void> disconnectFromTessd() override;
     ConnectionStatus connectionStatus() const override;
     bool socketConnected() const override { return m_socketConnected; }
+    bool linkHasFailed() const override { return m_linkFailed; }
     const std::optional<ControllerState> &controllerState() const override { return m_state; }
     DeviceLockedState &deviceLockedState() override { return m_locked; }
 
@@ -130,6 +134,7 @@ private:
     bool m_holding = false;
     std::shared_ptr<Completer<void>> m_release;
     bool m_socketConnected = false;
+    bool m_linkFailed = true;
     DeviceLockedState m_locked;
     QList<FilesetModel> m_filesets;
     QList<FilesetCategoryModel> m_categories;

@@ -61,6 +61,10 @@ void TessdKioskMessageParser::releaseSpareDocuments()
         if (pooled && pooled.use_count() == 1)
             pooled.reset();
     }
+    // The parser's own index of a large state is about four times its size (some 700 MB
+    // mapped for a state of 178 MB): a fresh parser sizes itself for the next message.
+    if (m_json.capacity() >= size_t(largeMessage))
+        m_json = simdjson::dom::parser();
 }
 
 void TessdKioskMessageParser::fail(const QString &reason)

@@ -74,10 +74,12 @@ public:
     // documents are worth releasing once the states stop coming.
     bool lastMessageWasLarge() const { return m_lastLarge; }
     // Frees the pooled documents nobody holds, the last message's included (its object must
-    // not be read after this; currentDocument() is then null). Their pages hold a whole large
-    // state each; the next large state is then parsed into fresh memory, which costs it a few
-    // milliseconds.
+    // not be read after this; currentDocument() is then null), and the parser's index when it
+    // was sized for a large message. Their pages hold a whole large state each; the next
+    // large state is then parsed into fresh memory, which costs it a few milliseconds.
     void releaseSpareDocuments();
+    // The bytes of input the parser's index is sized for (for tests and benchmarks).
+    size_t indexCapacity() const { return m_json.capacity(); }
 
 private:
     // Documents kept for reuse. While the records of one state still share a document, the

@@ -108,14 +108,22 @@ public:
         if (m_buffer.isEmpty() && m_buffer.capacity() > keptCapacity)
             m_buffer.release();
     }
+    // True while the buffer holds part of a frame (its header, or some of its payload).
+    bool hasIncompleteFrame() const { return !m_closed && !m_buffer.isEmpty(); }
+
+    // The largest payload accepted: the largest real controller state (about 180 MB with
+    // 50,000 filesets) with room to spare. A larger length prefix is an unreadable frame,
+    // never a reason to wait for (or make room for) gigabytes.
+    static constexpr qint64 maxPayloadSize = qint64(512) << 20;
 
 protected:
     virtual LogWriter &log() = 0;
 
 private:
-    // Frames larger than this are not reserved in one go on the word of their prefix alone;
-    // their buffer grows with the bytes that really arrive.
-    static constexpr qsizetype maxUpfrontReserve = qsizetype(64) << 20;
+    // A frame's announced size is reserved in one go (up to the bound), so that a large state
+    // is received into one buffer instead of one grown by copying (64 -> 96 -> 144 -> 216 MB).
+    // The pages are only made resident as the bytes arrive.
+    static constexpr qsizetype maxUpfrontReserve = qsizetype(maxPayloadSize) + headerSize;
     // Frames from this size on are copied past the cache (see FrameBuffer::appendStreaming).
     static constexpr qint64 streamingFrameSize = qint64(4) << 20;
     // The receive buffer's capacity that releaseIdleBuffer keeps.
@@ -125,7 +133,7 @@ private:
     {
         qsizetype total = m_buffer.size() + chunkSize;
         // While a frame is pending the buffer begins with it: make room for all of it at once.
-        if (m_pendingPayloadSize && *m_pendingPayloadSize >= 0)
+        if (m_pendingPayloadSize && *m_pendingPayloadSize >= 0 && qint64(*m_pendingPayloadSize) <= maxPayloadSize)
             total = std::max(total, std::min(qsizetype(*m_pendingPayloadSize) + headerSize, maxUpfrontReserve));
         m_buffer.reserve(total);
     }
@@ -163,6 +171,9 @@ private:
                 const qint64 payloadSize = qint64(*m_pendingPayloadSize);
                 if (payloadSize < 0)
                     throw InvalidMessage(u"invalid payload size: " + QString::number(payloadSize));
+                if (payloadSize > maxPayloadSize)
+                    throw InvalidMessage(u"payload size " + QString::number(payloadSize) + u" exceeds the limit of "
+                                         + QString::number(maxPayloadSize) + u" bytes");
                 if (remaining < payloadSize + headerSize)
                     throw NotEnoughData(QStringLiteral("not enough data for payload"));
                 logger.v(QStringLiteral("received full message"));
@@ -180,6 +191,8 @@ private:
         } catch (const NotEnoughData &notEnough) {
             logger.v(notEnough.message());
             m_buffer.dropFront(offset);
+            // The rest of a frame whose header has come goes into room made for all of it now.
+            reserveFor(0);
         } catch (const InvalidMessage &invalid) {
             logger.e(u"Failed to parse message: " + invalid.toString());
             // The bad frame stays at the head of the buffer, its length still pending.

@@ -25,6 +25,15 @@ TessdKioskMessageTransformer::TessdKioskMessageTransformer(QObject *parent)
         malloc_trim(0);
 #endif
     });
+    m_stallTimer.setSingleShot(true);
+    m_stallTimer.setInterval(defaultStallTimeout);
+    connect(&m_stallTimer, &QTimer::timeout, this, [this] {
+        if (!m_sink.hasIncompleteFrame())
+            return;
+        addError(std::make_exception_ptr(SocketError(
+            u"no byte for " + QString::number(m_stallTimer.intervalAsDuration().count()) + u" ms in the middle of a frame",
+            QAbstractSocket::SocketTimeoutError)));
+    });
 }
 
 TessdKioskMessageTransformer::~TessdKioskMessageTransformer() = default;
@@ -48,7 +57,18 @@ void TessdKioskMessageTransformer::bind(QIODevice *device)
 
 void TessdKioskMessageTransformer::add(QByteArrayView chunk)
 {
+    const QPointer<TessdKioskMessageTransformer> self(this);
     m_sink.add(chunk);
+    if (self)
+        followIncompleteFrame();
+}
+
+void TessdKioskMessageTransformer::followIncompleteFrame()
+{
+    if (m_sink.hasIncompleteFrame())
+        m_stallTimer.start();
+    else
+        m_stallTimer.stop();
 }
 
 void TessdKioskMessageTransformer::addError(const std::exception_ptr &error, const QString &stackTrace)
@@ -58,6 +78,7 @@ void TessdKioskMessageTransformer::addError(const std::exception_ptr &error, con
 
 void TessdKioskMessageTransformer::close()
 {
+    m_stallTimer.stop();
     m_sink.close();
 }
 
@@ -74,6 +95,8 @@ void TessdKioskMessageTransformer::readAvailable()
         if (read <= 0)
             return;
         m_sink.commitAdd(qsizetype(read));
+        if (self)
+            followIncompleteFrame();
     }
 }
 

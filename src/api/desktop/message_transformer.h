@@ -29,6 +29,9 @@ namespace kiosk {
 // - errorReceived: an InvalidMessage for a frame that is not a JSON object (at most one per
 //   chunk; the bad frame stays at the head of the buffer, so a reader stops at the first
 //   one), or an error of the device passed on unchanged (a SocketError).
+//   A frame announcing more than the bound (TessdKioskMessageParserSink::maxPayloadSize) is
+//   such an unreadable frame; so is a frame that stops arriving: when no byte has come for
+//   stallTimeout() while a frame is incomplete, a SocketError (SocketTimeoutError) follows.
 // - closed: the end of the stream, once; unfinished frame bytes are dropped.
 // A slot may delete the transformer (and the device); reading then stops at once.
 class TessdKioskMessageTransformer final : public QObject {
@@ -52,6 +55,12 @@ public:
     // documents are freed.
     static constexpr std::chrono::milliseconds releaseSpareDocumentsAfter{1000};
 
+    // How long a frame may go without a byte before it is given up (30 seconds; tests
+    // shorten it).
+    static constexpr std::chrono::milliseconds defaultStallTimeout{30000};
+    std::chrono::milliseconds stallTimeout() const { return m_stallTimer.intervalAsDuration(); }
+    void setStallTimeout(std::chrono::milliseconds timeout) { m_stallTimer.setInterval(timeout); }
+
     // The capacity of the receive buffer (for tests and benchmarks).
     qsizetype bufferCapacity() const { return m_sink.buffer().capacity(); }
 
@@ -74,6 +83,8 @@ private:
     };
 
     void readAvailable();
+    // Runs the stall timer while a frame is incomplete, from its last byte.
+    void followIncompleteFrame();
     void onSocketError(QAbstractSocket::SocketError error);
     void onEnd();
 
@@ -83,6 +94,7 @@ private:
     // Started by every large message: when it runs out, the link has been quiet for a while
     // and the receive buffer and the parser's spare documents are freed.
     QTimer m_quietTimer;
+    QTimer m_stallTimer;
 };
 
 } // namespace kiosk

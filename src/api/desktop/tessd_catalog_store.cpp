@@ -36,6 +36,7 @@ void TessdCatalogStore::takeState(ControllerState &&state, bool socketConnected)
     // in it; a state read through the record reuse holds nothing of its parsed document.)
     auto replaced = std::make_shared<Replaced>();
     replaced->state = std::exchange(m_controllerState, std::move(state));
+    m_modelsOfState.reset();
     const ControllerState &current = *m_controllerState;
     // Rendering a whole state costs as much as reading it: only when the line is kept.
     m_logger->v([&current]() -> QString {
@@ -108,6 +109,9 @@ void TessdCatalogStore::updateStatus(const KioskFileset &fileset, bool socketCon
 
 void TessdCatalogStore::resetPendingOperations()
 {
+    // The statuses changed without a state: the screens sort by them, so the next list is a
+    // new one for them.
+    m_modelsOfState.reset();
     for (const auto &entry : m_filesets) {
         const auto tracker = installationStatus(entry.first);
         tracker->resetPendingOperation();
@@ -169,6 +173,9 @@ Model TessdCatalogStore::convertKeepingBadIcon(const KioskFileset &fileset, Conv
 
 QList<FilesetModel> TessdCatalogStore::filesetModels()
 {
+    // Every screen that asks after a state gets the list made for it, sharing its storage.
+    if (m_modelsOfState)
+        return *m_modelsOfState;
     QSet<qint64> profileIds;
     QHash<qint64, QString> categoryNames;
     if (m_controllerState) {
@@ -219,6 +226,7 @@ QList<FilesetModel> TessdCatalogStore::filesetModels()
     }
     icons.endPass();
     m_madeModels = std::move(made);
+    m_modelsOfState = models;
     return models;
 }
 

@@ -58,7 +58,8 @@ public:
     // ServerApiDeviceMissingException. A store that goes away first cancels the wait.
     QCoro::Task<void> stateReceivedOrCancelled(CancelTokenPtr token, DeviceLockedState &locked);
 
-    // The catalog list, in map order. A fileset whose icon text is not valid Base64 is
+    // The catalog list, in map order, made once per state: until the next state (or a
+    // reset of the pending operations) every call yields the same list. A fileset whose icon text is not valid Base64 is
     // listed with no icon (the screens show their placeholder) and reported once.
     //
     // Only what changed is converted: a fileset whose record was taken over unchanged from
@@ -100,6 +101,8 @@ private:
         FilesetModel model;
     };
     QHash<qint64, MadeModel> m_madeModels;
+    // The list made for the current state, once asked for.
+    std::optional<QList<FilesetModel>> m_modelsOfState;
 };
 
 } // namespace kiosk

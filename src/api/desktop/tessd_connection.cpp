@@ -9,6 +9,7 @@
 #include "api/desktop/tessd_log.h"
 
 #include <QCoro/QCoroAbstractSocket>
+#include <QHostInfo>
 #include <QTcpSocket>
 
 #include <stdexcept>
@@ -117,6 +118,9 @@ QCoro::Task<void> TessdConnection::loop()
             if (m_stopping)
                 break;
             logError(*m_logger, QStringLiteral("Failed to connect to tessd, retrying in 3 seconds"), failure);
+            Q_EMIT attemptFailed();
+            if (!self)
+                co_return;
             co_await waitBeforeRetry();
             if (!self)
                 co_return;
@@ -171,6 +175,15 @@ QCoro::Task<TessdConnection::AttemptFailure> TessdConnection::openConnection(qui
         if (state == QAbstractSocket::UnconnectedState)
             attempt->completeWithError(SocketError(QStringLiteral("the connection attempt was abandoned")));
     });
+    if (!m_hostLookedUp) {
+        // The first attempt is made while start-up goes on to load the window's QML, which
+        // keeps the event loop busy for a while: an asynchronous lookup of the local host
+        // would only be answered after it, and the daemon would learn of the kiosk that late.
+        // A lookup made here (the local host: the hosts file, no network) fills Qt's cache,
+        // so the connect below starts at once and the daemon prepares its greeting meanwhile.
+        m_hostLookedUp = true;
+        QHostInfo::fromName(QString::fromLatin1(host));
+    }
     socket->connectToHost(QString::fromLatin1(host), port);
     // Only the handlers keep the attempt: when the socket goes (with this object) before it is
     // settled, the attempt is abandoned and this wait ends instead of being left suspended.
@@ -205,6 +218,8 @@ void TessdConnection::onConnected(QTcpSocket *socket)
 
     auto *transformer = new TessdKioskMessageTransformer(this);
     m_transformer = transformer;
+    if (m_stallTimeout)
+        transformer->setStallTimeout(*m_stallTimeout);
     // The parsed object lives only while the signal is delivered: it must be a direct call.
     connect(transformer, &TessdKioskMessageTransformer::messageReceived, this, &TessdConnection::onMessage,
             Qt::DirectConnection);

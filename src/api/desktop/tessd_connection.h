@@ -86,6 +86,8 @@ public:
     void setRetryDelay(std::chrono::milliseconds delay) { m_retryDelay = delay; }
     std::chrono::milliseconds responseTimeout() const { return m_pendingRequests.timeout(); }
     void setResponseTimeout(std::chrono::milliseconds timeout) { m_pendingRequests.setTimeout(timeout); }
+    // How long a frame may go without a byte before the connection is given up as unreadable.
+    void setStallTimeout(std::chrono::milliseconds timeout) { m_stallTimeout = timeout; }
     void setFrameWriter(FrameWriter writer) { m_writeFrame = std::move(writer); }
 
 Q_SIGNALS:
@@ -93,6 +95,8 @@ Q_SIGNALS:
     void opened();
     // The connection has been closed (before reconnecting).
     void closed();
+    // An attempt to connect has failed (before the retry pause).
+    void attemptFailed();
 
 private:
     // Why the reading of one connection ended.
@@ -122,6 +126,7 @@ private:
     QPointer<QTcpSocket> m_socket;
     bool m_connected = false;
     bool m_stopping = false;
+    bool m_hostLookedUp = false;
     std::optional<QCoro::Task<void>> m_loop;
 
     // The parts of the current connection and of the loop's waits.
@@ -131,6 +136,7 @@ private:
     QPointer<QTcpSocket> m_closingSocket;
     QTimer m_retryTimer;
     std::chrono::milliseconds m_retryDelay{retryDelayMs};
+    std::optional<std::chrono::milliseconds> m_stallTimeout;
     std::optional<Completer<void>> m_retryWait;
 };
 

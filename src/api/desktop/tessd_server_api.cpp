@@ -31,7 +31,14 @@ TessdServerApi::TessdServerApi(AppConfigurationService *configurationService,
         addToStreamIfListening(ServerUpdate::appList);
         addToStreamIfListening(ServerUpdate::userNotifications);
     });
+    connect(&m_connection, &TessdConnection::attemptFailed, this, [this] {
+        // Told once: the screens show the failure; later attempts change nothing for them.
+        if (std::exchange(m_linkFailed, true))
+            return;
+        addToStreamIfListening(ServerUpdate::appList);
+    });
     connect(&m_connection, &TessdConnection::closed, this, [this] {
+        m_linkFailed = true;
         m_catalog.resetPendingOperations();
         addToStreamIfListening(ServerUpdate::appList);
     });

@@ -48,6 +48,7 @@ public:
     QCoro::Task<void> disconnectFromTessd() override;
     ConnectionStatus connectionStatus() const override;
     bool socketConnected() const override { return m_connection.isConnected(); }
+    bool linkHasFailed() const override { return m_linkFailed; }
     const std::optional<ControllerState> &controllerState() const override { return m_catalog.controllerState(); }
     DeviceLockedState &deviceLockedState() override { return m_deviceLockedState; }
 
@@ -108,6 +109,7 @@ private:
     std::optional<UiSettingsModel> m_uiSettings;
     std::optional<DesktopInformationModel> m_desktopInformation;
     bool m_initialized = false;
+    bool m_linkFailed = false;
 };
 
 } // namespace kiosk

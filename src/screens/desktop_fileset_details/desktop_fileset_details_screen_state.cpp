@@ -195,7 +195,8 @@ bool DesktopFilesetDetailsScreenState::openLink(const QString &link)
 void DesktopFilesetDetailsScreenState::updateBanner()
 {
     const std::optional<ConnectionStatus> status =
-        m_api ? homeBannerStatus(m_api->connectionStatus(), m_api->controllerState()) : std::nullopt;
+        m_api ? homeBannerStatus(m_api->connectionStatus(), m_api->controllerState(), m_api->linkHasFailed())
+              : std::nullopt;
     if (status == m_bannerStatus)
         return;
     m_bannerStatus = status;

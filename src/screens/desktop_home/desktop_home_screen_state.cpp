@@ -10,6 +10,7 @@
 #include "services/kiosk_platform_service.h"
 #include "services/service_registry.h"
 #include "ui/navigation/navigator.h"
+#include "utils/target_platform.h"
 #include "window/desktop_system_tray.h"
 #include "window/desktop_window_manager.h"
 
@@ -112,7 +113,10 @@ void DesktopHomeScreenState::onFirstFrame()
     m_firstFrameSeen = true;
     start(fetchData());
     checkForVppInvitations(true);
-    m_vppCheckTimer.start();
+    // The invitations exist only on macOS: elsewhere every check returns at once, and the
+    // timer would only wake the program every 30 seconds.
+    if (targetPlatform() == TargetPlatform::macOS)
+        m_vppCheckTimer.start();
 }
 
 void DesktopHomeScreenState::dispose()
@@ -149,7 +153,11 @@ QCoro::Task<void> DesktopHomeScreenState::asyncInit()
             if (m_disposed)
                 return;
             switch (update) {
-            case ServerUpdate::appList: start(getFilesets()); break;
+            case ServerUpdate::appList:
+                // The links may have changed while a fetch still waits for the first state.
+                updateBanner();
+                start(getFilesets());
+                break;
             case ServerUpdate::userNotifications: startUpdateUserNotifications(); break;
             }
         });
@@ -305,7 +313,7 @@ void DesktopHomeScreenState::updateBanner()
 {
     const ServerApi *api = serverApi();
     const std::optional<ConnectionStatus> status =
-        api ? homeBannerStatus(api->connectionStatus(), api->controllerState()) : std::nullopt;
+        api ? homeBannerStatus(api->connectionStatus(), api->controllerState(), api->linkHasFailed()) : std::nullopt;
     if (status == m_bannerStatus)
         return;
     m_bannerStatus = status;

@@ -2,8 +2,11 @@
 
 namespace kiosk {
 
-std::optional<ConnectionStatus> homeBannerStatus(ConnectionStatus status, const std::optional<ControllerState> &state)
+std::optional<ConnectionStatus> homeBannerStatus(ConnectionStatus status, const std::optional<ControllerState> &state,
+                                                 bool linkHasFailed)
 {
+    if (!state && !linkHasFailed)
+        return std::nullopt;
     const bool notEnrolled = state && state->enrolled != true;
     if (notEnrolled)
         return ConnectionStatus::notConnected;

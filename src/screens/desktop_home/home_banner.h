@@ -10,7 +10,10 @@ namespace kiosk {
 // Whether the home screen shows the no-connection banner above its list, and for which
 // status: none while both links are up and the device is enrolled. A device that is not
 // enrolled shows the server's message (notConnected) whatever the links do; otherwise the
-// banner follows the connection status.
-std::optional<ConnectionStatus> homeBannerStatus(ConnectionStatus status, const std::optional<ControllerState> &state);
+// banner follows the connection status. Before the first state, while the link has not
+// failed (`linkHasFailed`), it is still being made: no banner, the screen shows its loading
+// state.
+std::optional<ConnectionStatus> homeBannerStatus(ConnectionStatus status, const std::optional<ControllerState> &state,
+                                                 bool linkHasFailed);
 
 } // namespace kiosk

@@ -53,6 +53,10 @@ void HomeScreenUtils::initHomeScreenUtils(ServerApi *api)
         m_serverApi = ServiceRegistry::current().find<ServerApi>();
     if (m_serverApi)
         m_cancelToken = m_serverApi->newCancelToken();
+    if (m_serverApi && m_runningFetches == 0 && !m_appliedList && !m_beforeFirstFetch) {
+        m_beforeFirstFetch = true;
+        Q_EMIT isLoadingChanged();
+    }
     m_rerenderer = makeSubscriber([this] { onFiltersChanged(); });
     m_searchAndFilter.addSubscriber(m_rerenderer);
     m_mounted = true;
@@ -87,13 +91,19 @@ void HomeScreenUtils::setApiErrorMessage(std::optional<ApiErrorMessage> message)
 
 void HomeScreenUtils::fetchStarted()
 {
-    if (++m_runningFetches == 1)
+    const bool before = isLoading();
+    ++m_runningFetches;
+    m_beforeFirstFetch = false;
+    if (isLoading() != before)
         Q_EMIT isLoadingChanged();
 }
 
 void HomeScreenUtils::fetchEnded()
 {
-    if (m_runningFetches > 0 && --m_runningFetches == 0)
+    const bool before = isLoading();
+    if (m_runningFetches > 0)
+        --m_runningFetches;
+    if (isLoading() != before)
         Q_EMIT isLoadingChanged();
 }
 
@@ -147,7 +157,13 @@ QCoro::Task<void> HomeScreenUtils::fetchFilesets(Handler onSuccess, Handler onLo
         QList<FilesetModel> filesets = co_await std::move(filesetsRequest);
         QList<FilesetCategoryModel> categories = co_await std::move(categoriesRequest);
         if (self && self->m_mounted) {
-            applyCatalog(std::move(filesets), std::move(categories));
+            // The list of the state shown already changes nothing in the catalog.
+            const bool sameList = m_appliedList && filesets.size() == m_appliedList->size()
+                && filesets.constData() == m_appliedList->constData();
+            if (!sameList) {
+                m_appliedList = filesets;
+                applyCatalog(std::move(filesets), std::move(categories));
+            }
             // Finished installations and removals are told once, in list order.
             const QList<FilesetModel> shown = m_filesets;
             for (const FilesetModel &fileset : shown) {

@@ -26,8 +26,10 @@ class ServerApi;
 // The catalog (`filesets`, sorted) and the trimmed `categories` keep their last good values
 // during a fetch and after a failed one. Fetches are not serialised: each one that
 // completes puts its own result in place (the last to complete wins), and `isLoading` stays
-// true until every fetch started has ended. After dispose() nothing a fetch brings back is
-// used.
+// true until every fetch started has ended (and, with a daemon API, from the start until
+// the first fetch has ended: the screen shows its loading state before it asks). A fetch
+// that brings back the very list put in place last (the daemon API's list of the same state)
+// changes nothing and rebuilds nothing. After dispose() nothing a fetch brings back is used.
 //
 // The owner rebuilds what it shows in rerender(), which runs on every change of a filter and
 // once after each completed fetch (filter resets made by the fetch included).
@@ -48,7 +50,7 @@ public:
 
     SearchAndFilter &searchAndFilter() { return m_searchAndFilter; }
     const SearchAndFilter &searchAndFilter() const { return m_searchAndFilter; }
-    bool isLoading() const { return m_runningFetches > 0; }
+    bool isLoading() const { return m_runningFetches > 0 || m_beforeFirstFetch; }
     const std::optional<ApiErrorMessage> &apiErrorMessage() const { return m_apiErrorMessage; }
     bool hasApiError() const { return m_apiErrorMessage.has_value(); }
     const QList<FilesetModel> &filesets() const { return m_filesets; }
@@ -102,8 +104,11 @@ private:
 
     SearchAndFilter m_searchAndFilter;
     int m_runningFetches = 0;
+    bool m_beforeFirstFetch = false;
     std::optional<ApiErrorMessage> m_apiErrorMessage;
     QList<FilesetModel> m_filesets;
+    // The list the last catalog put in place came from, as the daemon API gave it.
+    std::optional<QList<FilesetModel>> m_appliedList;
     std::optional<FilesetCategories> m_categories;
     CancelTokenPtr m_cancelToken;
     QPointer<ServerApi> m_serverApi;

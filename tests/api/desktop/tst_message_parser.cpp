@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include "api/desktop/message_parser_sink.h"
 #include "api/desktop/message_transformer.h"
 #include "api/desktop/socket_error.h"
 #include "utils/json_reader.h"
@@ -109,6 +110,10 @@ private Q_SLOTS:
     void largeFrameInOddChunks();
     void numbersKeepTheirKinds();
     void errorsPassThroughAndCloseDropsPartialFrame();
+    void frameSizeIsBounded_data();
+    void frameSizeIsBounded();
+    void frameThatStopsArrivingTimesOut();
+    void largeMessageIndexIsReleasedWhenQuiet();
     void outputMayDestroyTransformerWhileEmitting();
     void jsonTestSuite_data();
     void jsonTestSuite();
@@ -289,6 +294,77 @@ void TestMessageParser::errorsPassThroughAndCloseDropsPartialFrame()
                                "v sink closed"}));
 }
 
+// A length prefix beyond the bound is an unreadable frame at once (the link is dropped and
+// tried again after the pause), not gigabytes to wait for; up to the bound the announced
+// size is made room for in one go.
+void TestMessageParser::frameSizeIsBounded_data()
+{
+    QTest::addColumn<qint64>("payloadSize");
+    QTest::addColumn<bool>("accepted");
+    const qint64 bound = kiosk::TessdKioskMessageParserSink::maxPayloadSize;
+    QTest::newRow("2 GB") << qint64(0x7fffffff) << false;
+    QTest::newRow("one byte past the bound") << bound + 1 << false;
+    QTest::newRow("the bound") << bound << true;
+    QTest::newRow("100 MB") << qint64(100) * 1000 * 1000 << true;
+}
+
+void TestMessageParser::frameSizeIsBounded()
+{
+    QFETCH(qint64, payloadSize);
+    QFETCH(bool, accepted);
+    kiosk::test::LogCapture capture;
+    TessdKioskMessageTransformer transformer;
+    Recorder recorder(transformer);
+    QByteArray header(4, Qt::Uninitialized);
+    qToBigEndian(qint32(payloadSize), header.data());
+    transformer.add(QByteArray(header + QByteArray("{\"a\":")));
+    if (accepted) {
+        QVERIFY(recorder.events.isEmpty());
+        QVERIFY(transformer.bufferCapacity() >= payloadSize + 4);
+    } else {
+        COMPARE_LINES(recorder.events, (QStringList{u"0:error InvalidMessage: payload size " + QString::number(payloadSize)
+                                                    + u" exceeds the limit of 536870912 bytes"}));
+        // Nothing made room for it.
+        QVERIFY(transformer.bufferCapacity() < (qsizetype(1) << 20));
+    }
+}
+
+// A frame that stops arriving half-way is given up after the stall time without a byte;
+// bytes that keep coming, however slowly, and complete frames are not.
+void TestMessageParser::frameThatStopsArrivingTimesOut()
+{
+    TessdKioskMessageTransformer transformer;
+    QCOMPARE(transformer.stallTimeout(), std::chrono::milliseconds(30000));
+    transformer.setStallTimeout(std::chrono::milliseconds(150));
+    Recorder recorder(transformer);
+    const QByteArray whole = frame(R"({"slow":"but steady"})");
+    for (int i = 0; i < whole.size() - 1; i += 4) {
+        transformer.add(whole.mid(i, std::min<qsizetype>(4, whole.size() - 1 - i)));
+        QTest::qWait(40);
+    }
+    transformer.add(whole.right(1));
+    QTest::qWait(250);
+    COMPARE_LINES(recorder.events, (QStringList{R"(0:{"slow":"but steady"})"}));
+
+    transformer.add(frame(R"({"b":2})").left(7));
+    QTest::qWait(60);
+    QCOMPARE(recorder.events.size(), 1);
+    QTRY_COMPARE(recorder.events.size(), 2);
+    COMPARE_LINES(recorder.events.mid(1),
+                  (QStringList{"0:error SocketError: no byte for 150 ms in the middle of a frame"}));
+    bool timedOut = false;
+    try {
+        std::rethrow_exception(recorder.lastError);
+    } catch (const kiosk::SocketError &error) {
+        timedOut = error.code() == QAbstractSocket::SocketTimeoutError;
+    } catch (...) {
+    }
+    QVERIFY(timedOut);
+    // Told once.
+    QTest::qWait(300);
+    QCOMPARE(recorder.events.size(), 2);
+}
+
 // A consumer that drops the connection on the first message (or error) may delete the
 // transformer from its slot; the rest of the chunk must then not be touched.
 void TestMessageParser::outputMayDestroyTransformerWhileEmitting()
@@ -377,6 +453,28 @@ void TestMessageParser::readsBoundSocketUntilPeerCloses()
     peer->disconnectFromHost();
     // The peer's close ends the stream; it is not reported as an error.
     QTRY_COMPARE(recorder.events, (QStringList{R"(0:{"a":"first"})", R"(0:{"b":"second"})", "0:closed"}));
+}
+
+// After a large message the parser's index (several times the message's size) goes with
+// the spare documents; after small ones it stays.
+void TestMessageParser::largeMessageIndexIsReleasedWhenQuiet()
+{
+    kiosk::TessdKioskMessageParser parser;
+    const auto parse = [&parser](qsizetype textSize) {
+        QByteArray payload = R"({"v":")" + QByteArray(textSize, 'x') + R"("})";
+        const qsizetype size = payload.size();
+        payload.append(QByteArray(kiosk::FrameBuffer::padding, ' '));
+        parser.parseMessage(qint32(size), kiosk::PaddedBytes{payload.constData(), size});
+    };
+    parse(1000);
+    parser.releaseSpareDocuments();
+    QVERIFY(parser.indexCapacity() >= 1000);
+    parse(5 << 20);
+    QVERIFY(parser.indexCapacity() >= size_t(5) << 20);
+    parser.releaseSpareDocuments();
+    QCOMPARE(parser.indexCapacity(), size_t(0));
+    parse(1000); // and it parses again
+    QVERIFY(parser.indexCapacity() >= 1000);
 }
 
 void TestMessageParser::keptTextsSurviveLaterFramesAndFreedDocumentsAreReused()

@@ -79,6 +79,29 @@ private Q_SLOTS:
         QCOMPARE(warningsAbout(log, 2), 2);
     }
 
+    // The list is made once per state: every screen that asks after one state gets the same
+    // list (one storage); a new state, or the pending requests undone, makes a new one.
+    void oneListPerState()
+    {
+        TessdCatalogStore store;
+        store.takeState(stateOf({filesetJson(1, QStringLiteral("A")), filesetJson(2, QStringLiteral("B"))}), true);
+        const QList<FilesetModel> first = store.filesetModels();
+        const QList<FilesetModel> again = store.filesetModels();
+        QCOMPARE(again.size(), 2);
+        QCOMPARE(again.constData(), first.constData());
+
+        store.resetPendingOperations();
+        const QList<FilesetModel> afterReset = store.filesetModels();
+        QVERIFY(afterReset.constData() != first.constData());
+        QCOMPARE(afterReset.size(), 2);
+
+        store.takeState(stateOf({filesetJson(3, QStringLiteral("C"))}), true);
+        const QList<FilesetModel> next = store.filesetModels();
+        QCOMPARE(next.size(), 1);
+        QCOMPARE(next.constFirst().title, QStringLiteral("C"));
+        QCOMPARE(store.filesetModels().constData(), next.constData());
+    }
+
     // The icon is forgiven, nothing else: a release date that cannot be read still fails
     // the details of that fileset (with or without a bad icon), and the list does not read it.
     void otherFormatErrorsStillCount()

@@ -47,6 +47,8 @@ private Q_SLOTS:
     void unreadableMessage_dropsTheConnection_data();
     void unreadableMessage_dropsTheConnection();
     void unreadableGreeting_isNotRetriedHot();
+    void hugeOrStalledFrame_dropsTheConnectionWithThePause_data();
+    void hugeOrStalledFrame_dropsTheConnectionWithThePause();
     void oddButReadableMessages_keepTheConnection_data();
     void oddButReadableMessages_keepTheConnection();
     void reconnectUsesTheLatestPort();
@@ -120,6 +122,7 @@ void TestTessdConnection::daemonComingUp_isFoundAtTheNextAttempt()
     UpdateRecorder recorder(*link);
     const auto waited = observe(link->waitForTessdConnection());
 
+    QVERIFY(!link->linkHasFailed());
     link->init();
     QTRY_VERIFY(log.messages(LogLevel::Severe).contains(QStringLiteral("[TESSD] Failed to connect to tessd, retrying in 3 seconds")));
     QVERIFY(link.daemon.listen());
@@ -128,9 +131,12 @@ void TestTessdConnection::daemonComingUp_isFoundAtTheNextAttempt()
 
     QVERIFY(log.messages(LogLevel::Info).contains(QStringLiteral("[TESSD] Connected to tessd")));
     QCOMPARE(link->connectionStatus(), ConnectionStatus::connected);
-    // Opening the connection announces both kinds, then the state brings the list again.
+    QVERIFY(link->linkHasFailed());
+    // The failed attempt is told (the screens show it), then opening the connection announces
+    // both kinds, then the state brings the list again.
     QTRY_COMPARE(recorder.updates,
-                 (QList<ServerUpdate>{ServerUpdate::appList, ServerUpdate::userNotifications, ServerUpdate::appList}));
+                 (QList<ServerUpdate>{ServerUpdate::appList, ServerUpdate::appList, ServerUpdate::userNotifications,
+                                      ServerUpdate::appList}));
 }
 
 void TestTessdConnection::framesSplitAndJoined_areReadInOrder()
@@ -255,6 +261,54 @@ void TestTessdConnection::unreadableMessage_dropsTheConnection()
     link.daemon.send(oneFilesetState(3, QStringLiteral("clean")));
     QTRY_COMPARE(firstTitle(*link), QStringLiteral("clean"));
     QCOMPARE(link->connectionStatus(), ConnectionStatus::connected);
+}
+
+// A length prefix of 2 GB followed by silence, or a frame that stops half-way, must not leave
+// the link looking connected forever: the first is unreadable at once, the second once no
+// byte has come for the stall time; both are dropped and tried again after the retry pause.
+void TestTessdConnection::hugeOrStalledFrame_dropsTheConnectionWithThePause_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("errorStart");
+    QTest::newRow("2 GB announced") << QByteArray("\x7f\xff\xff\xff{\"msgType\"", 14)
+                                    << QStringLiteral("InvalidMessage: payload size 2147483647 exceeds the limit");
+    QTest::newRow("frame stops half-way") << QByteArray("\x00\x00\x01\x00{\"msgType\"", 14)
+                                          << QStringLiteral("SocketError: no byte for 300 ms in the middle of a frame");
+}
+
+void TestTessdConnection::hugeOrStalledFrame_dropsTheConnectionWithThePause()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, errorStart);
+    LogCapture log;
+    TessdLink link;
+    constexpr int pauseMs = 400;
+    link->connection().setRetryDelay(std::chrono::milliseconds(pauseMs));
+    link->connection().setStallTimeout(std::chrono::milliseconds(300));
+    link->init();
+    QTRY_VERIFY(link.daemon.hasClient());
+    link.daemon.send(oneFilesetState(1, QStringLiteral("before")));
+    QTRY_COMPARE(firstTitle(*link), QStringLiteral("before"));
+
+    link.daemon.sendRaw(bytes);
+    QTRY_COMPARE_WITH_TIMEOUT(link.daemon.acceptedCount(), 2, 5000);
+    const QString failed = QStringLiteral("[TESSD] Failed to read message from tessd");
+    const QString connecting = u"[TESSD] Connecting to tessd at localhost:" + QString::number(link.daemon.port());
+    qint64 failedAt = -1;
+    qint64 reconnectedAt = -1;
+    for (const auto &record : log.records()) {
+        if (record.message == failed) {
+            QVERIFY2(record.errorText.startsWith(errorStart), qPrintable(record.errorText));
+            failedAt = record.atMs;
+        }
+        if (record.message == connecting && failedAt >= 0 && reconnectedAt < 0)
+            reconnectedAt = record.atMs;
+    }
+    QVERIFY(failedAt >= 0 && reconnectedAt >= 0);
+    QVERIFY2(reconnectedAt - failedAt >= pauseMs - 5, qPrintable(QString::number(reconnectedAt - failedAt)));
+    QTRY_VERIFY(link->socketConnected());
+    link.daemon.send(oneFilesetState(3, QStringLiteral("clean")));
+    QTRY_COMPARE(firstTitle(*link), QStringLiteral("clean"));
 }
 
 void TestTessdConnection::unreadableGreeting_isNotRetriedHot()

@@ -21,7 +21,7 @@ namespace kiosk::test {
 
 inline QStringList shownTitles(DesktopHomeScreenState &state)
 {
-    return titlesOf(state.filesetsModel()->rows());
+    return titlesOf(state.filesetsModel()->rows().toList());
 }
 
 inline QStringList optionLabels(const DesktopHomeScreenState &state)

@@ -35,6 +35,68 @@ private Q_SLOTS:
         QTRY_COMPARE(shownTitles(home), QStringList{"Only"});
     }
 
+    // Before the first state the link is still being made: the screen shows its loading
+    // state, not a failure, until the state comes or the link really fails.
+    void loadingUntilTheFirstStateOrAFailure()
+    {
+        api->setControllerState(std::nullopt);
+        api->setSocketConnected(false);
+        api->setLinkHasFailed(false);
+        api->holdFilesetsLists(true); // as the real link waits for the first state
+        state = std::make_unique<DesktopHomeScreenState>(api.get(), nullptr);
+        state->setNavigator(navigator.get());
+        state->setRoute(navigator->homeRoute());
+        state->setTray(tray.get());
+        state->initState();
+        // The first frame is drawn before any fetch has started.
+        QVERIFY(state->isLoading());
+        QVERIFY(!state->bannerVisible());
+        state->onFirstFrame();
+        QTRY_VERIFY(api->hasUpdateListeners());
+        QVERIFY(state->isLoading());
+        QVERIFY(!state->bannerVisible());
+
+        // The connect fails: now the failure is shown, while the screen still waits.
+        api->setLinkHasFailed(true);
+        api->sendUpdate(ServerUpdate::appList);
+        QTRY_VERIFY(state->bannerVisible());
+        QCOMPARE(state->bannerStatus(), int(ConnectionStatus::notConnected));
+        QVERIFY(state->isLoading());
+
+        // The first state: the catalog and no banner.
+        api->setControllerState(FakeServerApi::stateWith(true, true));
+        api->setSocketConnected(true);
+        const QList<FilesetModel> list{makeFileset(1, QStringLiteral("Editor"))};
+        for (int i = 0; i < api->heldFilesetsLists(); ++i)
+            QVERIFY(api->completeFilesetsList(i, list));
+        QTRY_VERIFY(!state->isLoading());
+        QVERIFY(!state->bannerVisible());
+        QCOMPARE(shownTitles(*state), QStringList{"Editor"});
+    }
+
+    // Every fetch after a state gets the daemon API's one list for it: only the first one
+    // rebuilds the catalog (a second rebuild of 50,000 filesets costs a frame's time many
+    // times over); a new list is put in place again.
+    void theSameListIsNotAppliedTwice()
+    {
+        api->setFilesets({makeFileset(1, QStringLiteral("Zeta")), makeFileset(2, QStringLiteral("alpha"))});
+        DesktopHomeScreenState &home = startScreen();
+        QVERIFY(waitForFetches(1));
+        QTRY_VERIFY(api->hasUpdateListeners());
+        QSignalSpy catalogs(&home, &HomeScreenUtils::catalogChanged);
+        QSignalSpy layouts(home.filesetsModel(), &QAbstractItemModel::layoutChanged);
+        api->sendUpdate(ServerUpdate::appList);
+        api->sendUpdate(ServerUpdate::appList);
+        QVERIFY(waitForFetches(3));
+        QCOMPARE(catalogs.count(), 0);
+        QCOMPARE(shownTitles(home), (QStringList{"alpha", "Zeta"}));
+        api->setFilesets({makeFileset(3, QStringLiteral("New"))});
+        api->sendUpdate(ServerUpdate::appList);
+        QTRY_COMPARE(shownTitles(home), QStringList{"New"});
+        QCOMPARE(catalogs.count(), 1);
+        QCOMPARE(layouts.count(), 0);
+    }
+
     void overlappingFetchesEndWithTheLastToComplete()
     {
         api->holdFilesetsLists(true);

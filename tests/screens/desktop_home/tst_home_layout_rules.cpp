@@ -81,16 +81,19 @@ private Q_SLOTS:
         QTest::addColumn<int>("status");
         QTest::addColumn<int>("enrolled"); // -1: no controller state; 0/1: enrolled false/true
         QTest::addColumn<int>("banner");   // -1: none
+        QTest::addColumn<bool>("linkHasFailed");
 
         const int connected = int(ConnectionStatus::connected);
         const int notConnected = int(ConnectionStatus::notConnected);
         const int toTessd = int(ConnectionStatus::notConnectedToTESSD);
-        QTest::newRow("both links up, enrolled") << connected << 1 << -1;
-        QTest::newRow("links up, not enrolled") << connected << 0 << notConnected;
-        QTest::newRow("daemon without server link") << notConnected << 1 << notConnected;
-        QTest::newRow("no state yet") << notConnected << -1 << notConnected;
-        QTest::newRow("kiosk link to daemon down") << toTessd << 1 << toTessd;
-        QTest::newRow("kiosk link down, not enrolled: the server message") << toTessd << 0 << notConnected;
+        QTest::newRow("both links up, enrolled") << connected << 1 << -1 << true;
+        QTest::newRow("links up, not enrolled") << connected << 0 << notConnected << true;
+        QTest::newRow("daemon without server link") << notConnected << 1 << notConnected << true;
+        QTest::newRow("no state yet, the link failed") << notConnected << -1 << notConnected << true;
+        QTest::newRow("kiosk link to daemon down") << toTessd << 1 << toTessd << true;
+        QTest::newRow("kiosk link down, not enrolled: the server message") << toTessd << 0 << notConnected << true;
+        QTest::newRow("no state yet, link not failed yet: loading, no banner") << notConnected << -1 << -1 << false;
+        QTest::newRow("state without server link before any failure") << notConnected << 1 << notConnected << false;
     }
 
     void banner()
@@ -98,13 +101,14 @@ private Q_SLOTS:
         QFETCH(int, status);
         QFETCH(int, enrolled);
         QFETCH(int, banner);
+        QFETCH(bool, linkHasFailed);
 
         std::optional<ControllerState> state;
         if (enrolled >= 0) {
             state.emplace();
             state->enrolled = enrolled == 1;
         }
-        const std::optional<ConnectionStatus> shown = homeBannerStatus(ConnectionStatus(status), state);
+        const std::optional<ConnectionStatus> shown = homeBannerStatus(ConnectionStatus(status), state, linkHasFailed);
         QCOMPARE(shown ? int(*shown) : -1, banner);
     }
 };

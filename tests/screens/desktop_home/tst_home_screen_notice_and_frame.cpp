@@ -1,5 +1,7 @@
 #include "api/server_api_exception.h"
 #include "home_state_fixture.h"
+#include "support/scoped_env.h"
+#include "utils/target_platform.h"
 #include "window/desktop_window_manager.h"
 
 #include <QWindow>
@@ -25,7 +27,11 @@ class TestHomeScreenNoticeAndFrame : public QObject, public HomeStateFixture {
 
 private Q_SLOTS:
     void init() { setUpFixture(); }
-    void cleanup() { tearDownFixture(); }
+    void cleanup()
+    {
+        tearDownFixture();
+        decideTargetPlatform(); // as the environment says again, after a test that chose one
+    }
 
     void lockedAndMissingDeviceNotice()
     {
@@ -172,6 +178,8 @@ private Q_SLOTS:
 
     void vppAndNotificationHooks()
     {
+        const ScopedEnv platform(targetPlatformVariable, QByteArrayLiteral("macos"));
+        decideTargetPlatform();
         state = std::make_unique<DesktopHomeScreenState>(api.get(), nullptr);
         state->setNavigator(navigator.get());
         QSignalSpy vppChecks(state.get(), &DesktopHomeScreenState::vppInvitationsCheckRequested);
@@ -203,6 +211,21 @@ private Q_SLOTS:
         QTRY_COMPARE(notifications.count(), 2);
         state->dispose();
         QVERIFY(state->vppCancelToken()->isCancelled());
+        QVERIFY(!state->vppCheckTimer().isActive());
+    }
+
+    // Where there are no invitations the first check is asked for (it returns at once) but
+    // nothing wakes the program every 30 seconds.
+    void noInvitationsTimerOffMacOS()
+    {
+        const ScopedEnv platform(targetPlatformVariable, QByteArrayLiteral("linux"));
+        decideTargetPlatform();
+        state = std::make_unique<DesktopHomeScreenState>(api.get(), nullptr);
+        state->setNavigator(navigator.get());
+        QSignalSpy vppChecks(state.get(), &DesktopHomeScreenState::vppInvitationsCheckRequested);
+        state->initState();
+        state->onFirstFrame();
+        QCOMPARE(vppChecks.count(), 1);
         QVERIFY(!state->vppCheckTimer().isActive());
     }
 };

@@ -1,0 +1,194 @@
+#!/usr/bin/env bash
+# The kiosk's window at catalog sizes of 1,000, 10,000 and 50,000 filesets, timed by its pixels
+# under Xvfb against tessd-sim, beside the floor (an empty Qt Quick Controls window with one
+# label, software renderer) measured in the same runs.
+#
+#   benchmarks/bench_scale.sh BUILD_DIR [SIZES="1000 10000 50000"]
+#
+# Needs the kiosk, the simulator and floor-window built (cmake --build BUILD_DIR --target
+# tessaro-kiosk tessd-sim floor-window), xvfb-run and xdotool. For each size it generates a
+# catalog whose filesets each have their own PNG icon of about ICON_BYTES (default 2048) bytes
+# and one operating-system update (shown first, until it is installed); then, RUNS (default 3)
+# times: the floor, and the kiosk against a fresh simulator on a fresh virtual display
+# (bench_scale_window.py does the timing; a first, uncounted run of each size finds the screen
+# regions to watch). Printed: every figure of each run, then the medians beside their budgets:
+#
+#   cold start -> first card titles drawn   1,000: <= 1.5 x floor; 10,000: <= 250 ms; 50,000: <= 700 ms
+#   one status change -> frame              <= 16 / 40 / 150 ms
+#   a re-sorting status change -> frame     <= 20 / 50 / 200 ms
+#   search keystroke -> list drawn          debounce (300 ms) + 20 / 40 / 120 ms
+#   RssAnon after the first state           <= floor + 20 MB / 80 MB / 300 MB
+#   peak memory (VmHWM)                     <= 1.5 x RssAnon
+#
+# A status change is timed from the command to the simulator, so it includes the simulator's
+# making and sending of the new state (at 50,000 filesets a state of about 180 MB); a
+# keystroke from the start of the xdotool that types it. KIOSK_PROGRAM runs another build of
+# the kiosk. The load average is printed before and after each size.
+set -euo pipefail
+
+if [ $# -lt 1 ]; then
+  echo "usage: $0 BUILD_DIR [SIZES]" >&2
+  exit 2
+fi
+build_dir=$1
+sizes=${2:-"1000 10000 50000"}
+runs=${RUNS:-3}
+icon_bytes=${ICON_BYTES:-2048}
+here=$(cd "$(dirname "$0")" && pwd)
+sim=${TESSD_SIM_PROGRAM:-$build_dir/tools/tessd_sim/tessd-sim}
+kiosk=${KIOSK_PROGRAM:-$build_dir/src/tessaro-kiosk}
+floor=${FLOOR_PROGRAM:-$build_dir/benchmarks/floor-window}
+driver=$here/bench_scale_window.py
+for program in "$sim" "$kiosk" "$floor"; do
+  [ -x "$program" ] || { echo "$program is missing; build it first" >&2; exit 2; }
+done
+command -v xdotool >/dev/null || { echo "xdotool is missing (apt-get install xdotool)" >&2; exit 2; }
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/bench-scale.XXXXXX")
+sim_pid=
+stop_sim() {
+  if [ -n "$sim_pid" ] && kill -0 "$sim_pid" 2>/dev/null; then
+    kill -TERM "$sim_pid" 2>/dev/null || true
+    wait "$sim_pid" 2>/dev/null || true
+  fi
+  sim_pid=
+}
+cleanup() {
+  stop_sim
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+export KIOSK_EXTRA_CA_CERTS=$work/sim/ca.pem
+export HOME=$work/home
+export XDG_RUNTIME_DIR=$work/run
+export KIOSK_TESSD_CONFIG=$work/etc/tessd.plist
+export KIOSK_TARGET_PLATFORM=linux
+
+start_sim() {
+  # HOME stays: its font cache, made by the first run, would otherwise be made again by every
+  # run (seconds for the floor window).
+  rm -rf "$work/sim" "$work/etc" "$work/run"
+  mkdir -p "$work/home" "$work/etc"
+  mkdir -m 0700 "$work/run"
+  "$sim" --dir "$work/sim" --config "$work/etc/tessd.plist" --catalog "$1" --no-stdin \
+    >"$work/sim.log" 2>&1 </dev/null &
+  sim_pid=$!
+  for _ in $(seq 1 1200); do
+    grep -q ' tessd-sim: ready$' "$work/sim.log" && return 0
+    kill -0 "$sim_pid" 2>/dev/null || { cat "$work/sim.log" >&2; exit 1; }
+    sleep 0.1
+  done
+  echo "tessd-sim did not get ready" >&2
+  exit 1
+}
+
+on_display() {
+  xvfb-run -a -s "-screen 0 1280x800x24" python3 "$driver" "$@" --log "$work/program.log"
+}
+
+results=$work/results.jsonl
+: >"$results"
+echo "load average: $(cut -d' ' -f1-3 /proc/loadavg); $runs run(s); icons of about $icon_bytes bytes"
+
+mkdir -p "$work/home"
+on_display floor --program "$floor" >/dev/null # fills the font cache; not counted
+for run in $(seq 1 "$runs"); do
+  line=$(on_display floor --program "$floor")
+  echo "floor run $run: $line"
+  echo "{\"size\": 0, \"figures\": $line}" >>"$results"
+done
+
+for size in $sizes; do
+  catalog=$work/catalog-$size.json
+  python3 - "$catalog" "$size" "$icon_bytes" <<'EOF'
+import base64, json, os, struct, sys, zlib
+path, count, size = sys.argv[1], int(sys.argv[2]), int(sys.argv[3])
+side = max(8, int((size / 4) ** 0.5))
+def chunk(kind, data):
+    return struct.pack('>I', len(data)) + kind + data + struct.pack('>I', zlib.crc32(kind + data) & 0xffffffff)
+def png():
+    rows = b''.join(b'\0' + os.urandom(side * 4) for _ in range(side))
+    return (b'\x89PNG\r\n\x1a\n' + chunk(b'IHDR', struct.pack('>IIBBBBB', side, side, 8, 6, 0, 0, 0))
+            + chunk(b'IDAT', zlib.compress(rows, 9)) + chunk(b'IEND', b''))
+filesets = []
+for i in range(count):
+    filesets.append({
+        "filesetId": 10000 + i, "filesetRevisionId": 20000 + i, "status": "NOT_INSTALLED", "version": 1,
+        "package": True, "installability": "Installable", "uninstallability": "Uninstallable",
+        "reinstallability": "Reinstallable", "rebootMode": "None",
+        "kioskInfo": {"categoryId": 1, "title": "Fileset %05d" % i, "publisher": "Bench Publisher",
+                      "version": "1.0.%d" % i, "size": {"value": 1048576, "displayValue": "1 MB"},
+                      "description": "<p>Fileset %d of the scale benchmark.</p>" % i,
+                      "iconData": base64.b64encode(png()).decode()}})
+# An update not installed is listed first; installed, it goes to its place by title (last).
+filesets.append({
+    "filesetId": 9999, "filesetRevisionId": 19999, "status": "NOT_INSTALLED", "update": True, "version": 1,
+    "package": False, "installability": "Installable", "uninstallability": "NotUninstallable",
+    "reinstallability": "Reinstallable", "rebootMode": "None",
+    "kioskInfo": {"categoryId": 1, "filesetType": "TypeOSUpdate", "title": "Zz System Update",
+                  "publisher": "Bench Publisher", "version": "2.0",
+                  "iconData": base64.b64encode(png()).decode()}})
+json.dump({"device": {"deviceId": "bench", "enrolled": True, "connected": True, "lockedStatus": False,
+                      "trackingState": "Tracked"},
+           "categories": [{"id": 1, "parentId": 0, "name": "Bench"}],
+           "filesets": filesets}, open(path, 'w'))
+EOF
+  echo "== $size filesets ($(( $(stat -c %s "$catalog") / 1024 / 1024 )) MB catalog); load average: $(cut -d' ' -f1-3 /proc/loadavg)"
+  start_sim "$catalog"
+  echo "calibration: $(on_display calibrate --program "$kiosk" --sim-dir "$work/sim" --regions "$work/regions-$size.json")"
+  stop_sim
+  for run in $(seq 1 "$runs"); do
+    start_sim "$catalog"
+    line=$(on_display measure --program "$kiosk" --sim-dir "$work/sim" --regions "$work/regions-$size.json" \
+      --update-revision 19999)
+    stop_sim
+    echo "run $run: $line (load $(cut -d' ' -f1 /proc/loadavg))"
+    echo "{\"size\": $size, \"figures\": $line}" >>"$results"
+  done
+done
+echo "load average at the end: $(cut -d' ' -f1-3 /proc/loadavg)"
+
+python3 - "$results" <<'EOF'
+import json, statistics, sys
+rows = [json.loads(line) for line in open(sys.argv[1]) if line.strip()]
+def median(size, key):
+    values = [r['figures'].get(key) for r in rows if r['size'] == size]
+    values = [v for v in values if v is not None]
+    return statistics.median(values) if values else None
+sizes = sorted({r['size'] for r in rows if r['size']})
+floor_cold = median(0, 'cold')
+floor_anon = median(0, 'RssAnon')
+floor_hwm = median(0, 'VmHWM')
+print('medians; floor: first pixels %s ms, RssAnon %.1f MB, VmHWM %.1f MB' % (
+    '%.0f' % floor_cold if floor_cold else '-', (floor_anon or 0) / 1024, (floor_hwm or 0) / 1024))
+budgets = {
+    'cold': {1000: ('1.5 x floor', lambda: 1.5 * floor_cold if floor_cold else None), 10000: ('250 ms', lambda: 250),
+             50000: ('700 ms', lambda: 700)},
+    'status': {1000: ('16 ms', lambda: 16), 10000: ('40 ms', lambda: 40), 50000: ('150 ms', lambda: 150)},
+    'resort': {1000: ('20 ms', lambda: 20), 10000: ('50 ms', lambda: 50), 50000: ('200 ms', lambda: 200)},
+    'search': {1000: ('300 + 20 ms', lambda: 320), 10000: ('300 + 40 ms', lambda: 340),
+               50000: ('300 + 120 ms', lambda: 420)},
+    'RssAnon': {1000: ('floor + 20 MB', lambda: (floor_anon or 0) / 1024 + 20), 10000: ('80 MB', lambda: 80),
+                50000: ('300 MB', lambda: 300)},
+}
+labels = {'cold': 'cold start -> first card titles drawn', 'status': 'one status change -> frame',
+          'resort': 'a re-sorting status change -> frame', 'search': 'search keystroke -> list drawn',
+          'RssAnon': 'RssAnon after the first state', 'VmHWM': 'peak memory (VmHWM)'}
+for key in ('cold', 'status', 'resort', 'search', 'RssAnon', 'VmHWM'):
+    for size in sizes:
+        value = median(size, key)
+        unit = 'ms'
+        if key in ('RssAnon', 'VmHWM'):
+            value, unit = (None if value is None else value / 1024), 'MB'
+        if key == 'VmHWM':
+            anon = median(size, 'RssAnon')
+            text, limit = '1.5 x RssAnon', (None if anon is None else 1.5 * anon / 1024)
+        else:
+            known = budgets[key].get(size)
+            text, limit = (known[0], known[1]()) if known else ('none', None)
+        verdict = '-' if value is None or limit is None else ('met' if value <= limit else 'OVER')
+        shown = '-' if value is None else '%.1f' % value
+        bound = '' if limit is None else ' (%.1f %s)' % (limit, unit)
+        print('  %-40s %6d  %9s %s   budget %s%s: %s' % (labels[key], size, shown, unit, text, bound, verdict))
+EOF
