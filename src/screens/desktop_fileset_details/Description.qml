@@ -20,7 +20,7 @@ ColumnLayout {
     readonly property bool isHtml: content ? content.isHtml : false
     readonly property bool showFull: isExpanded || !isLong
 
-    visible: content !== null && content.description !== ""
+    visible: content !== null && (content.isHtml ? content.fullHtml !== "" : content.shownDescription !== "")
     spacing: 8
 
     DetailsSectionHeader { heading: Translate.descriptionHeader }
@@ -41,7 +41,7 @@ ColumnLayout {
             visible: opacity > 0
             Behavior on opacity { NumberAnimation { duration: 100 } }
             text: !description.content ? ""
-                : description.isHtml ? description.content.fullHtml : description.content.description
+                : description.isHtml ? description.content.fullHtml : description.content.shownDescription
             textFormat: description.isHtml ? Text.RichText : Text.PlainText
             wrapMode: Text.Wrap
             font.family: Theme.fontFamily
@@ -60,7 +60,7 @@ ColumnLayout {
             visible: opacity > 0
             Behavior on opacity { NumberAnimation { duration: 100 } }
             text: !description.content ? ""
-                : description.isHtml ? description.content.collapsedHtml : description.content.description
+                : description.isHtml ? description.content.collapsedHtml : description.content.collapsedDescription
             textFormat: description.isHtml ? Text.RichText : Text.PlainText
             wrapMode: Text.Wrap
             maximumLineCount: description.isHtml ? 100000 : 6
@@ -74,6 +74,15 @@ ColumnLayout {
             onLinkActivated: (link) => description.linkActivated(link)
             HoverHandler { cursorShape: collapsed.hoveredLink !== "" ? Qt.PointingHandCursor : Qt.ArrowCursor }
         }
+    }
+
+    // A description too long to be shown whole ends in "…"; the whole text can be copied.
+    TextButton {
+        objectName: "copyDescriptionButton"
+        visible: description.content !== null && description.content.isCut && description.showFull
+        text: Translate.copyDescription
+        leftPadding: 0
+        onClicked: description.content.copyDescription()
     }
 
     // The links for the keyboard: each takes the focus in reading order and shows its
