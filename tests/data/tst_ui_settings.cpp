@@ -7,7 +7,11 @@
 #include <QCoreApplication>
 #include <QCoroTask>
 #include <QTemporaryDir>
+#include <QDir>
+#include <QFile>
 #include <QTest>
+
+#include <sys/stat.h>
 
 using namespace kiosk;
 using namespace kiosk::test;
@@ -201,6 +205,40 @@ private Q_SLOTS:
             const QString attached = log.records().first().errorText;
             QVERIFY2(attached.startsWith(custom.filePath(QStringLiteral("settings.json: "))), qPrintable(attached));
         }
+    }
+
+    // Only a regular file of at most 1 MiB is read, opened without blocking (a pipe held the
+    // start with no window, /dev/zero grew the program until it died): anything else gives
+    // nothing, with a warning naming the file.
+    void refusedFiles_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("pipe") << QStringLiteral("pipe");
+        QTest::newRow("link to an endless device") << QStringLiteral("device");
+        QTest::newRow("directory") << QStringLiteral("directory");
+        QTest::newRow("1 MiB and a byte") << QStringLiteral("large");
+    }
+    void refusedFiles()
+    {
+        QFETCH(QString, kind);
+        QTemporaryDir custom;
+        QVERIFY(custom.isValid());
+        const QString path = custom.filePath(QStringLiteral("settings.json"));
+        if (kind == u"pipe")
+            QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        else if (kind == u"device")
+            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+        else if (kind == u"directory")
+            QVERIFY(QDir(custom.path()).mkdir(QStringLiteral("settings.json")));
+        else
+            QVERIFY(writeFile(path, "{}" + QByteArray(maxUiSettingsFileBytes - 1, ' ')));
+        qputenv("KIOSK_CUSTOM_DIR", custom.path().toUtf8());
+        LogCapture log;
+        const std::optional<UiSettingsModel> settings = QCoro::waitFor(getUiSettingsFromFile());
+        qunsetenv("KIOSK_CUSTOM_DIR");
+        QVERIFY(!settings);
+        QCOMPARE(log.messages(LogLevel::Warning), QStringList{QStringLiteral("Cannot read UI settings file")});
+        QVERIFY2(log.records().constFirst().errorText.contains(path), qPrintable(log.records().constFirst().errorText));
     }
 
     void locations()
