@@ -117,6 +117,24 @@ private Q_SLOTS:
                            QStringLiteral("expected the key \"kiosk_app_name\" to be a string"),
                            QStringLiteral("expected the key \"logo_image\" to be a string"),
                            QStringLiteral("expected the key \"use_color_tray_icon\" to be a boolean")};
+        // The name is the window title: 16 MB of it ended the program. Cut at 256
+        // characters (a pair of surrogates is never split), with a warning.
+        const QByteArray longName(1 << 24, 'n');
+        QTest::newRow("16 MB name")
+            << QByteArray("{\"kiosk_app_name\":\"" + longName + "\"}") << blue << QString(256, u'n') << "" << ""
+            << false
+            << QStringList{QStringLiteral("the key \"kiosk_app_name\" is longer than 256 characters (16777216); it is cut there")};
+        QTest::newRow("257 characters, a pair at the cut")
+            << QByteArray("{\"kiosk_app_name\":\"" + QByteArray(255, 'n') + "\xF0\x9F\x98\x80\"}") << blue
+            << QString(255, u'n') << "" << "" << false
+            << QStringList{QStringLiteral("the key \"kiosk_app_name\" is longer than 256 characters (257); it is cut there")};
+        QTest::newRow("256 characters kept")
+            << QByteArray("{\"kiosk_app_name\":\"" + QByteArray(256, 'n') + "\"}") << blue << QString(256, u'n') << ""
+            << "" << false << QStringList{};
+        QTest::newRow("long logo file name ignored")
+            << QByteArray("{\"kiosk_app_logo_filename\":\"" + QByteArray(300, 'f') + ".svg\"}") << blue << name << ""
+            << "" << false
+            << QStringList{QStringLiteral("the key \"kiosk_app_logo_filename\" is longer than 256 characters; it is ignored")};
         for (const char *notAnObject : {"[1,2]", "\"Acme\"", "null", "true", "12"}) {
             QTest::addRow("not an object: %s", notAnObject)
                 << QByteArray(notAnObject) << blue << name << "" << "" << false
