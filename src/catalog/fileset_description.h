@@ -20,6 +20,12 @@ inline constexpr qsizetype descriptionMaxLength = 1000;
 
 DescriptionShape describeDescription(const QString &description);
 
+// The length of the description once every tag ("<" to the next ">") and every character
+// entity ("&", at least one character, the next ";") is one character, each taken leftmost
+// first as the pattern <[^>]*>|&[^;]+; would, in one pass (the pattern itself backtracks
+// over a long run of "<" or "&" without an end). `markup` tells how many were found.
+qsizetype markupFreeLength(QStringView description, qsizetype *markup = nullptr);
+
 // Every "<br />" becomes "&nbsp;" (an empty line in the source would otherwise collapse).
 QString replaceEmptyLines(const QString &html);
 // Deletes every "font-family:…;" (up to the next semicolon): descriptions pasted from

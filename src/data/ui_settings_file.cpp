@@ -1,5 +1,6 @@
 #include "data/ui_settings_file.h"
 
+#include "utils/bounded_file.h"
 #include "utils/error.h"
 #include "utils/logging.h"
 
@@ -45,15 +46,13 @@ QString getLogoFilePath()
 QCoro::Task<std::optional<UiSettingsModel>> getUiSettingsFromFile()
 {
     const QString path = getUiSettingsFilePath();
-    QFile file(path);
-    QByteArray bytes;
-    if (file.open(QIODevice::ReadOnly))
-        bytes = file.readAll();
-    if (!file.isOpen() || file.error() != QFileDevice::NoError) {
-        const UiSettingsFileError error(path + QStringLiteral(": ") + file.errorString());
+    BoundedFileRead read = readBoundedRegularFile(path, maxUiSettingsFileBytes);
+    if (!read.bytes) {
+        const UiSettingsFileError error(path + QStringLiteral(": ") + read.error);
         logger().w(QStringLiteral("Cannot read UI settings file"), &error);
         co_return std::nullopt;
     }
+    const QByteArray bytes = std::move(*read.bytes);
 
     // simdjson checks the UTF-8 as it parses.
     simdjson::dom::parser parser;

@@ -22,7 +22,9 @@ QString getUiSettingsFilePath();
 QString getLogoFilePath();
 
 // The settings from "settings.json", or nothing (with one warning) when the file cannot be
-// read or is not UTF-8 JSON. A JSON value that is not an object gives the defaults.
+// read or is not UTF-8 JSON. A JSON value that is not an object gives the defaults. Only a
+// regular file of at most maxUiSettingsFileBytes is read, opened without blocking.
+inline constexpr qint64 maxUiSettingsFileBytes = 1024 * 1024;
 QCoro::Task<std::optional<UiSettingsModel>> getUiSettingsFromFile();
 
 // Where the logo comes from, in this order: the Base64 data in logoImage; the built-in

@@ -40,6 +40,31 @@ void readText(simdjson::dom::object object, const char *key, QString &field)
         warnWrongKind(key, "a string");
 }
 
+// The name is the window's title and stands in the top bar: a name of megabytes ended the
+// program (the display server refuses such a title). A longer one is cut, with a warning.
+void boundName(QString &name)
+{
+    if (name.size() <= UiSettingsModel::maxAppNameLength)
+        return;
+    qsizetype length = UiSettingsModel::maxAppNameLength;
+    if (name.at(length - 1).isHighSurrogate())
+        --length;
+    logger().w(QStringLiteral("the key \"kiosk_app_name\" is longer than %1 characters (%2); it is cut there")
+                   .arg(UiSettingsModel::maxAppNameLength)
+                   .arg(name.size()));
+    name.truncate(length);
+}
+
+// Only the name's ending is used (".svg" or not); a longer name is ignored, with a warning.
+void boundLogoFilename(QString &filename)
+{
+    if (filename.size() <= UiSettingsModel::maxAppNameLength)
+        return;
+    logger().w(QStringLiteral("the key \"kiosk_app_logo_filename\" is longer than %1 characters; it is ignored")
+                   .arg(UiSettingsModel::maxAppNameLength));
+    filename.clear();
+}
+
 } // namespace
 
 UiSettingsModel UiSettingsModel::fromJson(simdjson::dom::element json)
@@ -59,7 +84,9 @@ UiSettingsModel UiSettingsModel::fromJson(simdjson::dom::element json)
             settings.primaryColor = hexToColor(colorText);
     }
     readText(object, "kiosk_app_name", settings.kioskAppName);
+    boundName(settings.kioskAppName);
     readText(object, "kiosk_app_logo_filename", settings.kioskAppLogoFilename);
+    boundLogoFilename(settings.kioskAppLogoFilename);
     readText(object, "logo_image", settings.logoImage);
     if (const std::optional<simdjson::dom::element> flag = present(object, "use_color_tray_icon")) {
         bool value = false;

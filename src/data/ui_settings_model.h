@@ -24,6 +24,8 @@ struct UiSettingsModel {
 
 public:
     static constexpr auto defaultPrimaryColor = "#0465DA";
+    // The longest name (and logo file name) taken from the file, in UTF-16 characters.
+    static constexpr qsizetype maxAppNameLength = 256;
 
     QColor primaryColor = QColor::fromRgba(0xFF0465DA);
     QString kioskAppName = QStringLiteral("Tessaro Kiosk");

@@ -295,6 +295,10 @@
         <source>Read Less</source>
         <translation>Weniger anzeigen</translation>
     </message>
+    <message id="copyDescription">
+        <source>Copy the whole description</source>
+        <translation>Ganze Beschreibung kopieren</translation>
+    </message>
     <message id="installButton">
         <source>Install</source>
         <translation>Installieren</translation>

@@ -295,6 +295,10 @@
         <source>Read Less</source>
         <translation>Read Less</translation>
     </message>
+    <message id="copyDescription">
+        <source>Copy the whole description</source>
+        <translation>Copy the whole description</translation>
+    </message>
     <message id="installButton">
         <source>Install</source>
         <translation>Install</translation>

@@ -295,6 +295,10 @@
         <source>Read Less</source>
         <translation>Voir moins</translation>
     </message>
+    <message id="copyDescription">
+        <source>Copy the whole description</source>
+        <translation>Copier toute la description</translation>
+    </message>
     <message id="installButton">
         <source>Install</source>
         <translation>Installer</translation>

@@ -110,6 +110,7 @@ class Translate : public QObject, public TranslateTexts {
     Q_PROPERTY(QString statusLabel READ statusLabel NOTIFY languageChanged)
     Q_PROPERTY(QString readMore READ readMore NOTIFY languageChanged)
     Q_PROPERTY(QString readLess READ readLess NOTIFY languageChanged)
+    Q_PROPERTY(QString copyDescription READ copyDescription NOTIFY languageChanged)
 
     // Fileset actions
     Q_PROPERTY(QString installButton READ installButton NOTIFY languageChanged)

@@ -103,6 +103,7 @@ public:
     QString statusLabel() const { return text("statusLabel"); }
     QString readMore() const { return text("readMore"); }
     QString readLess() const { return text("readLess"); }
+    QString copyDescription() const { return text("copyDescription"); }
 
     // Fileset actions
     QString installButton() const { return text("installButton"); }

@@ -25,6 +25,13 @@ BoundedFileRead failure(QString error, bool missing = false)
     return read;
 }
 
+BoundedFileRead refusal(QString error)
+{
+    BoundedFileRead read = failure(std::move(error));
+    read.refused = true;
+    return read;
+}
+
 QString tooLarge(qint64 maxBytes)
 {
     return u"the file is larger than " + QString::number(maxBytes) + u" bytes";
@@ -49,9 +56,9 @@ BoundedFileRead readBoundedRegularFile(const QString &path, qint64 maxBytes)
     if (::fstat(fd, &status) != 0)
         return failure(systemError(errno));
     if (!S_ISREG(status.st_mode))
-        return failure(QStringLiteral("not a regular file"));
+        return refusal(QStringLiteral("not a regular file"));
     if (status.st_size > maxBytes)
-        return failure(tooLarge(maxBytes));
+        return refusal(tooLarge(maxBytes));
 
     // The file may grow while it is read: no more than one byte past the bound is read.
     QByteArray bytes;
@@ -60,7 +67,7 @@ BoundedFileRead readBoundedRegularFile(const QString &path, qint64 maxBytes)
     while (true) {
         if (filled == bytes.size()) {
             if (filled > maxBytes)
-                return failure(tooLarge(maxBytes));
+                return refusal(tooLarge(maxBytes));
             bytes.resize(qMin<qint64>(maxBytes + 1, qMax<qint64>(2 * bytes.size(), 4096)));
         }
         const ssize_t got = ::read(fd, bytes.data() + filled, size_t(bytes.size() - filled));
@@ -74,7 +81,7 @@ BoundedFileRead readBoundedRegularFile(const QString &path, qint64 maxBytes)
         filled += got;
     }
     if (filled > maxBytes)
-        return failure(tooLarge(maxBytes));
+        return refusal(tooLarge(maxBytes));
     bytes.truncate(filled);
     BoundedFileRead read;
     read.bytes = std::move(bytes);

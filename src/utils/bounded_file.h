@@ -18,6 +18,9 @@ struct BoundedFileRead {
     QString error;
     // The file was not there at all.
     bool missing = false;
+    // Something other than a readable regular file within the bound stands there (a pipe,
+    // a device, a directory, a file too large).
+    bool refused = false;
 };
 
 BoundedFileRead readBoundedRegularFile(const QString &path, qint64 maxBytes);

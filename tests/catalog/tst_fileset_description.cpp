@@ -1,6 +1,8 @@
 #include "catalog/fileset_description.h"
 #include "catalog/html_rich_text.h"
 
+#include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QTextDocument>
 #include <QtTest>
 
@@ -41,6 +43,63 @@ private Q_SLOTS:
         QFETCH(bool, isLong);
         QFETCH(bool, isHtml);
         QCOMPARE(describeDescription(description), (DescriptionShape{isLong, isHtml}));
+    }
+
+    // The scanners give what the patterns they replace gave: checked against the patterns
+    // themselves on short texts made of the characters that matter.
+    void scannersMatchThePatterns()
+    {
+        static const QRegularExpression markup(QStringLiteral("<[^>]*>|&[^;]+;"));
+        static const QRegularExpression fontFamily(QStringLiteral("font-family:(.*?);"));
+        const QStringList pieces{"<", ">", "&", ";", "a", " ", "\n", "font-family:", "&amp;", "<b>"};
+        QRandomGenerator random(31);
+        for (int round = 0; round < 20000; ++round) {
+            QString text;
+            const int count = int(random.bounded(12));
+            for (int i = 0; i < count; ++i)
+                text += pieces[int(random.bounded(qsizetype(pieces.size())))];
+            QString plain = text;
+            plain.replace(markup, QStringLiteral(" "));
+            qsizetype found = 0;
+            QCOMPARE(markupFreeLength(text, &found), plain.size());
+            QCOMPARE(found > 0, text.contains(markup));
+            QString removed = text;
+            removed.remove(fontFamily);
+            QCOMPARE(removeFontFamily(text), removed);
+        }
+    }
+
+    // A megabyte of what made the patterns backtrack (runs of "<" or "&" without an end,
+    // "font-family:" without a semicolon) is read in one pass; the results by hand. The
+    // time is printed by bench_description, not checked here.
+    void megabyteInputs_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<qsizetype>("length");
+        QTest::addColumn<qsizetype>("markup");
+        constexpr qsizetype mb = 1 << 20;
+        QTest::newRow("& without ;") << QString(mb, u'&') << mb << qsizetype(0);
+        QTest::newRow("< without >") << QString(mb, u'<') << mb << qsizetype(0);
+        QTest::newRow("&; pairs") << QStringLiteral("&;").repeated(mb / 2) << mb << qsizetype(0);
+        QTest::newRow("<& without ends") << QStringLiteral("<&").repeated(mb / 2) << mb << qsizetype(0);
+        QTest::newRow("& run, ; at the end") << QString(mb - 1, u'&') + u';' << qsizetype(1) << qsizetype(1);
+        QTest::newRow("< run, > at the end") << QString(mb - 1, u'<') + u'>' << qsizetype(1) << qsizetype(1);
+        QTest::newRow("tags") << QStringLiteral("<b>").repeated(mb / 3) << mb / 3 << mb / 3;
+        QTest::newRow("entities") << QStringLiteral("&amp;x").repeated(mb / 6) << 2 * (mb / 6) << mb / 6;
+        QTest::newRow("font-family: without ;") << QStringLiteral("font-family:").repeated(mb / 12) << 12 * (mb / 12) << qsizetype(0);
+    }
+    void megabyteInputs()
+    {
+        QFETCH(QString, text);
+        QFETCH(qsizetype, length);
+        QFETCH(qsizetype, markup);
+        qsizetype found = -1;
+        QCOMPARE(markupFreeLength(text, &found), length);
+        QCOMPARE(found, markup);
+        QCOMPARE(describeDescription(text), (DescriptionShape{length > descriptionMaxLength, markup > 0}));
+        // Nothing to remove: the text comes back as it was.
+        if (!text.contains(u';'))
+            QCOMPARE(removeFontFamily(text), text);
     }
 
     void formatting_data()

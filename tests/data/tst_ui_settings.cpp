@@ -7,7 +7,11 @@
 #include <QCoreApplication>
 #include <QCoroTask>
 #include <QTemporaryDir>
+#include <QDir>
+#include <QFile>
 #include <QTest>
+
+#include <sys/stat.h>
 
 using namespace kiosk;
 using namespace kiosk::test;
@@ -113,6 +117,24 @@ private Q_SLOTS:
                            QStringLiteral("expected the key \"kiosk_app_name\" to be a string"),
                            QStringLiteral("expected the key \"logo_image\" to be a string"),
                            QStringLiteral("expected the key \"use_color_tray_icon\" to be a boolean")};
+        // The name is the window title: 16 MB of it ended the program. Cut at 256
+        // characters (a pair of surrogates is never split), with a warning.
+        const QByteArray longName(1 << 24, 'n');
+        QTest::newRow("16 MB name")
+            << QByteArray("{\"kiosk_app_name\":\"" + longName + "\"}") << blue << QString(256, u'n') << "" << ""
+            << false
+            << QStringList{QStringLiteral("the key \"kiosk_app_name\" is longer than 256 characters (16777216); it is cut there")};
+        QTest::newRow("257 characters, a pair at the cut")
+            << QByteArray("{\"kiosk_app_name\":\"" + QByteArray(255, 'n') + "\xF0\x9F\x98\x80\"}") << blue
+            << QString(255, u'n') << "" << "" << false
+            << QStringList{QStringLiteral("the key \"kiosk_app_name\" is longer than 256 characters (257); it is cut there")};
+        QTest::newRow("256 characters kept")
+            << QByteArray("{\"kiosk_app_name\":\"" + QByteArray(256, 'n') + "\"}") << blue << QString(256, u'n') << ""
+            << "" << false << QStringList{};
+        QTest::newRow("long logo file name ignored")
+            << QByteArray("{\"kiosk_app_logo_filename\":\"" + QByteArray(300, 'f') + ".svg\"}") << blue << name << ""
+            << "" << false
+            << QStringList{QStringLiteral("the key \"kiosk_app_logo_filename\" is longer than 256 characters; it is ignored")};
         for (const char *notAnObject : {"[1,2]", "\"Acme\"", "null", "true", "12"}) {
             QTest::addRow("not an object: %s", notAnObject)
                 << QByteArray(notAnObject) << blue << name << "" << "" << false
@@ -201,6 +223,40 @@ private Q_SLOTS:
             const QString attached = log.records().first().errorText;
             QVERIFY2(attached.startsWith(custom.filePath(QStringLiteral("settings.json: "))), qPrintable(attached));
         }
+    }
+
+    // Only a regular file of at most 1 MiB is read, opened without blocking (a pipe held the
+    // start with no window, /dev/zero grew the program until it died): anything else gives
+    // nothing, with a warning naming the file.
+    void refusedFiles_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("pipe") << QStringLiteral("pipe");
+        QTest::newRow("link to an endless device") << QStringLiteral("device");
+        QTest::newRow("directory") << QStringLiteral("directory");
+        QTest::newRow("1 MiB and a byte") << QStringLiteral("large");
+    }
+    void refusedFiles()
+    {
+        QFETCH(QString, kind);
+        QTemporaryDir custom;
+        QVERIFY(custom.isValid());
+        const QString path = custom.filePath(QStringLiteral("settings.json"));
+        if (kind == u"pipe")
+            QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        else if (kind == u"device")
+            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+        else if (kind == u"directory")
+            QVERIFY(QDir(custom.path()).mkdir(QStringLiteral("settings.json")));
+        else
+            QVERIFY(writeFile(path, "{}" + QByteArray(maxUiSettingsFileBytes - 1, ' ')));
+        qputenv("KIOSK_CUSTOM_DIR", custom.path().toUtf8());
+        LogCapture log;
+        const std::optional<UiSettingsModel> settings = QCoro::waitFor(getUiSettingsFromFile());
+        qunsetenv("KIOSK_CUSTOM_DIR");
+        QVERIFY(!settings);
+        QCOMPARE(log.messages(LogLevel::Warning), QStringList{QStringLiteral("Cannot read UI settings file")});
+        QVERIFY2(log.records().constFirst().errorText.contains(path), qPrintable(log.records().constFirst().errorText));
     }
 
     void locations()

@@ -20,7 +20,7 @@ ColumnLayout {
     readonly property bool isHtml: content ? content.isHtml : false
     readonly property bool showFull: isExpanded || !isLong
 
-    visible: content !== null && content.description !== ""
+    visible: content !== null && (content.isHtml ? content.fullHtml !== "" : content.shownDescription !== "")
     // The links' stand-ins are 0 high until focused: spacing would give each 8 below the text.
     spacing: 0
 
@@ -43,7 +43,7 @@ ColumnLayout {
             visible: opacity > 0
             Behavior on opacity { NumberAnimation { duration: 100 } }
             text: !description.content ? ""
-                : description.isHtml ? description.content.fullHtml : description.content.description
+                : description.isHtml ? description.content.fullHtml : description.content.shownDescription
             textFormat: description.isHtml ? Text.RichText : Text.PlainText
             wrapMode: Text.Wrap
             font.family: Theme.fontFamily
@@ -62,7 +62,7 @@ ColumnLayout {
             visible: opacity > 0
             Behavior on opacity { NumberAnimation { duration: 100 } }
             text: !description.content ? ""
-                : description.isHtml ? description.content.collapsedHtml : description.content.description
+                : description.isHtml ? description.content.collapsedHtml : description.content.collapsedDescription
             textFormat: description.isHtml ? Text.RichText : Text.PlainText
             wrapMode: Text.Wrap
             maximumLineCount: description.isHtml ? 100000 : 6
@@ -76,6 +76,16 @@ ColumnLayout {
             onLinkActivated: (link) => description.linkActivated(link)
             HoverHandler { cursorShape: collapsed.hoveredLink !== "" ? Qt.PointingHandCursor : Qt.ArrowCursor }
         }
+    }
+
+    // A description too long to be shown whole ends in "…"; the whole text can be copied.
+    TextButton {
+        objectName: "copyDescriptionButton"
+        visible: description.content !== null && description.content.isCut && description.showFull
+        Layout.topMargin: 8
+        text: Translate.copyDescription
+        leftPadding: 0
+        onClicked: description.content.copyDescription()
     }
 
     // The links for the keyboard: each takes the focus in reading order and shows its

@@ -7,9 +7,23 @@
 #include "l10n/translate_texts.h"
 #include "ui/images/icon_image_store.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+
 namespace kiosk {
 
 namespace {
+
+// The first `length` characters (one fewer where that would split a surrogate pair), and
+// "…" when that is not all of it.
+QString cutWithEllipsis(const QString &text, qsizetype length)
+{
+    if (text.size() <= length)
+        return text;
+    if (length > 0 && text.at(length - 1).isHighSurrogate())
+        --length;
+    return text.left(length) + QChar(0x2026);
+}
 
 QString badgeKindName(StatusBadge::Kind kind)
 {
@@ -52,14 +66,24 @@ FilesetDetailsContent::FilesetDetailsContent(const FilesetDetailsModel &model, c
         m_readable = convertHtmlToPlainString(formatted).simplified();
         for (const RichTextLink &link : full.links)
             m_links.append(QVariantMap{{QStringLiteral("text"), link.text}, {QStringLiteral("href"), link.href}});
+        m_isCut = QStringView(model.description).toUtf8().size() > maxRichTextInput;
     } else {
-        m_readable = model.description;
+        m_shown = cutWithEllipsis(model.description, maxShownDescription);
+        m_collapsed = cutWithEllipsis(model.description, collapsedShownLength);
+        m_isCut = m_shown.size() != model.description.size();
+        m_readable = m_shown;
     }
 
     for (const InformationItem &item : filesetInformationItems(model, texts))
         m_informationItems.append(QVariantMap{{QStringLiteral("icon"), item.iconAsset},
                                               {QStringLiteral("label"), item.label},
                                               {QStringLiteral("value"), item.value}});
+}
+
+void FilesetDetailsContent::copyDescription() const
+{
+    if (QClipboard *clipboard = QGuiApplication::clipboard())
+        clipboard->setText(m_model.description);
 }
 
 } // namespace kiosk

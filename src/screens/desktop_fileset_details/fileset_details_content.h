@@ -41,6 +41,13 @@ class FilesetDetailsContent : public QObject {
     Q_PROPERTY(QString collapsedHtml READ collapsedHtml CONSTANT)
     // The description as a screen reader reads it.
     Q_PROPERTY(QString readableDescription READ readableDescription CONSTANT)
+    // Plain descriptions: what the full and the collapsed view lay out. A text longer than
+    // maxShownDescription is cut there and ends in "…" (laying out megabytes of text held
+    // the window for seconds); copyDescription() gives the whole of it.
+    Q_PROPERTY(QString shownDescription READ shownDescription CONSTANT)
+    Q_PROPERTY(QString collapsedDescription READ collapsedDescription CONSTANT)
+    // What is shown is not the whole description (plain or HTML).
+    Q_PROPERTY(bool isCut READ isCut CONSTANT)
     // The links of the whole description, each a map of text and href.
     Q_PROPERTY(QVariantList links READ links CONSTANT)
 
@@ -66,6 +73,17 @@ public:
     QString fullHtml() const { return m_fullHtml; }
     QString collapsedHtml() const { return m_collapsedHtml; }
     QString readableDescription() const { return m_readable; }
+    QString shownDescription() const { return m_shown; }
+    QString collapsedDescription() const { return m_collapsed; }
+    bool isCut() const { return m_isCut; }
+
+    // Puts the whole description, as received, on the clipboard.
+    Q_INVOKABLE void copyDescription() const;
+
+    // The characters of a plain description that are laid out; the collapsed view's six
+    // lines never need more than collapsedShownLength.
+    static constexpr qsizetype maxShownDescription = 64 * 1024;
+    static constexpr qsizetype collapsedShownLength = 4096;
     QVariantList links() const { return m_links; }
     QVariantList informationItems() const { return m_informationItems; }
 
@@ -84,6 +102,9 @@ private:
     QString m_fullHtml;
     QString m_collapsedHtml;
     QString m_readable;
+    QString m_shown;
+    QString m_collapsed;
+    bool m_isCut = false;
     QVariantList m_links;
     QVariantList m_informationItems;
 };

@@ -3,6 +3,7 @@
 #include "api/server_api_exception.h"
 #include "l10n/translate.h"
 #include "l10n/translate_language.h"
+#include "screens/desktop_fileset_details/fileset_details_content.h"
 #include "services/service_registry.h"
 #include "support/fake_open_url_service.h"
 #include "support/fake_server_api.h"
@@ -10,6 +11,7 @@
 #include "ui/navigation/navigator.h"
 #include "ui/snack_bar/snack_bar_queue.h"
 
+#include <QClipboard>
 #include <QQmlContext>
 #include <QtTest>
 
@@ -125,6 +127,34 @@ private Q_SLOTS:
         // The cross-fade ends with only the full view.
         QTRY_VERIFY(!collapsed->isVisible());
         QVERIFY(full->isVisible());
+    }
+
+    // A 5 MB plain description held the screen for seconds while all of it was laid out:
+    // both views lay out a cut ending in "…", and the whole text can be copied.
+    void hugePlainDescriptionIsCut()
+    {
+        const QString huge = QStringLiteral("word ").repeated(1024 * 1024);
+        api->setFilesetDetails({details(huge)});
+        QVERIFY(showScreen());
+        QTRY_VERIFY(byName(QStringLiteral("Read More")));
+        QQuickItem *collapsed = named(QStringLiteral("descriptionCollapsed"));
+        QQuickItem *full = named(QStringLiteral("descriptionFull"));
+        const QString fullText = full->property("text").toString();
+        QCOMPARE(fullText.size(), FilesetDetailsContent::maxShownDescription + 1);
+        QVERIFY(fullText.endsWith(QChar(0x2026)));
+        QVERIFY(huge.startsWith(fullText.chopped(1)));
+        QVERIFY(collapsed->property("text").toString().size() <= FilesetDetailsContent::collapsedShownLength + 1);
+        QQuickItem *copy = named(QStringLiteral("copyDescriptionButton"));
+        QVERIFY(copy);
+        QVERIFY(!copy->isVisible()); // only under the full view
+
+        byName(QStringLiteral("Read More"))->forceActiveFocus(Qt::TabFocusReason);
+        QTest::keyClick(&scene->view(), Qt::Key_Return);
+        QTRY_VERIFY(copy->isVisible());
+        QCOMPARE(copy->property("text").toString(), QStringLiteral("Copy the whole description"));
+        QGuiApplication::clipboard()->clear();
+        QVERIFY(QMetaObject::invokeMethod(copy, "clicked"));
+        QCOMPARE(QGuiApplication::clipboard()->text().size(), huge.size());
     }
 
     void htmlLinksOpenOnlyWhenAllowed()

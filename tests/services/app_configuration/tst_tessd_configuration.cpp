@@ -8,7 +8,10 @@
 #include <QDir>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QFile>
 #include <QTest>
+
+#include <sys/stat.h>
 
 #include <stdexcept>
 
@@ -330,6 +333,47 @@ private Q_SLOTS:
                      qPrintable(error.message()));
         }
         QCOMPARE(QCoro::waitFor(reader.getConfiguration()), defaultConfiguration());
+    }
+
+    // A pipe blocked the start in open(), /dev/zero grew the program until it died: only a
+    // regular file within the bound is read, anything else is refused at once with a warning
+    // naming it, and the defaults apply.
+    void refusedFiles_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("pipe") << QStringLiteral("pipe");
+        QTest::newRow("endless device") << QStringLiteral("/dev/zero");
+        QTest::newRow("link to a device") << QStringLiteral("link");
+        QTest::newRow("directory") << QStringLiteral("directory");
+        QTest::newRow("4 MiB and a byte") << QStringLiteral("large");
+    }
+    void refusedFiles()
+    {
+        QFETCH(QString, kind);
+        QString path = m_path;
+        if (kind == u"pipe") {
+            QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        } else if (kind.startsWith(u'/')) {
+            path = kind;
+        } else if (kind == u"link") {
+            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+        } else if (kind == u"directory") {
+            QVERIFY(QDir(m_dir.path()).mkpath(QStringLiteral("tessd.plist")));
+        } else {
+            QByteArray large = xmlDict({});
+            large.append(QByteArray(TessdConfigurationServiceMac::maxConfigurationBytes + 1 - large.size(), ' '));
+            QVERIFY(writeFile(path, large));
+        }
+        qputenv("KIOSK_TESSD_CONFIG", path.toUtf8());
+
+        TessdConfigurationServiceMac reader;
+        LogCapture log;
+        QCOMPARE(QCoro::waitFor(reader.getConfiguration()), defaultConfiguration());
+        const QStringList warnings = log.messages(LogLevel::Warning);
+        QCOMPARE(warnings.size(), 1);
+        QVERIFY2(warnings.constFirst().contains(path), qPrintable(warnings.constFirst()));
+        QCOMPARE(log.messages(LogLevel::Severe), QStringList{readFailed});
+        QDir(m_dir.path()).rmdir(QStringLiteral("tessd.plist"));
     }
 
     void tellsEncodingsApart_data()

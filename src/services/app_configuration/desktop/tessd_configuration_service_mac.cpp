@@ -3,12 +3,13 @@
 #include "services/app_configuration/desktop/config_reader_exception.h"
 #include "services/app_configuration/desktop/directory_watch.h"
 #include "services/app_configuration/desktop/strict_utf8.h"
+#include "utils/bounded_file.h"
+#include "utils/logging.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QMetaMethod>
 
-#include <limits>
 
 namespace kiosk {
 
@@ -39,18 +40,14 @@ bool TessdConfigurationServiceMac::isBinaryPlist(QByteArrayView bytes)
 
 ConfigValueMap TessdConfigurationServiceMac::readPlistAsMap() const
 {
-    QFile file(m_path);
-    if (!file.open(QIODevice::ReadOnly))
+    BoundedFileRead read = readBoundedRegularFile(m_path, maxConfigurationBytes);
+    if (!read.bytes) {
+        if (read.refused)
+            logger().w(u"Refusing the configuration file " + m_path + u": " + read.error);
         throw ConfigReaderException(QStringLiteral("Failed to read configuration file at ") + m_path
-                                    + QStringLiteral(": ") + file.errorString());
-    // libplist takes 32-bit lengths; a longer file would be cut without notice.
-    if (file.size() > qint64(std::numeric_limits<uint32_t>::max()))
-        throw ConfigReaderException(QStringLiteral("Failed to read configuration file at ") + m_path
-                                    + QStringLiteral(": the file is too large"));
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw ConfigReaderException(QStringLiteral("Failed to read configuration file at ") + m_path
-                                    + QStringLiteral(": ") + file.errorString());
+                                    + QStringLiteral(": ") + read.error);
+    }
+    QByteArray bytes = std::move(*read.bytes);
 
     PlistPtr root;
     QString error;

@@ -24,6 +24,9 @@ class TessdConfigurationServiceMac : public TessdConfigurationService {
     Q_OBJECT
 public:
     static constexpr QByteArrayView magic = "bplist";
+    // Only a regular file up to this size is read (opened without blocking); anything else
+    // is refused with a warning naming the file, and the defaults apply as for a broken one.
+    static constexpr qint64 maxConfigurationBytes = 4 * 1024 * 1024;
 
     // The path is taken from tessdConfigurationPath() when the reader is made.
     explicit TessdConfigurationServiceMac(QObject *parent = nullptr);
