@@ -265,8 +265,7 @@ scene_information-lock() {
 scene_notification() {
   # An administrator's notification: the desktop shows it; a click on it (dunst's action on
   # the newest one shown) raises the window with the notification in full; Escape closes
-  # it, which acknowledges it. The kiosk's first notification request is sent before its
-  # link to the daemon is up and is answered only after its 10-second time-out.
+  # it, which acknowledges it.
   since_start 12
   sim_ctl notify "Maintenance tonight" \
     "Please save your open documents before 22:00; the network is down until 23:00." \

@@ -118,6 +118,43 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(done->finished, kTimeout);
     }
 
+    // A daemon that answers more slowly than the screen refreshes: the ticks meanwhile wait
+    // for the running request, whose answer is shown (the interval and the delay are scaled
+    // down from 2 s and 2.5 s).
+    void aDaemonSlowerThanTheTicksIsShown()
+    {
+        SimFixture sim;
+        QVERIFY2(sim.start(), qPrintable(sim.error));
+        const ScopedEnv config("KIOSK_TESSD_CONFIG", sim.simulator->configPath().toLocal8Bit());
+        const ScopedEnv extras(extraCaCertificatesVariable, sim.simulator->caCertPath().toLocal8Bit());
+        TessdConfigurationServiceMac configuration;
+        TessdServerApi api(&configuration);
+        api.init();
+        auto connected = observe(api.waitForTessdConnection());
+        QTRY_VERIFY_WITH_TIMEOUT(connected->finished, kTimeout);
+        sim.simulator->daemon()->setResponseDelay(500);
+        QSignalSpy received(sim.simulator->daemon(), &sim::SimDaemon::messageReceived);
+
+        Navigator navigator(nullptr);
+        navigator.setHome(somePage);
+        Route *route = navigator.push(somePage);
+        DesktopInformationScreenState state(&api, nullptr, &navigator, std::chrono::milliseconds(400));
+        state.setRoute(route);
+        state.start();
+        QTRY_VERIFY_WITH_TIMEOUT(state.desktopInformation(), kTimeout);
+        QCOMPARE(state.desktopInformation()->clientName, QStringLiteral("WS-0423 (Robin Quill)"));
+        QVERIFY(!state.hasError());
+        // One request per answer, not one per tick.
+        const auto statusRequests = std::count_if(received.cbegin(), received.cend(), [](const QList<QVariant> &args) {
+            return args.value(0).toString() == u"clientStatusReq";
+        });
+        QCOMPARE(statusRequests, 1);
+
+        state.dispose();
+        auto done = observe(api.disconnectFromTessd());
+        QTRY_VERIFY_WITH_TIMEOUT(done->finished, kTimeout);
+    }
+
     // The company request fails while the screen opens: the failure view, and no Verify
     // button. Then the server answers 423 to the next try: back to the home screen.
     void serverFailuresWhileTheCompanyIsMissing()

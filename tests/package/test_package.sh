@@ -4,7 +4,9 @@
 # module the screens load is a dependency, the desktop entry, the AppStream metadata, the
 # manual pages and lintian's verdict; and runs the unpacked programs: --version and --help
 # with no display, the branding directory found beside the program when it is started
-# through the launcher, and --verify against the unpacked simulator.
+# through the launcher, --verify against the unpacked simulator, and the window against the
+# simulator, checking that every Qt plug-in it loads (platform, image formats, TLS backend,
+# QML modules) comes from a package its Depends name or pull in.
 #
 #   test_package.sh BUILD_DIR SOURCE_DIR VERSION APP_DIR QML_DIR
 #
@@ -34,11 +36,17 @@ done
 work=$(mktemp -d "${TMPDIR:-/tmp}/tessaro-package-test.XXXXXX")
 work=$(realpath "$work")
 kiosk_pid=
-cleanup() {
-  if [ -n "$kiosk_pid" ] && kill -0 "$kiosk_pid" 2>/dev/null; then
-    kill -TERM "$kiosk_pid" 2>/dev/null || true
-    wait "$kiosk_pid" 2>/dev/null || true
+# The other processes a run starts (simulator, X server), stopped by their ids.
+helper_pids=()
+stop_pid() {
+  if [ -n "$1" ] && kill -0 "$1" 2>/dev/null; then
+    kill -TERM "$1" 2>/dev/null || true
+    wait "$1" 2>/dev/null || true
   fi
+}
+cleanup() {
+  stop_pid "$kiosk_pid"
+  for pid in "${helper_pids[@]}"; do stop_pid "$pid"; done
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -90,6 +98,7 @@ check "simulator depends on openssl" grep -qw openssl <<<"$(field "$sim_deb" Dep
 depends=$(field "$deb" Depends | tr ',|' '\n\n' | sed -E 's/\(.*\)//; s/^ +//; s/ +$//' | grep -v '^$' | sort -u)
 check "shared-library dependencies were computed" grep -qx libqt6core6 <<<"$depends"
 check "the X11 platform plugin is a dependency" grep -qx qt6-qpa-plugins <<<"$depends"
+check "the SVG image plug-in is a dependency" grep -qx libqt6svg6 <<<"$depends"
 
 # Every QML module the sources import, the style chosen at start (Basic), and whatever those
 # import or depend on in turn (their qmldir files): each must come from a dependency, since
@@ -280,6 +289,78 @@ if out=$(KIOSK_PROGRAM="$program" TESSD_SIM_PROGRAM="$sim_root/usr/bin/tessd-sim
 else
   fail "--verify against the simulator: $out"
 fi
+
+# ---- Plug-ins loaded at run time -------------------------------------------------------
+# The window against the simulator, on an X server of its own when Xvfb is there (else the
+# offscreen platform), until it has drawn its icons (SVG) and fetched from the management
+# server over TLS (the missing-device notice asks for the organization's texts). Every
+# plug-in it then has mapped must come from a package in the closure of its Depends: dlopen'd
+# at run time, they are invisible to dpkg-shlibdeps, and a missing one fails silently (no
+# icons, no TLS) rather than at installation.
+echo "== Qt plug-ins loaded at run time"
+qt_plugins=${qml_dir%/qml}/plugins
+declare -A closure=()
+mapfile -t queue <<<"$depends"
+while [ ${#queue[@]} -gt 0 ]; do
+  package=${queue[0]}
+  queue=("${queue[@]:1}")
+  [ -z "$package" ] || [ -n "${closure[$package]:-}" ] && continue
+  closure[$package]=1
+  while read -r name; do
+    [ -n "$name" ] && queue+=("$name")
+  done < <(dpkg-query -W -f='${Depends}, ${Pre-Depends}\n' "$package" 2>/dev/null |
+    tr ',|' '\n\n' | sed -E 's/\(.*\)//; s/:any//; s/^ +//; s/ +$//' | grep -v '^$' || true)
+done
+
+rt=$work/runtime
+mkdir -p "$rt/home" "$rt/etc" "$rt/run"
+chmod 700 "$rt/run"
+sim_program=$sim_root/usr/bin/tessd-sim
+"$sim_program" --dir "$rt/sim" --config "$rt/etc/tessd.plist" --no-stdin >"$rt/sim.log" 2>&1 </dev/null &
+helper_pids+=($!)
+timeout 60 grep -q -m 1 ' tessd-sim: ready$' <(tail -n +1 -f --pid="${helper_pids[0]}" "$rt/sim.log") || true
+display_env=(QT_QPA_PLATFORM=offscreen)
+if command -v Xvfb >/dev/null; then
+  Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$rt/display" >"$rt/xvfb.log" 2>&1 &
+  helper_pids+=($!)
+  for _ in $(seq 1 100); do [ -s "$rt/display" ] && break; sleep 0.1; done
+  [ -s "$rt/display" ] && display_env=(DISPLAY=":$(head -n 1 "$rt/display")")
+fi
+env -u KIOSK_CUSTOM_DIR -u DBUS_SESSION_BUS_ADDRESS -u WAYLAND_DISPLAY -u DISPLAY -u QT_QPA_PLATFORM \
+  HOME="$rt/home" XDG_RUNTIME_DIR="$rt/run" KIOSK_TESSD_CONFIG="$rt/etc/tessd.plist" \
+  KIOSK_EXTRA_CA_CERTS="$rt/sim/ca.pem" "${display_env[@]}" \
+  "$program" >"$rt/window.log" 2>&1 &
+kiosk_pid=$!
+echo "ok: the window runs on ${display_env[*]}"
+loaded() { grep -oE '/[^ ]+\.so[^ ]*$' "/proc/$kiosk_pid/maps" 2>/dev/null | sort -u; }
+# The home screen is up once it has asked for the notifications; then the device goes missing.
+timeout 60 grep -q -m 1 'received getUserNotificationsReq' <(tail -n +1 -f --pid="${helper_pids[0]}" "$rt/sim.log") || true
+"$sim_program" ctl --dir "$rt/sim" missing >/dev/null || fail "the simulator did not take the missing command"
+for _ in $(seq 1 300); do
+  loaded >"$rt/maps.txt"
+  if grep -q "^$qt_plugins/tls/" "$rt/maps.txt" && grep -q "^$qt_plugins/imageformats/libqsvg" "$rt/maps.txt"; then break; fi
+  kill -0 "$kiosk_pid" 2>/dev/null || break
+  sleep 0.2
+done
+stop_pid "$kiosk_pid"
+kiosk_pid=
+grep -E "^($qt_plugins|$qml_dir)/" "$rt/maps.txt" >"$rt/plugins.txt" || true
+for kind in platforms imageformats tls; do
+  check "the run loaded a plug-in of kind $kind" grep -q "^$qt_plugins/$kind/" "$rt/plugins.txt"
+done
+check "the run loaded the SVG image plug-in" grep -q "^$qt_plugins/imageformats/libqsvg" "$rt/plugins.txt"
+check "the run loaded QML module plug-ins" grep -q "^$qml_dir/" "$rt/plugins.txt"
+check "no image was refused for its format" bash -c '! grep -q "Unsupported image format" "$1"' _ "$rt/window.log"
+while read -r plugin; do
+  owner=$(dpkg -S "$plugin" 2>/dev/null | head -n 1 | cut -d: -f1 || true)
+  if [ -z "$owner" ]; then
+    fail "plug-in $plugin: no package holds it"
+  elif [ -n "${closure[$owner]:-}" ]; then
+    echo "ok: ${plugin#"${qml_dir%/qml}/"} from $owner"
+  else
+    fail "plug-in $plugin comes from $owner, which the Depends neither name nor pull in"
+  fi
+done <"$rt/plugins.txt"
 
 if [ "$failures" -ne 0 ]; then
   echo "$failures check(s) failed" >&2
