@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include "app/application.h"
 #include "app/command_line.h"
 #include "services/package_info_plus_service.h"
 
@@ -101,6 +102,33 @@ private Q_SLOTS:
         const CommandLineOptions options = parseCommandLine(2, argv);
         QVERIFY(!options.verify);
         QVERIFY(options.silent);
+    }
+
+    // Which starts have a display for the window; the platforms that need none (offscreen,
+    // minimal, ...) and an explicit Wayland are Qt's to open.
+    void displayForTheWindow_data()
+    {
+        QTest::addColumn<QString>("platform");
+        QTest::addColumn<QString>("display");
+        QTest::addColumn<QString>("wayland");
+        QTest::addColumn<bool>("usable");
+        QTest::newRow("nothing set") << "" << "" << "" << false;
+        QTest::newRow("X11 display") << "" << ":0" << "" << true;
+        QTest::newRow("Wayland display") << "" << "" << "wayland-0" << true;
+        QTest::newRow("xcb without DISPLAY") << "xcb" << "" << "wayland-0" << false;
+        QTest::newRow("xcb with DISPLAY") << "xcb" << ":1" << "" << true;
+        QTest::newRow("offscreen") << "offscreen" << "" << "" << true;
+        QTest::newRow("minimal") << "minimal" << "" << "" << true;
+        QTest::newRow("wayland asked") << "wayland" << "" << "" << true;
+        QTest::newRow("a list with a fallback") << "wayland;xcb" << "" << "" << true;
+    }
+    void displayForTheWindow()
+    {
+        QFETCH(QString, platform);
+        QFETCH(QString, display);
+        QFETCH(QString, wayland);
+        QFETCH(bool, usable);
+        QCOMPARE(kiosk::hasDisplayFor(platform, display, wayland), usable);
     }
 };
 

@@ -149,17 +149,19 @@ QCoro::Task<void> UserNotifications::updateUserNotifications()
             it = m_posted.erase(it);
     }
 
-    // 6. Every pending one not shown by the system yet, nor open in a dialog (a click may
-    // open one while this pass waits), nor posted before in this run with the same
-    // content: a desktop that forgets a dismissed notification must not get it again on
-    // every pass (each reconnect starts one).
+    // 6. Every pending one not open in a dialog (a click may open one while this pass
+    // waits) and not posted before in this run with the same content: a desktop that
+    // forgets a dismissed notification must not get it again on every pass (each reconnect
+    // starts one), and one whose text changed replaces what the desktop shows. One the
+    // system still shows is left alone unless its text changed.
     const QList<qint64> ids = m_pending.keys();
     for (const qint64 id : ids) {
         const NotificationModel *notification = m_pending.find(id);
-        if (!notification || shown.contains(id) || m_openIds.contains(id))
+        if (!notification || m_openIds.contains(id))
             continue;
         const auto posted = m_posted.constFind(id);
-        if (posted != m_posted.constEnd() && *posted == *notification)
+        const bool wasPosted = posted != m_posted.constEnd();
+        if ((wasPosted && *posted == *notification) || (!wasPosted && shown.contains(id)))
             continue;
         const NotificationModel copy = *notification;
         m_posted.insert(id, copy);

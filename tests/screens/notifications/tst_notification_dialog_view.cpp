@@ -58,6 +58,15 @@ QQuickItem *only(const QList<QQuickItem *> &items)
     return items.size() == 1 ? items.first() : nullptr;
 }
 
+// Whether the route left the stack as the user's close (which acknowledges); nothing while
+// it has not left.
+std::shared_ptr<std::optional<bool>> watchClosing(Route *route)
+{
+    auto closedByUser = std::make_shared<std::optional<bool>>();
+    QObject::connect(route, &Route::popped, route, [closedByUser, route] { *closedByUser = route->isClosedByUser(); });
+    return closedByUser;
+}
+
 void press(QQuickItem *button)
 {
     QVERIFY(button);
@@ -133,8 +142,10 @@ private Q_SLOTS:
         press(link);
         QTRY_COMPARE(urls.urls, QStringList{QStringLiteral("https://it.example/plan")});
         QVERIFY(route && route->isActive());
+        const auto closed = watchClosing(route);
         press(close);
         QVERIFY(!route || !route->isActive());
+        QCOMPARE(*closed, std::optional<bool>(true));
         QTRY_COMPARE(openPopups(*scene).size(), 0);
     }
 
@@ -162,8 +173,10 @@ private Q_SLOTS:
         QVERIFY(qAbs(ok->mapToScene({ok->width() / 2, 0}).x() - dialogCentre) < 1);
         // It has the focus; Enter presses it.
         QTRY_VERIFY(ok->hasActiveFocus());
+        const auto closed = watchClosing(route);
         QTest::keyClick(&scene->view(), Qt::Key_Return);
         QVERIFY(!route || !route->isActive());
+        QCOMPARE(*closed, std::optional<bool>(true));
         QVERIFY(urls.urls.isEmpty());
     }
 
@@ -188,13 +201,25 @@ private Q_SLOTS:
         QTest::mouseClick(&scene->view(), Qt::LeftButton, {}, QPoint(5, 5));
         QCoreApplication::processEvents();
         QVERIFY(route && route->isActive());
+        const auto escaped = watchClosing(route);
         QTest::keyClick(&scene->view(), Qt::Key_Escape);
         QTRY_VERIFY(!route || !route->isActive());
+        QCOMPARE(*escaped, std::optional<bool>(true));
 
         const QPointer<Route> again = show(notification(QStringLiteral("Cross")));
         QTRY_COMPARE(openPopups(*scene).size(), 1);
+        const auto crossed = watchClosing(again);
         press(only(scene->findByAccessibleName(QStringLiteral("notification-modal-cross-icon"))));
         QVERIFY(!again || !again->isActive());
+        QCOMPARE(*crossed, std::optional<bool>(true));
+
+        // Removed by the program (a redirect home): not the user's close.
+        const QPointer<Route> removed = show(notification(QStringLiteral("Redirect")));
+        QTRY_COMPARE(openPopups(*scene).size(), 1);
+        const auto redirected = watchClosing(removed);
+        Navigator::instance()->redirectToHomeScreen();
+        QCOMPARE(*redirected, std::optional<bool>(false));
+        QTRY_COMPARE(openPopups(*scene).size(), 0);
     }
 
     void longTitleIsCutWithItsTooltip()
@@ -309,8 +334,10 @@ private Q_SLOTS:
         QTest::mouseClick(&scene->view(), Qt::LeftButton, {}, QPoint(5, 5));
         QCoreApplication::processEvents();
         QVERIFY(route && route->isActive());
+        const auto closed = watchClosing(route);
         press(scene->find(QStringLiteral("notificationSheetCloseText")));
         QVERIFY(!route || !route->isActive());
+        QCOMPARE(*closed, std::optional<bool>(true));
 
         const QPointer<Route> plain = show(notification(QStringLiteral("Plain")), NotificationDialogs::sheetUrl());
         QTRY_COMPARE(openPopups(*scene).size(), 1);

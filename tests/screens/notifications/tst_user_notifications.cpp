@@ -196,6 +196,12 @@ private Q_SLOTS:
         fetch({live(1), live(2, QStringLiteral("IT"), QStringLiteral("Corrected"))});
         QCOMPARE(local->showCalls, (QList<qint64>{1, 2, 2}));
         QCOMPARE(local->shown.value(2).body, QStringLiteral("Corrected"));
+        // A text that changes while the system still shows it replaces it there.
+        fetch({live(1), live(2, QStringLiteral("IT"), QStringLiteral("Corrected twice"))});
+        QCOMPARE(local->showCalls, (QList<qint64>{1, 2, 2, 2}));
+        QCOMPARE(local->shown.value(2).body, QStringLiteral("Corrected twice"));
+        fetch({live(1), live(2, QStringLiteral("IT"), QStringLiteral("Corrected twice"))});
+        QCOMPARE(local->showCalls, (QList<qint64>{1, 2, 2, 2}));
         navigator->dismiss(navigator->currentRoute());
     }
 
