@@ -14,6 +14,7 @@ import pathlib
 import plistlib
 import shutil
 import struct
+import zlib
 
 ROOT = pathlib.Path(__file__).resolve().parent
 REPO = ROOT.parent
@@ -163,10 +164,54 @@ def description_html() -> None:
         write("description_html", name, text.encode())
 
 
+def png(width: int, height: int, depth: int = 8, colour: int = 6) -> bytes:
+    """A PNG whose header tells the size; one empty compressed row follows (for the header
+    readers: the picture itself need not be complete)."""
+    def chunk(kind: bytes, body: bytes) -> bytes:
+        return struct.pack(">I", len(body)) + kind + body + struct.pack(">I", zlib.crc32(kind + body) & 0xffffffff)
+    header = struct.pack(">IIBBBBB", width, height, depth, colour, 0, 0, 0)
+    return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(b"\0")) + chunk(b"IEND", b"")
+
+
+def image_checks() -> None:
+    svg = ('<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" '
+           'viewBox="0 0 32 32">{}</svg>')
+    small = png(4, 4)
+    seeds = {
+        "png_small": small,
+        "png_header_16000": png(16000, 16000),
+        "png_header_100000": png(100000, 100000, 1, 0),
+        "svg_plain": svg.format('<rect width="32" height="16" fill="#ff0000"/>').encode(),
+        "svg_local_image": svg.format('<image xlink:href="/etc/hostname" width="32" height="32"/>').encode(),
+        "svg_data_png": svg.format('<image href="data:image/png;base64,{}"/>'.format(
+            base64.b64encode(small).decode())).encode(),
+        "svg_use_within": svg.format('<defs><rect id="a" width="4" height="4"/></defs><use xlink:href="#a"/>').encode(),
+        "svg_style_url": svg.format('<style>@import "x.css"; rect {{ fill: url(x.svg#g) }}</style>').encode(),
+        "svg_entity": ('<!DOCTYPE svg [<!ENTITY f "/etc/hostname">]>' + svg.format('<image href="&f;"/>')).encode(),
+        "gzip_header": b"\x1f\x8b\x08\x00\x00\x00\x00\x00\x00\x03",
+    }
+    for name, data in seeds.items():
+        write("image_checks", name, data)
+
+
+def description_scan() -> None:
+    seeds = {
+        "tags_and_entities": "<p>One &amp; two</p> &nbsp;<b>x</b>",
+        "ampersands_without_end": "&" * 3000,
+        "brackets_without_end": "<" * 3000,
+        "entity_pairs": "&;" * 500 + "&x;",
+        "font_family": "<p style=\"font-family: Arial; color: red\">font-family:\nx;</p>" + "font-family:" * 100,
+        "mixed": "a<b&c;d>e&f<g>;h",
+    }
+    for name, text in seeds.items():
+        write("description_scan", name, text.encode())
+
+
 def main() -> None:
     for target, make in {"frames": frames, "tessd_config": tessd_config, "ui_settings": ui_settings,
                          "web_answers": web_answers, "catalog_values": catalog_values,
-                         "description_html": description_html}.items():
+                         "description_html": description_html, "image_checks": image_checks,
+                         "description_scan": description_scan}.items():
         directory = ROOT / "corpus" / target
         shutil.rmtree(directory, ignore_errors=True)
         directory.mkdir(parents=True)

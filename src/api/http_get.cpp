@@ -79,7 +79,7 @@ void limitTransfer(QNetworkReply *reply, const HttpGetLimits &limits, std::share
     auto *timer = new QTimer(reply);
     timer->setSingleShot(true);
     QObject::connect(timer, &QTimer::timeout, reply, [reply, limits, exceeded] {
-        *exceeded = u"The transfer took longer than " + QString::number(limits.maxDuration.count() / 1000) + u" s";
+        *exceeded = u"The transfer took longer than " + QString::number(double(limits.maxDuration.count()) / 1000) + u" s";
         reply->abort();
     });
     timer->start(limits.maxDuration);
@@ -88,7 +88,7 @@ void limitTransfer(QNetworkReply *reply, const HttpGetLimits &limits, std::share
         if (!exceeded->isEmpty() || (reply->bytesAvailable() <= limits.maxBodyBytes && announced <= limits.maxBodyBytes))
             return;
         *exceeded = u"The answer is larger than " + QString::number(limits.maxBodyBytes) + u" bytes";
-        // Not from inside the reply's own signal, where it would not finish.
+        // Once back in the event loop, not in the middle of the reply's own signal.
         QMetaObject::invokeMethod(reply, &QNetworkReply::abort, Qt::QueuedConnection);
     };
     QObject::connect(reply, &QNetworkReply::readyRead, reply, [check] { check(0); });

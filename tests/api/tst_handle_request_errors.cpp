@@ -243,7 +243,7 @@ private Q_SLOTS:
         QTest::addColumn<bool>("silent");
         QTest::addColumn<QString>("reason");
         QTest::newRow("endless body") << false << QStringLiteral("larger than 1048576 bytes");
-        QTest::newRow("headers, then silence") << true << QStringLiteral("longer than 0 s");
+        QTest::newRow("headers, then silence") << true << QStringLiteral("longer than 0.3 s");
     }
     void boundedTransfers()
     {

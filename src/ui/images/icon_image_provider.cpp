@@ -82,17 +82,18 @@ IconImageProvider::IconImageProvider(IconImageStore &store)
 }
 
 IconImageProvider::IconImageProvider(Decode decode, std::chrono::milliseconds timeout)
-    : m_decode(std::move(decode)), m_timeout(timeout)
+    : m_decode(std::move(decode)), m_timeout(timeout), m_pool(new QThreadPool)
 {
-    m_pool.setMaxThreadCount(decodeThreads);
-    // Decodes that outlive their time hold a thread, not the program's end.
-    m_pool.setExpiryTimeout(30'000);
+    m_pool->setMaxThreadCount(decodeThreads);
 }
 
 IconImageProvider::~IconImageProvider()
 {
-    m_pool.clear();
-    m_pool.waitForDone(1000);
+    m_pool->clear();
+    // A decode still running after a second is left to the end of the process: it holds a
+    // thread, not the program's exit.
+    if (m_pool->waitForDone(1000))
+        delete m_pool;
 }
 
 QQuickImageResponse *IconImageProvider::requestImageResponse(const QString &id, const QSize &requestedSize)
@@ -100,7 +101,7 @@ QQuickImageResponse *IconImageProvider::requestImageResponse(const QString &id, 
     auto *response = new IconImageResponse(m_timeout, id);
     const std::shared_ptr<Outcome> outcome = response->outcome();
     const Decode decode = m_decode;
-    m_pool.start([decode, id, requestedSize, outcome, response] {
+    m_pool->start([decode, id, requestedSize, outcome, response] {
         QImage image = decode(id, requestedSize, nullptr);
         QMutexLocker lock(&outcome->mutex);
         if (!outcome->open)

@@ -36,7 +36,8 @@ public:
 private:
     Decode m_decode;
     std::chrono::milliseconds m_timeout;
-    QThreadPool m_pool;
+    // Not a member: a decode that never ends would make its destructor wait for ever.
+    QThreadPool *m_pool;
 };
 
 } // namespace kiosk

@@ -2,11 +2,92 @@
 
 #include "api/desktop/client_tls_configuration.h"
 #include "api/http_get.h"
+#include "ui/images/image_checks.h"
 
 #include <QMutexLocker>
+#include <QNetworkReply>
 #include <QNetworkRequest>
 
 namespace kiosk {
+
+namespace {
+
+// What Qt Quick reads in place of the network's reply: the same status, headers and body,
+// given only once the whole body has come and passed imageRefusal; a refused body is an
+// error (the image fails to load, the placeholder stays).
+class CheckedImageReply : public QNetworkReply {
+public:
+    CheckedImageReply(QNetworkReply *inner, QObject *parent) : QNetworkReply(parent), m_inner(inner)
+    {
+        inner->setParent(this);
+        setRequest(inner->request());
+        setOperation(inner->operation());
+        setUrl(inner->url());
+        open(QIODevice::ReadOnly);
+        connect(inner, &QNetworkReply::downloadProgress, this, &QNetworkReply::downloadProgress);
+        connect(inner, &QNetworkReply::metaDataChanged, this, [this] {
+            copyMetaData();
+            Q_EMIT metaDataChanged();
+        });
+        connect(inner, &QNetworkReply::finished, this, &CheckedImageReply::innerFinished);
+    }
+
+    void abort() override
+    {
+        if (m_inner && !m_inner->isFinished())
+            m_inner->abort();
+    }
+    bool isSequential() const override { return true; }
+    qint64 bytesAvailable() const override { return m_body.size() - m_read + QNetworkReply::bytesAvailable(); }
+
+protected:
+    qint64 readData(char *data, qint64 maxSize) override
+    {
+        const qint64 count = qMin<qint64>(maxSize, m_body.size() - m_read);
+        if (count <= 0)
+            return isFinished() ? -1 : 0;
+        memcpy(data, m_body.constData() + m_read, size_t(count));
+        m_read += count;
+        return count;
+    }
+
+private:
+    void copyMetaData()
+    {
+        for (const QNetworkRequest::Attribute attribute :
+             {QNetworkRequest::HttpStatusCodeAttribute, QNetworkRequest::HttpReasonPhraseAttribute,
+              QNetworkRequest::RedirectionTargetAttribute})
+            setAttribute(attribute, m_inner->attribute(attribute));
+        for (const RawHeaderPair &header : m_inner->rawHeaderPairs())
+            setRawHeader(header.first, header.second);
+    }
+
+    void innerFinished()
+    {
+        copyMetaData();
+        if (m_inner->error() != QNetworkReply::NoError) {
+            setError(m_inner->error(), m_inner->errorString());
+        } else {
+            m_body = m_inner->readAll();
+            if (const std::optional<QString> refusal = imageRefusal(m_body)) {
+                m_body.clear();
+                setError(QNetworkReply::UnknownContentError, u"The image is not shown: " + *refusal);
+            }
+        }
+        setFinished(true);
+        if (error() != QNetworkReply::NoError)
+            Q_EMIT errorOccurred(error());
+        else if (!m_body.isEmpty())
+            Q_EMIT readyRead();
+        Q_EMIT finished();
+    }
+
+    QNetworkReply *m_inner;
+    QByteArray m_body;
+    qint64 m_read = 0;
+};
+
+} // namespace
 
 QSslConfiguration WebImageTrust::configuration()
 {
@@ -42,7 +123,11 @@ QNetworkReply *WebImageNetworkAccessManager::createRequest(Operation op, const Q
     // Qt Quick buffers the whole body before decoding it: a server that streams without end
     // would fill the memory.
     limitTransfer(reply, HttpGetLimits{maxImageBytes, maxImageDuration});
-    return reply;
+    // The body is checked as icons are (no SVG that refers to other files, no bitmap over
+    // the pixel bound) before Qt Quick decodes it.
+    if (op != GetOperation)
+        return reply;
+    return new CheckedImageReply(reply, this);
 }
 
 } // namespace kiosk

@@ -102,6 +102,49 @@ private Q_SLOTS:
         QCOMPARE(loadStatus(scene, server), 1);
     }
 
+    // What a web image holds is checked as icons are: SVG naming a local file (which Qt's
+    // renderer would read) and a bitmap over the pixel bound fail to load.
+    void contentIsCheckedBeforeDecoding_data()
+    {
+        QTest::addColumn<QByteArray>("contentType");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<int>("status");
+        QImage bomb(4100, 4100, QImage::Format_Mono);
+        bomb.fill(0);
+        QByteArray bombBytes;
+        QBuffer buffer(&bombBytes);
+        buffer.open(QIODevice::WriteOnly);
+        bomb.save(&buffer, "PNG");
+        QTest::newRow("PNG") << QByteArray("image/png") << pngBytes() << 1;
+        QTest::newRow("plain SVG") << QByteArray("image/svg+xml")
+                                   << QByteArray("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"8\" height=\"8\"><rect width=\"8\" height=\"8\"/></svg>")
+                                   << 1;
+        QTest::newRow("SVG naming a local file")
+            << QByteArray("image/svg+xml")
+            << QByteArray("<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\"8\" "
+                          "height=\"8\"><image xlink:href=\"%FILE%\" width=\"8\" height=\"8\"/></svg>")
+            << 3;
+        QTest::newRow("PNG of 4100x4100") << QByteArray("image/png") << bombBytes << 3;
+    }
+    void contentIsCheckedBeforeDecoding()
+    {
+        QFETCH(QByteArray, contentType);
+        QFETCH(QByteArray, body);
+        QFETCH(int, status);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QFile local(dir.filePath(QStringLiteral("local.png")));
+        QVERIFY(local.open(QIODevice::WriteOnly));
+        local.write(pngBytes());
+        local.close();
+        body.replace("%FILE%", QFile::encodeName(local.fileName()));
+        const ScopedEnv extras(extraCaCertificatesVariable, TestPki::shared().rootCaPath().toLocal8Bit());
+        TlsTestServer server(TestPki::shared().server().certificate, TestPki::shared().server().key, {});
+        QVERIFY(server.listen());
+        server.setReply("/icon.png", {200, contentType, body});
+        QCOMPARE(loadStatus(server), status);
+    }
+
     // An icon whose server streams without end fails to load once the bound has come (it
     // used to be buffered until the memory ran out).
     void endlessImageFailsAtItsBound()
