@@ -161,6 +161,9 @@ QCoro::Task<void> DesktopHomeScreenState::asyncInit()
             case ServerUpdate::userNotifications: startUpdateUserNotifications(); break;
             }
         });
+        // A failure told before this screen listened (a daemon that is not there fails the
+        // first connect at once) is shown now.
+        updateBanner();
     }
     startUpdateUserNotifications();
 }

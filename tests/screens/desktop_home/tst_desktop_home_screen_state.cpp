@@ -74,6 +74,21 @@ private Q_SLOTS:
         QCOMPARE(shownTitles(*state), QStringList{"Editor"});
     }
 
+    // A link that failed before the screen started (no daemon: the first connect is refused
+    // at once) is shown with the loading state.
+    void failureBeforeTheScreenListensIsShown()
+    {
+        api->setControllerState(std::nullopt);
+        api->setSocketConnected(false);
+        api->setLinkHasFailed(true);
+        api->holdFilesetsLists(true);
+        DesktopHomeScreenState &home = startScreen();
+        QTRY_VERIFY(api->hasUpdateListeners());
+        QVERIFY(home.bannerVisible());
+        QCOMPARE(home.bannerStatus(), int(ConnectionStatus::notConnected));
+        QVERIFY(home.isLoading());
+    }
+
     // Every fetch after a state gets the daemon API's one list for it: only the first one
     // rebuilds the catalog (a second rebuild of 50,000 filesets costs a frame's time many
     // times over); a new list is put in place again.
