@@ -13,11 +13,13 @@
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
+#include <functional>
 #include <optional>
 
 namespace kiosk {
 
 class FilesetActionStatusStore;
+struct FilesetRequestFlow;
 class Navigator;
 class ServerApi;
 
@@ -137,7 +139,9 @@ Q_SIGNALS:
 private:
     void followTracker();
     void refresh();
-    void setLocalStatus(qint64 filesetRevisionId, FilesetStatus status, bool sending);
+    // Sends one request for the fileset shown, as `flow` tells; `call` is made only once the
+    // local status is set.
+    QCoro::Task<void> request(const FilesetRequestFlow &flow, std::function<QCoro::Task<void>(ServerApi &, qint64)> call);
     void runMenuAction(SplitActionKind kind);
     QCoro::Task<void> sendReinstallOnly();
     QCoro::Task<void> openAppStore();
