@@ -72,12 +72,15 @@ void FilesetActionsState::followTracker()
 {
     disconnect(m_trackerConnection);
     disconnect(m_progressConnection);
+    disconnect(m_activityConnection);
     const FilesetModel *model = m_fileset.get();
     if (!model || !model->statusModel)
         return;
     FilesetInstallationStatusModel *tracker = model->statusModel.get();
     m_trackerConnection = connect(tracker, &FilesetInstallationStatusModel::changed, this, &FilesetActionsState::refresh);
     m_progressConnection = connect(tracker, &FilesetInstallationStatusModel::progressChanged, this,
+                                   &FilesetActionsState::viewChanged);
+    m_activityConnection = connect(tracker, &FilesetInstallationStatusModel::activityChanged, this,
                                    &FilesetActionsState::viewChanged);
 }
 
@@ -209,9 +212,22 @@ double FilesetActionsState::progress() const
 
 QString FilesetActionsState::progressText() const
 {
-    if (!showProgress())
+    const FilesetModel *model = m_fileset.get();
+    if (!model || !model->statusModel || status() != FilesetStatus::pendingInstallation)
         return {};
-    return Translate::instance()->downloadingProgress(QString::number(std::lround(progress() * 100)));
+    const Translate &texts = *Translate::instance();
+    if (showProgress()) {
+        // Rounded down: "100 %" only once the download is complete.
+        const auto percent = qint64(std::floor(progress() * 100 + 1e-9));
+        return texts.downloadingProgress(texts.formatCount(percent));
+    }
+    switch (model->statusModel->activity()) {
+    case FilesetActivity::installing: return texts.installingProgress();
+    case FilesetActivity::waiting: return texts.waitingProgress();
+    case FilesetActivity::downloading:
+    case FilesetActivity::none: break;
+    }
+    return {};
 }
 
 bool FilesetActionsState::showReinstallButton() const

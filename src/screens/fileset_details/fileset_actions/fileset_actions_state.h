@@ -64,7 +64,8 @@ class FilesetActionsState : public QObject, public QQmlParserStatus {
     // A running installation that reports how far it is: "Requested" with a bar below.
     Q_PROPERTY(bool showProgress READ showProgress NOTIFY viewChanged)
     Q_PROPERTY(double progress READ progress NOTIFY viewChanged)
-    // "Downloading 30 %".
+    // While requested: "Downloading 30 %" with the bar, "Installing…" or "Waiting…" as the
+    // daemon reports; empty otherwise.
     Q_PROPERTY(QString progressText READ progressText NOTIFY viewChanged)
     // The details screen's own buttons.
     Q_PROPERTY(bool showReinstallButton READ showReinstallButton NOTIFY viewChanged)
@@ -163,6 +164,7 @@ private:
     QMetaObject::Connection m_storeConnection;
     QMetaObject::Connection m_trackerConnection;
     QMetaObject::Connection m_progressConnection;
+    QMetaObject::Connection m_activityConnection;
     FilesetActionView m_view;
 };
 
