@@ -32,7 +32,7 @@ Item {
             Layout.fillWidth: true
             Layout.rightMargin: 40
             visible: !(area.homeState && area.homeState.hasApiError)
-                     && (resultsHint.visible || installAllButton.visible)
+                     && (resultsHint.text !== "" || installAll.visible)
             spacing: 8
 
             Label {
@@ -93,7 +93,7 @@ Item {
                 visible: !(area.homeState && area.homeState.hasApiError)
                 filesets: area.homeState ? area.homeState.filesetsModel : null
                 isLoading: area.homeState ? area.homeState.isLoading : false
-                featured: area.homeState && area.homeState.hasFeatured ? area.homeState.featuredModel : null
+                featured: area.homeState ? area.homeState.featuredModel : null
                 sectionStart: area.homeState ? area.homeState.alsoFoundStart : -1
                 widenSearchText: area.homeState && area.homeState.resultsHint !== "" ? Translate.searchAllCategories : ""
                 onFilesetTapped: (index) => area.homeState.pushDetailPageForRow(index)

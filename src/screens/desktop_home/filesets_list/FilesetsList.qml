@@ -181,7 +181,7 @@ FocusScope {
                     FilesetItem {
                         required property int modelData
                         objectName: "featuredItem-" + state.filesetRevisionId
-                        fileset: list.featured.filesetAt(modelData)
+                        fileset: list.featured ? list.featured.filesetAt(modelData) : null
                         statusStore: store
                         onTapped: list.featuredTapped(modelData)
                         onDeviceLocked: list.deviceLocked()
