@@ -1,13 +1,16 @@
 // Catalog logic at catalog sizes well beyond real ones: filtering and sorting 10,000
 // filesets, and converting 1,000 filesets with 20 KB icons twice in a row (as two
 // consecutive controller states would). Prints milliseconds; the target for the filters
-// and the sort is below 5 ms each.
+// and the sort is below 5 ms each. The search that also looks in publishers and
+// descriptions is timed over 10,000 filesets with 2 KB descriptions, per keystroke once the
+// texts are known (budget 10 ms), and once for the first search that makes them.
 
 #include "api/desktop/convert_types.h"
 #include "api/desktop/icon_data_cache.h"
 #include "models/fileset_categories.h"
 #include "catalog/search_and_filter/fileset_matching.h"
 #include "catalog/search_and_filter/fileset_sort.h"
+#include "catalog/search_and_filter/home_sections.h"
 #include "catalog/search_and_filter/search_and_filter.h"
 
 #include <QCoreApplication>
@@ -15,6 +18,7 @@
 #include <QRandomGenerator>
 
 #include <algorithm>
+#include <cstring>
 #include <cstdio>
 #include <functional>
 #include <vector>
@@ -164,6 +168,39 @@ int main(int argc, char **argv)
                           });
                       }),
               [&] { return copy.size(); });
+    }
+
+    // ---- Search in publishers and descriptions: 10,000 filesets, 2 KB descriptions ------
+    {
+        QList<FilesetModel> described = filesets;
+        for (FilesetModel &model : described) {
+            QString html = QStringLiteral("<p>");
+            while (html.size() < 2048) {
+                html += QString::fromLatin1(words[random.bounded(int(std::size(words)))]).toLower();
+                html += random.bounded(12) == 0 ? QStringLiteral("</p><p><b>") : QStringLiteral(" ");
+            }
+            model.description = html + QStringLiteral("</p>");
+            model.publisher = QString::fromLatin1(words[random.bounded(int(std::size(words)))]) + u" Ltd";
+        }
+        SearchAndFilter filters;
+        SecondarySearchIndex index;
+        HomeSections sections;
+        QElapsedTimer first;
+        first.start();
+        filters.search.set(QStringLiteral("edi"));
+        sections = homeSections(described, filters, &tree, {}, index);
+        std::printf("%-52s %7.3f ms  (%lld results, the plain texts made)\n", "home sections, first search \"edi\"",
+                    double(first.nsecsElapsed()) / 1e6, static_cast<long long>(sections.listed.size()));
+        for (const char *typed : {"edit", "editor", "zyxw"}) {
+            filters.search.set(QString::fromLatin1(typed));
+            const Timing timing = measure(51, nullptr, [&] { sections = homeSections(described, filters, &tree, {}, index); });
+            std::printf("home sections, keystroke \"%s\"%*s median %7.3f ms  min %7.3f ms  budget 10 ms  (%lld results, "
+                        "%lld also found)\n",
+                        typed, int(22 - std::strlen(typed)), "", timing.medianMs, timing.minMs,
+                        static_cast<long long>(sections.listed.size()),
+                        static_cast<long long>(sections.alsoFoundStart < 0 ? 0
+                                                                           : sections.listed.size() - sections.alsoFoundStart));
+        }
     }
 
     // ---- 1,000 filesets with 20 KB icons, converted twice ------------------------------

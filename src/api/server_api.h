@@ -54,6 +54,9 @@ public:
     // controller state has listed. While the link is down nothing is sent and the caller is
     // not told; the fileset then does not become pending.
     virtual QCoro::Task<std::optional<QString>> installFileset(qint64 filesetRevisionId) = 0;
+    // One install request carrying every fileset listed, in that order; fails as above, then
+    // sending nothing, when any of them is not listed.
+    virtual QCoro::Task<void> installFilesets(QList<qint64> filesetRevisionIds) = 0;
     virtual QCoro::Task<void> uninstallFileset(qint64 filesetRevisionId) = 0;
     virtual QCoro::Task<void> reinstallFileset(qint64 filesetRevisionId) = 0;
     virtual QCoro::Task<void> verifyDevice() = 0;

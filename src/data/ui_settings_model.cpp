@@ -95,6 +95,25 @@ UiSettingsModel UiSettingsModel::fromJson(simdjson::dom::element json)
         else
             warnWrongKind("use_color_tray_icon", "a boolean");
     }
+    if (const std::optional<simdjson::dom::element> ids = present(object, "featured_fileset_ids")) {
+        simdjson::dom::array array;
+        QList<qint64> featured;
+        bool wellFormed = ids->get(array) == simdjson::SUCCESS;
+        if (wellFormed) {
+            for (const simdjson::dom::element element : array) {
+                int64_t id = 0;
+                if (element.get(id) != simdjson::SUCCESS) {
+                    wellFormed = false;
+                    break;
+                }
+                featured.append(qint64(id));
+            }
+        }
+        if (wellFormed)
+            settings.featuredFilesetIds = std::move(featured);
+        else
+            warnWrongKind("featured_fileset_ids", "a list of fileset ids (whole numbers)");
+    }
     return settings;
 }
 

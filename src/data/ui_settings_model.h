@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QList>
 #include <QMetaType>
 #include <QObject>
 #include <QString>
@@ -35,6 +36,9 @@ public:
     QString trayIconWindowsLight = QStringLiteral("assets/images/tray-icon-light.ico");
     QString trayIconWindowsDark = QStringLiteral("assets/images/tray-icon-dark.ico");
     bool useColorTrayIcon = false;
+    // "featured_fileset_ids": fileset ids (not revision ids) whose cards the home screen
+    // shows first, in this order.
+    QList<qint64> featuredFilesetIds;
 
     // Builds the record from a decoded JSON value. It never fails: a value that is not an
     // object gives the defaults, and a key of the wrong kind its default, each with a
@@ -47,7 +51,7 @@ public:
         return a.primaryColor == b.primaryColor && a.kioskAppName == b.kioskAppName
             && a.kioskAppLogoFilename == b.kioskAppLogoFilename && a.logoImage == b.logoImage
             && a.trayIconMacos == b.trayIconMacos && a.trayIconWindowsLight == b.trayIconWindowsLight
-            && a.trayIconWindowsDark == b.trayIconWindowsDark;
+            && a.trayIconWindowsDark == b.trayIconWindowsDark && a.featuredFilesetIds == b.featuredFilesetIds;
     }
 };
 

@@ -183,6 +183,41 @@
         <source>There are no items that match your search</source>
         <translation>Es konnten keine Einträge zu Ihrer Suche gefunden werden</translation>
     </message>
+    <message id="installAllButton">
+        <source>Install All (%1)</source>
+        <extracomment>%1: the number of filesets, formatted for the language</extracomment>
+        <translation>Alle installieren (%1)</translation>
+    </message>
+    <message id="installAllDialogTitle">
+        <source>Install All in %1</source>
+        <extracomment>%1: the category's name</extracomment>
+        <translation>Alle in %1 installieren</translation>
+    </message>
+    <message id="installAll">
+        <source>Install All</source>
+        <translation>Alle installieren</translation>
+    </message>
+    <message id="featuredHeading">
+        <source>Featured</source>
+        <translation>Empfohlen</translation>
+    </message>
+    <message id="allItemsHeading">
+        <source>All Items</source>
+        <translation>Alle Elemente</translation>
+    </message>
+    <message id="resultsInCategory">
+        <source>Results in %1</source>
+        <extracomment>%1: the category's name</extracomment>
+        <translation>Ergebnisse in %1</translation>
+    </message>
+    <message id="searchAllCategories">
+        <source>Search all categories</source>
+        <translation>In allen Kategorien suchen</translation>
+    </message>
+    <message id="alsoFoundHeading">
+        <source>Also found in publisher or description</source>
+        <translation>Auch gefunden bei Herausgeber oder Beschreibung</translation>
+    </message>
     <message id="updateAvailable">
         <source>Update available</source>
         <translation>Update verfügbar</translation>
@@ -335,6 +370,11 @@
         <source>Installation successfully requested</source>
         <translation>Die Installation wurde angefordert</translation>
     </message>
+    <message id="installationOfItemsRequested">
+        <source>Installation of %1 items successfully requested</source>
+        <extracomment>%1: the number of filesets, formatted for the language</extracomment>
+        <translation>Installation von %1 Elementen erfolgreich angefordert</translation>
+    </message>
     <message id="uninstallationRequested">
         <source>Uninstallation successfully requested</source>
         <translation>Deinstallation erfolgreich angefordert</translation>
@@ -347,6 +387,14 @@
         <source>Downloading %1 %</source>
         <extracomment>%1: percent, a number</extracomment>
         <translation>Wird heruntergeladen %1 %</translation>
+    </message>
+    <message id="installingProgress">
+        <source>Installing…</source>
+        <translation>Wird installiert…</translation>
+    </message>
+    <message id="waitingProgress">
+        <source>Waiting…</source>
+        <translation>Warten…</translation>
     </message>
     <message id="installationFailedTitle">
         <source>Installation failed</source>

@@ -183,6 +183,41 @@
         <source>There are no items that match your search</source>
         <translation>There are no items that match your search</translation>
     </message>
+    <message id="installAllButton">
+        <source>Install All (%1)</source>
+        <extracomment>%1: the number of filesets, formatted for the language</extracomment>
+        <translation>Install All (%1)</translation>
+    </message>
+    <message id="installAllDialogTitle">
+        <source>Install All in %1</source>
+        <extracomment>%1: the category's name</extracomment>
+        <translation>Install All in %1</translation>
+    </message>
+    <message id="installAll">
+        <source>Install All</source>
+        <translation>Install All</translation>
+    </message>
+    <message id="featuredHeading">
+        <source>Featured</source>
+        <translation>Featured</translation>
+    </message>
+    <message id="allItemsHeading">
+        <source>All Items</source>
+        <translation>All Items</translation>
+    </message>
+    <message id="resultsInCategory">
+        <source>Results in %1</source>
+        <extracomment>%1: the category's name</extracomment>
+        <translation>Results in %1</translation>
+    </message>
+    <message id="searchAllCategories">
+        <source>Search all categories</source>
+        <translation>Search all categories</translation>
+    </message>
+    <message id="alsoFoundHeading">
+        <source>Also found in publisher or description</source>
+        <translation>Also found in publisher or description</translation>
+    </message>
     <message id="updateAvailable">
         <source>Update available</source>
         <translation>Update available</translation>
@@ -335,6 +370,11 @@
         <source>Installation successfully requested</source>
         <translation>Installation successfully requested</translation>
     </message>
+    <message id="installationOfItemsRequested">
+        <source>Installation of %1 items successfully requested</source>
+        <extracomment>%1: the number of filesets, formatted for the language</extracomment>
+        <translation>Installation of %1 items successfully requested</translation>
+    </message>
     <message id="uninstallationRequested">
         <source>Uninstallation successfully requested</source>
         <translation>Uninstallation successfully requested</translation>
@@ -347,6 +387,14 @@
         <source>Downloading %1 %</source>
         <extracomment>%1: percent, a number</extracomment>
         <translation>Downloading %1 %</translation>
+    </message>
+    <message id="installingProgress">
+        <source>Installing…</source>
+        <translation>Installing…</translation>
+    </message>
+    <message id="waitingProgress">
+        <source>Waiting…</source>
+        <translation>Waiting…</translation>
     </message>
     <message id="installationFailedTitle">
         <source>Installation failed</source>

@@ -183,6 +183,41 @@
         <source>There are no items that match your search</source>
         <translation>Il n'y a pas d'éléments correspondant à votre recherche</translation>
     </message>
+    <message id="installAllButton">
+        <source>Install All (%1)</source>
+        <extracomment>%1: the number of filesets, formatted for the language</extracomment>
+        <translation>Tout installer (%1)</translation>
+    </message>
+    <message id="installAllDialogTitle">
+        <source>Install All in %1</source>
+        <extracomment>%1: the category's name</extracomment>
+        <translation>Tout installer dans %1</translation>
+    </message>
+    <message id="installAll">
+        <source>Install All</source>
+        <translation>Tout installer</translation>
+    </message>
+    <message id="featuredHeading">
+        <source>Featured</source>
+        <translation>À la une</translation>
+    </message>
+    <message id="allItemsHeading">
+        <source>All Items</source>
+        <translation>Tous les éléments</translation>
+    </message>
+    <message id="resultsInCategory">
+        <source>Results in %1</source>
+        <extracomment>%1: the category's name</extracomment>
+        <translation>Résultats dans %1</translation>
+    </message>
+    <message id="searchAllCategories">
+        <source>Search all categories</source>
+        <translation>Rechercher dans toutes les catégories</translation>
+    </message>
+    <message id="alsoFoundHeading">
+        <source>Also found in publisher or description</source>
+        <translation>Également trouvé dans l’éditeur ou la description</translation>
+    </message>
     <message id="updateAvailable">
         <source>Update available</source>
         <translation>Mise à jour disponible</translation>
@@ -335,6 +370,11 @@
         <source>Installation successfully requested</source>
         <translation>La demande d'installation a été envoyée</translation>
     </message>
+    <message id="installationOfItemsRequested">
+        <source>Installation of %1 items successfully requested</source>
+        <extracomment>%1: the number of filesets, formatted for the language</extracomment>
+        <translation>Installation de %1 éléments demandée avec succès</translation>
+    </message>
     <message id="uninstallationRequested">
         <source>Uninstallation successfully requested</source>
         <translation>La demande de désinstallation a été envoyée</translation>
@@ -347,6 +387,14 @@
         <source>Downloading %1 %</source>
         <extracomment>%1: percent, a number</extracomment>
         <translation>Téléchargement %1 %</translation>
+    </message>
+    <message id="installingProgress">
+        <source>Installing…</source>
+        <translation>Installation…</translation>
+    </message>
+    <message id="waitingProgress">
+        <source>Waiting…</source>
+        <translation>En attente…</translation>
     </message>
     <message id="installationFailedTitle">
         <source>Installation failed</source>

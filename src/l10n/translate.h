@@ -72,6 +72,13 @@ class Translate : public QObject, public TranslateTexts {
     // Fileset list and items
     Q_PROPERTY(QString noSearchResults READ noSearchResults NOTIFY languageChanged)
     Q_PROPERTY(QString noSearchResultsDetail READ noSearchResultsDetail NOTIFY languageChanged)
+    Q_PROPERTY(QString installAll READ installAll NOTIFY languageChanged)
+    Q_PROPERTY(QString featuredHeading READ featuredHeading NOTIFY languageChanged)
+    Q_PROPERTY(QString allItemsHeading READ allItemsHeading NOTIFY languageChanged)
+    Q_PROPERTY(QString searchAllCategories READ searchAllCategories NOTIFY languageChanged)
+    Q_PROPERTY(QString alsoFoundHeading READ alsoFoundHeading NOTIFY languageChanged)
+    Q_PROPERTY(QString installingProgress READ installingProgress NOTIFY languageChanged)
+    Q_PROPERTY(QString waitingProgress READ waitingProgress NOTIFY languageChanged)
     Q_PROPERTY(QString updateAvailable READ updateAvailable NOTIFY languageChanged)
     Q_PROPERTY(QString noDescription READ noDescription NOTIFY languageChanged)
     Q_PROPERTY(QString rebootSoftNotice READ rebootSoftNotice NOTIFY languageChanged)
@@ -242,6 +249,14 @@ public:
     Q_INVOKABLE QString downloadingProgress(const QString &percent) const
     {
         return TranslateTexts::downloadingProgress(percent);
+    }
+    Q_INVOKABLE QString installAllDialogTitle(const QString &category) const
+    {
+        return TranslateTexts::installAllDialogTitle(category);
+    }
+    Q_INVOKABLE QString resultsInCategory(const QString &category) const
+    {
+        return TranslateTexts::resultsInCategory(category);
     }
     Q_INVOKABLE QString informationAppVersion(const QString &version) const
     {

@@ -2,6 +2,8 @@
 
 #include "utils/bidi_text.h"
 
+#include <QLocale>
+
 namespace kiosk {
 
 QString fillParameters(const QString &pattern, std::initializer_list<QString> arguments)
@@ -74,6 +76,31 @@ QString TranslateTexts::uninstallDialogContent(const QString &title) const
 QString TranslateTexts::downloadingProgress(const QString &percent) const
 {
     return fillParameters(text("downloadingProgress"), {percent});
+}
+
+QString TranslateTexts::formatCount(qint64 count) const
+{
+    return QLocale(localeName()).toString(count);
+}
+
+QString TranslateTexts::installAllButton(qint64 count) const
+{
+    return fillParameters(text("installAllButton"), {formatCount(count)});
+}
+
+QString TranslateTexts::installAllDialogTitle(const QString &category) const
+{
+    return fillParameters(text("installAllDialogTitle"), {category});
+}
+
+QString TranslateTexts::installationOfItemsRequested(qint64 count) const
+{
+    return fillParameters(text("installationOfItemsRequested"), {formatCount(count)});
+}
+
+QString TranslateTexts::resultsInCategory(const QString &category) const
+{
+    return fillParameters(text("resultsInCategory"), {category});
 }
 
 QString TranslateTexts::informationAppVersion(const QString &version) const

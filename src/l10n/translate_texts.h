@@ -56,6 +56,13 @@ public:
 
     // Home layout, sidebar and filters
     QString itemsLabel() const { return text("itemsLabel"); }
+    QString installAll() const { return text("installAll"); }
+    QString featuredHeading() const { return text("featuredHeading"); }
+    QString allItemsHeading() const { return text("allItemsHeading"); }
+    QString searchAllCategories() const { return text("searchAllCategories"); }
+    QString alsoFoundHeading() const { return text("alsoFoundHeading"); }
+    QString installingProgress() const { return text("installingProgress"); }
+    QString waitingProgress() const { return text("waitingProgress"); }
     QString searchHint() const { return text("searchHint"); }
     QString allStatuses() const { return text("allStatuses"); }
     QString installedStatus() const { return text("installedStatus"); }
@@ -184,6 +191,12 @@ public:
     QString uninstallDialogContent(const QString &title) const;
     // The accessible name of a running installation's progress bar; `percent` is a number.
     QString downloadingProgress(const QString &percent) const;
+    // A whole number as this language writes it ("10,000", "10.000").
+    QString formatCount(qint64 count) const;
+    QString installAllButton(qint64 count) const;
+    QString installAllDialogTitle(const QString &category) const;
+    QString installationOfItemsRequested(qint64 count) const;
+    QString resultsInCategory(const QString &category) const;
     // With an empty version or build number these give the bare label ("App Version: "),
     // which is what the information screen shows before it knows the version.
     QString informationAppVersion(const QString &version) const;

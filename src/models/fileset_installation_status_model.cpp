@@ -178,6 +178,14 @@ void FilesetInstallationStatusModel::setProgress(std::optional<double> progress)
     Q_EMIT progressChanged();
 }
 
+void FilesetInstallationStatusModel::setActivity(FilesetActivity activity)
+{
+    if (activity == m_activity)
+        return;
+    m_activity = activity;
+    Q_EMIT activityChanged();
+}
+
 bool FilesetInstallationStatusModel::isError() const
 {
     return allErrorStatuses().contains(m_status);

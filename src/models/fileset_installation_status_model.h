@@ -21,6 +21,9 @@ const QList<FilesetStatus> &installErrorStatuses();
 // installErrorStatuses followed by uninstallationError and timeout.
 const QList<FilesetStatus> &allErrorStatuses();
 
+// What the daemon says it is doing with a fileset while the kiosk shows it pending.
+enum class FilesetActivity { none, waiting, downloading, installing };
+
 // The status the screens show for one fileset revision. The daemon's reports lag behind the
 // user's requests, so this object remembers a pending request and keeps showing it until the
 // daemon reports a final state; it then raises reportStatus so the outcome is told once.
@@ -39,6 +42,9 @@ public:
     // one (downloading); none otherwise. Not part of the state machine above: it only
     // tells the screens how far a running installation is.
     const std::optional<double> &progress() const { return m_progress; }
+    // What the daemon's latest status says it is doing (waiting, downloading, installing);
+    // like the progress, it only tells the screens.
+    FilesetActivity activity() const { return m_activity; }
 
     // The user asked to install or reinstall.
     void requestInstallation();
@@ -53,6 +59,7 @@ public:
     // The progress the daemon reported with its latest status; a value outside 0 to 1 is
     // brought inside, one that is no number counts as none.
     void setProgress(std::optional<double> progress);
+    void setActivity(FilesetActivity activity);
 
     bool isError() const;
     bool isInstallError() const;
@@ -63,6 +70,7 @@ Q_SIGNALS:
     void changed();
     // The progress changed.
     void progressChanged();
+    void activityChanged();
 
 private:
     struct Snapshot;
@@ -76,6 +84,7 @@ private:
     FilesetStatus m_status = FilesetStatus::uninitialized;
     bool m_reportStatus = false;
     std::optional<double> m_progress;
+    FilesetActivity m_activity = FilesetActivity::none;
 };
 
 } // namespace kiosk

@@ -18,6 +18,8 @@ namespace kiosk {
 // the revision's shared tracker, so a model shows status changes without being rebuilt.
 struct FilesetModelBase {
     qint64 filesetRevisionId = -1;
+    // The fileset across its revisions (what the branding's featured list names).
+    qint64 filesetId = -1;
     QString title;
     std::shared_ptr<FilesetInstallationStatusModel> statusModel;
     FilesetType type = FilesetType::app;

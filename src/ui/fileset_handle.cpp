@@ -15,6 +15,32 @@ FilesetHandle::FilesetHandle(const FilesetModelBase &fileset, QObject *parent)
                 &FilesetHandle::statusChanged);
 }
 
+QString FilesetHandle::title() const
+{
+    if (m_added.isEmpty())
+        return m_model.title;
+    QStringList titles{m_model.title};
+    for (const FilesetModelBase &fileset : m_added)
+        titles.append(fileset.title);
+    return titles.join(QStringLiteral(", "));
+}
+
+void FilesetHandle::addFileset(const FilesetModelBase &fileset)
+{
+    FilesetModelBase copy = fileset;
+    if (copy.icon)
+        copy.icon = copy.icon->owned();
+    m_added.append(std::move(copy));
+    Q_EMIT titleChanged();
+}
+
+QList<FilesetModelBase> FilesetHandle::models() const
+{
+    QList<FilesetModelBase> models{m_model};
+    models.append(m_added);
+    return models;
+}
+
 FilesetCallback::FilesetCallback(Function function, QObject *parent)
     : QObject(parent), m_function(std::move(function))
 {
@@ -24,7 +50,8 @@ void FilesetCallback::run(FilesetHandle *fileset) const
 {
     if (!fileset || !m_function)
         return;
-    m_function(fileset->model());
+    for (const FilesetModelBase &model : fileset->models())
+        m_function(model);
 }
 
 } // namespace kiosk

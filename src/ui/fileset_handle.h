@@ -21,7 +21,8 @@ class FilesetHandle : public QObject {
     QML_ELEMENT
     QML_UNCREATABLE("Made in C++ from a fileset view model")
     Q_PROPERTY(qint64 filesetRevisionId READ filesetRevisionId CONSTANT)
-    Q_PROPERTY(QString title READ title CONSTANT)
+    // With filesets added (one report for several): their titles, joined.
+    Q_PROPERTY(QString title READ title NOTIFY titleChanged)
     Q_PROPERTY(QString iconSource READ iconSource CONSTANT)
     Q_PROPERTY(QString iconUrl READ iconUrl CONSTANT)
     Q_PROPERTY(QString statusName READ statusName NOTIFY statusChanged)
@@ -31,7 +32,12 @@ public:
 
     const FilesetModelBase &model() const { return m_model; }
     qint64 filesetRevisionId() const { return m_model.filesetRevisionId; }
-    QString title() const { return m_model.title; }
+    QString title() const;
+    // One report for several filesets of one kind: the dialog names them all, and its
+    // action runs for each.
+    void addFileset(const FilesetModelBase &fileset);
+    // The fileset, then those added.
+    QList<FilesetModelBase> models() const;
     QString iconSource() const { return m_iconSource; }
     QString iconUrl() const { return m_model.iconUrl().value_or(QString()); }
     FilesetStatus status() const { return m_model.status(); }
@@ -39,9 +45,11 @@ public:
 
 Q_SIGNALS:
     void statusChanged();
+    void titleChanged();
 
 private:
     FilesetModelBase m_model;
+    QList<FilesetModelBase> m_added;
     QString m_iconSource;
 };
 

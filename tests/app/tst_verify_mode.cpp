@@ -60,6 +60,7 @@ public:
     const std::optional<ControllerState> &controllerState() const override { return m_noState; }
     DeviceLockedState &deviceLockedState() override { return m_locked; }
     QCoro::Task<std::optional<QString>> installFileset(qint64) override { throw std::logic_error("unused"); }
+    QCoro::Task<void> installFilesets(QList<qint64>) override { throw std::logic_error("unused"); }
     QCoro::Task<void> uninstallFileset(qint64) override { throw std::logic_error("unused"); }
     QCoro::Task<void> reinstallFileset(qint64) override { throw std::logic_error("unused"); }
     QCoro::Task<void> ackUserNotification(const QString &, qint64) override { throw std::logic_error("unused"); }

@@ -163,6 +163,37 @@ private Q_SLOTS:
         QCOMPARE(log.messages(), warnings);
     }
 
+    void featuredFilesetIds_data()
+    {
+        QTest::addColumn<QByteArray>("json");
+        QTest::addColumn<QList<qint64>>("ids");
+        QTest::addColumn<QStringList>("warnings");
+        const QStringList wrongKind{
+            QStringLiteral("expected the key \"featured_fileset_ids\" to be a list of fileset ids (whole numbers)")};
+        QTest::newRow("absent") << QByteArray("{}") << QList<qint64>{} << QStringList{};
+        QTest::newRow("null") << QByteArray("{\"featured_fileset_ids\":null}") << QList<qint64>{} << QStringList{};
+        QTest::newRow("in the file's order, repeats kept")
+            << QByteArray("{\"featured_fileset_ids\":[1005,1001,1005]}") << QList<qint64>{1005, 1001, 1005}
+            << QStringList{};
+        QTest::newRow("empty list") << QByteArray("{\"featured_fileset_ids\":[]}") << QList<qint64>{} << QStringList{};
+        QTest::newRow("not a list") << QByteArray("{\"featured_fileset_ids\":1005}") << QList<qint64>{} << wrongKind;
+        QTest::newRow("a text among them") << QByteArray("{\"featured_fileset_ids\":[1005,\"1001\"]}")
+                                           << QList<qint64>{} << wrongKind;
+        QTest::newRow("a fraction") << QByteArray("{\"featured_fileset_ids\":[10.5]}") << QList<qint64>{} << wrongKind;
+    }
+    void featuredFilesetIds()
+    {
+        QFETCH(QByteArray, json);
+        QFETCH(QList<qint64>, ids);
+        QFETCH(QStringList, warnings);
+        LogCapture log;
+        const UiSettingsModel settings = parse(json);
+        QCOMPARE(settings.featuredFilesetIds, ids);
+        QCOMPARE(log.messages(), warnings);
+        // The other keys are not touched by it.
+        QCOMPARE(settings.kioskAppName, defaultUiSettings().kioskAppName);
+    }
+
     void colorTrayIconFlagIsOutsideEquality()
     {
         const UiSettingsModel onlyFlag = parse("{\"use_color_tray_icon\":true}");

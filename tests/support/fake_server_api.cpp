@@ -36,9 +36,9 @@ void FakeServerApi::releaseCommands()
         release->complete();
 }
 
-QCoro::Task<void> FakeServerApi::command(qint64 filesetRevisionId)
+QCoro::Task<void> FakeServerApi::command(QList<qint64> filesetRevisionIds)
 {
-    requestedFilesets.append(filesetRevisionId);
+    requestedFilesets.append(filesetRevisionIds);
     const std::exception_ptr error = m_commandError;
     if (m_holding) {
         if (!m_release)
@@ -54,20 +54,35 @@ QCoro::Task<void> FakeServerApi::command(qint64 filesetRevisionId)
 QCoro::Task<std::optional<QString>> FakeServerApi::installFileset(qint64 filesetRevisionId)
 {
     ++installCalls;
-    co_await command(filesetRevisionId);
+    // Named before the co_await: g++ 12 cannot take a braced list inside one.
+    QList<qint64> ids;
+    ids.append(filesetRevisionId);
+    co_await command(std::move(ids));
     co_return std::nullopt;
+}
+
+QCoro::Task<void> FakeServerApi::installFilesets(QList<qint64> filesetRevisionIds)
+{
+    installBatches.append(filesetRevisionIds);
+    co_await command(std::move(filesetRevisionIds));
 }
 
 QCoro::Task<void> FakeServerApi::uninstallFileset(qint64 filesetRevisionId)
 {
     ++uninstallCalls;
-    co_await command(filesetRevisionId);
+    // Named before the co_await: g++ 12 cannot take a braced list inside one.
+    QList<qint64> ids;
+    ids.append(filesetRevisionId);
+    co_await command(std::move(ids));
 }
 
 QCoro::Task<void> FakeServerApi::reinstallFileset(qint64 filesetRevisionId)
 {
     ++reinstallCalls;
-    co_await command(filesetRevisionId);
+    // Named before the co_await: g++ 12 cannot take a braced list inside one.
+    QList<qint64> ids;
+    ids.append(filesetRevisionId);
+    co_await command(std::move(ids));
 }
 
 QCoro::Task<void> FakeServerApi::verifyDevice()

@@ -76,6 +76,8 @@ public:
     int categoriesCalls = 0;
     int filesetDetailsCalls = 0;
     QList<qint64> requestedFilesets;
+    // The lists of the requests that carried several filesets (installFilesets), in order.
+    QList<QList<qint64>> installBatches;
 
     // ---- User notifications -------------------------------------------------------------
     // What getUserNotifications answers (empty at first); a failure queued with
@@ -109,6 +111,7 @@ public:
     DeviceLockedState &deviceLockedState() override { return m_locked; }
 
     QCoro::Task<std::optional<QString>> installFileset(qint64 filesetRevisionId) override;
+    QCoro::Task<void> installFilesets(QList<qint64> filesetRevisionIds) override;
     QCoro::Task<void> uninstallFileset(qint64 filesetRevisionId) override;
     QCoro::Task<void> reinstallFileset(qint64 filesetRevisionId) override;
     QCoro::Task<void> verifyDevice() override;
@@ -127,7 +130,7 @@ public:
     QCoro::Task<InformationScreenModel> getGeneralInformation(CancelTokenPtr token) override;
 
 private:
-    QCoro::Task<void> command(qint64 filesetRevisionId);
+    QCoro::Task<void> command(QList<qint64> filesetRevisionIds);
 
     std::optional<ControllerState> m_state;
     std::exception_ptr m_commandError;

@@ -267,8 +267,13 @@ void SimDaemon::handle(QTcpSocket *socket, const MsgWrapper &message)
 void SimDaemon::handleFilesetRequest(QTcpSocket *socket, MsgType type, const QList<KioskFileset> &filesets)
 {
     const QString name = msgTypeToString(type);
+    // One fileset per request, except Install All, which sends several in one.
     if (filesets.size() != 1)
-        simLog(QStringLiteral("%1 carries %2 filesets (the kiosk sends exactly one)").arg(name).arg(filesets.size()));
+        simLog(QStringLiteral("%1 carries %2 filesets").arg(name).arg(filesets.size()));
+    QList<qint64> ids;
+    for (const KioskFileset &fileset : filesets)
+        ids.append(fileset.filesetRevisionId);
+    Q_EMIT filesetRequestReceived(name, ids);
     const Connection connection = m_connections.value(socket);
     for (const KioskFileset &fileset : filesets) {
         const std::int64_t id = fileset.filesetRevisionId;

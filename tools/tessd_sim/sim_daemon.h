@@ -64,6 +64,8 @@ Q_SIGNALS:
     void kioskDisconnected();
     // The wire name of every message read from a kiosk ("installReq", ...).
     void messageReceived(const QString &type);
+    // An install, uninstall or reinstall request and the revision ids it carries, in order.
+    void filesetRequestReceived(const QString &type, const QList<qint64> &filesetRevisionIds);
     void verifyReceived();
 
 private:

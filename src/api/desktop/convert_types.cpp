@@ -131,6 +131,7 @@ void fillBase(FilesetModelBase &model, const KioskFileset &fileset,
 {
     const KioskInfo &info = fileset.kioskInfo;
     model.filesetRevisionId = fileset.filesetRevisionId;
+    model.filesetId = fileset.filesetId;
     model.title = withoutBidiControls(info.title.value_or(QString()));
     model.statusModel = std::move(statusModel);
     model.type = getFilesetType(fileset, profileIds);

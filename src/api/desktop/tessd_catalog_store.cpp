@@ -86,12 +86,30 @@ void TessdCatalogStore::takeState(ControllerState &&state, bool socketConnected)
     QMetaObject::invokeMethod(this, [replaced = std::move(replaced)]() mutable { replaced.reset(); }, Qt::QueuedConnection);
 }
 
+namespace {
+
+FilesetActivity activityOf(KioskFilesetStatus status)
+{
+    switch (status) {
+    case KioskFilesetStatus::waitingForInstallation:
+    case KioskFilesetStatus::waitingForDownload:
+    case KioskFilesetStatus::mdmOsUpdatePreparing: return FilesetActivity::waiting;
+    case KioskFilesetStatus::downloading: return FilesetActivity::downloading;
+    case KioskFilesetStatus::installing:
+    case KioskFilesetStatus::appStoreInstalling: return FilesetActivity::installing;
+    default: return FilesetActivity::none;
+    }
+}
+
+} // namespace
+
 void TessdCatalogStore::updateStatus(const KioskFileset &fileset, bool socketConnected)
 {
     const auto tracker = installationStatus(fileset.filesetRevisionId);
     if (ServerApi::connectionStatusOf(m_controllerState, socketConnected) != ConnectionStatus::connected) {
         tracker->resetPendingOperation();
         tracker->setProgress(std::nullopt);
+        tracker->setActivity(FilesetActivity::none);
         return;
     }
     FilesetStatus status = toFilesetStatus(fileset.status);
@@ -105,6 +123,7 @@ void TessdCatalogStore::updateStatus(const KioskFileset &fileset, bool socketCon
     }
     tracker->updateStatus(status, fileset.errorMessage);
     tracker->setProgress(fileset.progress);
+    tracker->setActivity(activityOf(fileset.status));
 }
 
 void TessdCatalogStore::resetPendingOperations()
@@ -116,6 +135,7 @@ void TessdCatalogStore::resetPendingOperations()
         const auto tracker = installationStatus(entry.first);
         tracker->resetPendingOperation();
         tracker->setProgress(std::nullopt);
+        tracker->setActivity(FilesetActivity::none);
     }
 }
 

@@ -115,13 +115,24 @@ void TessdServerApi::dispatch(MsgWrapper &&envelope)
 QCoro::Task<void> TessdServerApi::sendFilesetCommand(qint64 filesetRevisionId, MsgType type,
                                                       std::function<void(qint64)> onSent)
 {
-    const KioskFileset *fileset = m_catalog.filesets().find(filesetRevisionId);
-    if (!fileset)
-        throw ServerApiException(u"fileset (id:" + QString::number(filesetRevisionId) + u") not found");
+    return sendFilesetCommand(QList<qint64>{filesetRevisionId}, type, std::move(onSent));
+}
 
-    // The daemon gets its own record back, exactly as it last sent it.
+QCoro::Task<void> TessdServerApi::sendFilesetCommand(QList<qint64> filesetRevisionIds, MsgType type,
+                                                      std::function<void(qint64)> onSent)
+{
+    // The daemon gets its own records back, exactly as it last sent them; nothing is sent
+    // when one of them is not known.
+    QList<KioskFileset> filesets;
+    filesets.reserve(filesetRevisionIds.size());
+    for (const qint64 filesetRevisionId : filesetRevisionIds) {
+        const KioskFileset *fileset = m_catalog.filesets().find(filesetRevisionId);
+        if (!fileset)
+            throw ServerApiException(u"fileset (id:" + QString::number(filesetRevisionId) + u") not found");
+        filesets.append(*fileset);
+    }
+
     MsgWrapper envelope(type);
-    const QList<KioskFileset> filesets{*fileset};
     switch (type) {
     case MsgType::installReq: envelope.installReq = InstallRequest{filesets}; break;
     case MsgType::uninstallReq: envelope.uninstallReq = UninstallRequest{filesets}; break;
@@ -130,7 +141,10 @@ QCoro::Task<void> TessdServerApi::sendFilesetCommand(qint64 filesetRevisionId, M
     }
     // Named before the co_await: g++ 12 destroys a capturing lambda temporary written inside
     // a co_await expression twice.
-    std::function<void()> markSent = [onSent = std::move(onSent), filesetRevisionId] { onSent(filesetRevisionId); };
+    std::function<void()> markSent = [onSent = std::move(onSent), filesetRevisionIds] {
+        for (const qint64 id : filesetRevisionIds)
+            onSent(id);
+    };
     co_await m_connection.send(std::move(envelope), std::move(markSent));
 }
 
@@ -140,6 +154,15 @@ QCoro::Task<std::optional<QString>> TessdServerApi::installFileset(qint64 filese
     co_await sendFilesetCommand(filesetRevisionId, MsgType::installReq,
                                 [this](qint64 id) { installationStatus(id)->requestInstallation(); });
     co_return std::nullopt;
+}
+
+QCoro::Task<void> TessdServerApi::installFilesets(QList<qint64> filesetRevisionIds)
+{
+    m_logger->v([&filesetRevisionIds]() -> QString {
+        return u"Installing " + QString::number(filesetRevisionIds.size()) + u" filesets...";
+    });
+    co_await sendFilesetCommand(std::move(filesetRevisionIds), MsgType::installReq,
+                                [this](qint64 id) { installationStatus(id)->requestInstallation(); });
 }
 
 QCoro::Task<void> TessdServerApi::uninstallFileset(qint64 filesetRevisionId)

@@ -53,6 +53,7 @@ public:
     DeviceLockedState &deviceLockedState() override { return m_deviceLockedState; }
 
     QCoro::Task<std::optional<QString>> installFileset(qint64 filesetRevisionId) override;
+    QCoro::Task<void> installFilesets(QList<qint64> filesetRevisionIds) override;
     QCoro::Task<void> uninstallFileset(qint64 filesetRevisionId) override;
     QCoro::Task<void> reinstallFileset(qint64 filesetRevisionId) override;
     QCoro::Task<void> verifyDevice() override;
@@ -98,6 +99,8 @@ public:
 private:
     void dispatch(MsgWrapper &&envelope);
     QCoro::Task<void> sendFilesetCommand(qint64 filesetRevisionId, MsgType type, std::function<void(qint64)> onSent);
+    QCoro::Task<void> sendFilesetCommand(QList<qint64> filesetRevisionIds, MsgType type,
+                                         std::function<void(qint64)> onSent);
 
     std::unique_ptr<PrefixLogger> m_logger;
     DeviceLockedState m_deviceLockedState;

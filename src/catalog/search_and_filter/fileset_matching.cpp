@@ -27,13 +27,6 @@ void collectSubtreeIds(const FilesetCategoryModel &category, QSet<qint64> &ids)
     }
 }
 
-QSet<qint64> subtreeIds(const FilesetCategoryModel &category)
-{
-    QSet<qint64> ids;
-    collectSubtreeIds(category, ids);
-    return ids;
-}
-
 bool inSubtree(const FilesetModel &fileset, const QSet<qint64> &ids)
 {
     return fileset.categoryId && ids.contains(*fileset.categoryId);
@@ -45,6 +38,13 @@ bool matchesType(const FilesetModel &fileset, const std::optional<FilesetType> &
 }
 
 } // namespace
+
+QSet<qint64> subtreeIds(const FilesetCategoryModel &category)
+{
+    QSet<qint64> ids;
+    collectSubtreeIds(category, ids);
+    return ids;
+}
 
 bool matchesSearch(const FilesetModel &fileset, const std::optional<QString> &search)
 {

@@ -5,6 +5,7 @@
 #include "catalog/search_and_filter/search_and_filter.h"
 
 #include <QList>
+#include <QSet>
 #include <QString>
 
 #include <optional>
@@ -20,6 +21,9 @@ bool matchesStatus(const FilesetModel &fileset, const std::optional<FilterStatus
 // category's subtree.
 bool matchesCategory(const FilesetModel &fileset, const std::optional<FilesetCategoryModel> &selected,
                      const FilesetCategories *categories);
+
+// The ids of a category and of its whole subtree.
+QSet<qint64> subtreeIds(const FilesetCategoryModel &category);
 
 bool filesetShouldBeDisplayed(const FilesetModel &fileset, const SearchAndFilter &searchAndFilter,
                               const FilesetCategories *categories);

@@ -60,7 +60,7 @@ Rectangle {
                 }
                 Label {
                     objectName: "itemsCount"
-                    text: !bar.homeState || bar.homeState.isLoading ? "-" : String(bar.homeState.itemCount)
+                    text: !bar.homeState || bar.homeState.isLoading ? "-" : bar.homeState.itemCountText
                     font.family: Theme.fontFamily
                     font.pixelSize: Theme.titleMediumSize
                     font.bold: true

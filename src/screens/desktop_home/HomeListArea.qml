@@ -1,9 +1,12 @@
 import Tessaro.Kiosk
 import QtQuick
+import QtQuick.Controls
 import QtQuick.Layouts
 
 // The right-hand area: the no-connection banner when the links or the enrolment ask for
-// it, then the catalog list, or the failed-to-load view after a failed fetch.
+// it; while searching in a category, "Results in <category>" with "Search all
+// categories"; with a category selected, the Install All button; then the catalog list,
+// or the failed-to-load view after a failed fetch.
 Item {
     id: area
     objectName: "homeListArea"
@@ -24,6 +27,56 @@ Item {
             status: area.homeState ? area.homeState.bannerStatus : DaemonConnectionStatus.NotConnected
         }
 
+        RowLayout {
+            objectName: "listToolbar"
+            Layout.fillWidth: true
+            Layout.rightMargin: 40
+            visible: !(area.homeState && area.homeState.hasApiError)
+                     && (resultsHint.text !== "" || installAll.visible)
+            spacing: 8
+
+            Label {
+                id: resultsHint
+                objectName: "resultsHint"
+                visible: text !== ""
+                text: area.homeState ? area.homeState.resultsHint : ""
+                textFormat: Text.PlainText
+                elide: Text.ElideRight
+                Layout.maximumWidth: 480
+                font.family: Theme.fontFamily
+                font.pixelSize: Theme.titleMediumSize
+                font.weight: Font.Medium
+                color: Theme.customColors.textDark
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+            }
+            TextButton {
+                objectName: "searchAllCategories"
+                visible: resultsHint.visible
+                text: Translate.searchAllCategories
+                onClicked: area.homeState.searchAllCategories()
+            }
+            Item {
+                Layout.fillWidth: true
+            }
+            RaisedButton {
+                id: installAllButton
+                objectName: "installAllButton"
+                visible: installAll.visible
+                enabled: installAll.enabled
+                text: installAll.label
+                onClicked: installAll.press()
+            }
+        }
+
+        InstallAllState {
+            id: installAll
+            filesets: area.homeState ? area.homeState.filesetsModel : null
+            statusStore: list.statusStore
+            categoryName: area.homeState ? area.homeState.selectedCategoryName : ""
+            onDeviceLocked: area.homeState.showLockedModal()
+        }
+
         Item {
             Layout.fillWidth: true
             Layout.fillHeight: true
@@ -35,11 +88,17 @@ Item {
             }
 
             FilesetsList {
+                id: list
                 anchors.fill: parent
                 visible: !(area.homeState && area.homeState.hasApiError)
                 filesets: area.homeState ? area.homeState.filesetsModel : null
                 isLoading: area.homeState ? area.homeState.isLoading : false
+                featured: area.homeState ? area.homeState.featuredModel : null
+                sectionStart: area.homeState ? area.homeState.alsoFoundStart : -1
+                widenSearchText: area.homeState && area.homeState.resultsHint !== "" ? Translate.searchAllCategories : ""
                 onFilesetTapped: (index) => area.homeState.pushDetailPageForRow(index)
+                onFeaturedTapped: (index) => area.homeState.pushFeaturedDetailPage(index)
+                onWidenSearch: area.homeState.searchAllCategories()
                 onDeviceLocked: area.homeState.showLockedModal()
             }
         }

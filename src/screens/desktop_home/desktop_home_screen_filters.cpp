@@ -14,9 +14,59 @@ namespace kiosk {
 void DesktopHomeScreenState::rerender()
 {
     const std::optional<FilesetCategories> &tree = categories();
-    m_filesetsModel.setFilesets(getFilteredFilesets(filesets(), searchAndFilter(), tree ? &*tree : nullptr));
+    HomeSections sections =
+        homeSections(filesets(), searchAndFilter(), tree ? &*tree : nullptr, m_featuredIds, m_searchIndex);
+    m_searchIndex.keepOnly(filesets());
+    // Told once for each set of ids that is not in the catalog.
+    const bool hasCatalog = !filesets().isEmpty();
+    if (hasCatalog && !sections.unknownFeaturedIds.isEmpty()
+        && sections.unknownFeaturedIds != m_reportedUnknownFeatured) {
+        QStringList ids;
+        for (const qint64 id : std::as_const(sections.unknownFeaturedIds))
+            ids.append(QString::number(id));
+        m_logger->i(u"Featured fileset ids not in the catalog, left out: " + ids.join(QStringLiteral(", ")));
+    }
+    if (hasCatalog && (!sections.featured.isEmpty() || !sections.unknownFeaturedIds.isEmpty()))
+        m_reportedUnknownFeatured = sections.unknownFeaturedIds;
+    m_alsoFoundStart = sections.alsoFoundStart;
+    m_featuredModel.setFilesets(std::move(sections.featured));
+    m_filesetsModel.setFilesets(std::move(sections.listed));
     m_categoriesModel.setSelectedCategory(searchAndFilter().category.value());
     Q_EMIT filtersChanged();
+}
+
+void DesktopHomeScreenState::setFeaturedFilesetIds(QList<qint64> ids)
+{
+    if (ids == m_featuredIds)
+        return;
+    m_featuredIds = std::move(ids);
+    m_reportedUnknownFeatured.clear();
+    rerender();
+}
+
+QString DesktopHomeScreenState::itemCountText() const
+{
+    return Translate::instance()->formatCount(itemCount());
+}
+
+QString DesktopHomeScreenState::selectedCategoryName() const
+{
+    const auto &category = searchAndFilter().category.value();
+    return category ? category->name : QString();
+}
+
+QString DesktopHomeScreenState::resultsHint() const
+{
+    const auto &category = searchAndFilter().category.value();
+    if (!category || !hasSearchTerm())
+        return {};
+    return Translate::instance()->resultsInCategory(category->name);
+}
+
+void DesktopHomeScreenState::searchAllCategories()
+{
+    if (isMounted())
+        searchAndFilter().category.reset();
 }
 
 QString DesktopHomeScreenState::searchTerm() const

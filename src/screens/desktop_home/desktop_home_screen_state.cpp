@@ -44,6 +44,8 @@ DesktopHomeScreenState::DesktopHomeScreenState(ServerApi *api, QObject *parent)
     connect(texts, &Translate::languageChanged, this, [this] {
         m_categoriesModel.setAllCategoriesName(Translate::instance()->allCategories());
         Q_EMIT typeFilterOptionsChanged();
+        Q_EMIT itemCountChanged();
+        Q_EMIT filtersChanged();
     });
 }
 
@@ -190,6 +192,7 @@ QCoro::Task<void> DesktopHomeScreenState::getUiSettings()
         m_tray->setUiSettings(settings);
     if (m_windowManager)
         m_windowManager->setTitle(settings.kioskAppName);
+    setFeaturedFilesetIds(settings.featuredFilesetIds);
 }
 
 QCoro::Task<void> DesktopHomeScreenState::fetchData()
@@ -273,6 +276,14 @@ QUrl DesktopHomeScreenState::informationPageUrl()
 void DesktopHomeScreenState::pushDetailPageForRow(int row)
 {
     const QVariant fileset = m_filesetsModel.filesetAt(row);
+    if (!fileset.isValid() || m_disposed)
+        return;
+    start(pushDetailPage(fileset.value<FilesetModel>()));
+}
+
+void DesktopHomeScreenState::pushFeaturedDetailPage(int row)
+{
+    const QVariant fileset = m_featuredModel.filesetAt(row);
     if (!fileset.isValid() || m_disposed)
         return;
     start(pushDetailPage(fileset.value<FilesetModel>()));

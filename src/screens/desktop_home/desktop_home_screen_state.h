@@ -1,6 +1,7 @@
 #pragma once
 
 #include "api/server_update.h"
+#include "catalog/search_and_filter/home_sections.h"
 #include "app/kiosk_app_state.h"
 #include "models/category_tree_model.h"
 #include "models/fileset_list_model.h"
@@ -50,6 +51,19 @@ class DesktopHomeScreenState : public HomeScreenUtils, public QQmlParserStatus, 
     Q_PROPERTY(kiosk::CategoryTreeModel *categoriesModel READ categoriesModel CONSTANT)
     // The number of filesets shown (after the filters).
     Q_PROPERTY(int itemCount READ itemCount NOTIFY itemCountChanged)
+    // The same, written with the language's digit grouping ("10,000").
+    Q_PROPERTY(QString itemCountText READ itemCountText NOTIFY itemCountChanged)
+    // The branding's featured filesets, shown first under "Featured" (only for all
+    // categories with no search and no filter; empty otherwise).
+    Q_PROPERTY(kiosk::FilesetListModel *featuredModel READ featuredModel CONSTANT)
+    Q_PROPERTY(bool hasFeatured READ hasFeatured NOTIFY filtersChanged)
+    // The index in filesetsModel of the first fileset found only by its publisher or
+    // description (the list's second section); -1 when none.
+    Q_PROPERTY(int alsoFoundStart READ alsoFoundStart NOTIFY filtersChanged)
+    // The selected category's name; empty for all categories.
+    Q_PROPERTY(QString selectedCategoryName READ selectedCategoryName NOTIFY filtersChanged)
+    // "Results in <category>" while searching in a category; empty otherwise.
+    Q_PROPERTY(QString resultsHint READ resultsHint NOTIFY filtersChanged)
     Q_PROPERTY(QString searchTerm READ searchTerm NOTIFY filtersChanged)
     Q_PROPERTY(bool hasSearchTerm READ hasSearchTerm NOTIFY filtersChanged)
     // A FilesetType value; 0 (all) while the type filter is empty.
@@ -106,6 +120,7 @@ public:
 
     // ---- Navigation ----------------------------------------------------------------------
     Q_INVOKABLE void pushDetailPageForRow(int row);
+    Q_INVOKABLE void pushFeaturedDetailPage(int row);
     Q_INVOKABLE void pushDesktopInformationScreen();
     static QUrl informationPageUrl();
     void didPopNext() override;
@@ -119,6 +134,8 @@ public:
     // Expands or collapses a category row with children; false for one without.
     Q_INVOKABLE bool toggleCategory(int row);
     Q_INVOKABLE bool setCategoryExpanded(int row, bool expanded);
+    // "Search all categories": drops the category filter, keeps the search text.
+    Q_INVOKABLE void searchAllCategories();
 
     // ---- Split view and sidebar scrolling ---------------------------------------------------
     // The split view's sizes for a window this wide (proportional resize, minimums).
@@ -147,6 +164,14 @@ public:
     FilesetListModel *filesetsModel() { return &m_filesetsModel; }
     CategoryTreeModel *categoriesModel() { return &m_categoriesModel; }
     int itemCount() const { return m_filesetsModel.count(); }
+    QString itemCountText() const;
+    FilesetListModel *featuredModel() { return &m_featuredModel; }
+    bool hasFeatured() const { return m_featuredModel.count() > 0; }
+    int alsoFoundStart() const { return m_alsoFoundStart; }
+    QString selectedCategoryName() const;
+    QString resultsHint() const;
+    // The branding's featured fileset ids (tests set them; the UI settings set them too).
+    void setFeaturedFilesetIds(QList<qint64> ids);
     QString searchTerm() const;
     bool hasSearchTerm() const { return searchAndFilter().search.isNotEmpty(); }
     int typeFilter() const;
@@ -195,6 +220,11 @@ private:
 
     std::unique_ptr<PrefixLogger> m_logger;
     FilesetListModel m_filesetsModel;
+    FilesetListModel m_featuredModel;
+    SecondarySearchIndex m_searchIndex;
+    QList<qint64> m_featuredIds;
+    QList<qint64> m_reportedUnknownFeatured;
+    int m_alsoFoundStart = -1;
     CategoryTreeModel m_categoriesModel;
     DesktopSidebarScrollUtils m_scroll;
     HomeSplitController m_split;

@@ -92,13 +92,31 @@ void ResultReporter::reportFilesetStatus(const FilesetModelBase &fileset)
         logger().w(u"A finished request for fileset " + QString::number(fileset.filesetRevisionId)
                    + u" ended in status " + filesetStatusName(status) + u", which has no report");
     }
+    m_requestOf.remove(fileset.filesetRevisionId);
     tracker->clearReportStatus();
+}
+
+void ResultReporter::requestedTogether(const QList<qint64> &filesetRevisionIds)
+{
+    const int request = m_nextRequest++;
+    for (const qint64 id : filesetRevisionIds)
+        m_requestOf.insert(id, request);
 }
 
 void ResultReporter::showModal(const QUrl &view, const FilesetModelBase &fileset, bool withRetry)
 {
     if (!m_navigator)
         return;
+    const auto request = m_requestOf.constFind(fileset.filesetRevisionId);
+    QString sharedKey;
+    if (request != m_requestOf.constEnd()) {
+        sharedKey = QString::number(*request) + u' ' + view.toString() + u' ' + filesetStatusName(fileset.status());
+        const auto open = m_sharedDialogs.constFind(sharedKey);
+        if (open != m_sharedDialogs.constEnd() && open->route && open->handle) {
+            open->handle->addFileset(fileset);
+            return;
+        }
+    }
     auto *handle = new FilesetHandle(fileset);
     QVariantMap properties{{QStringLiteral("fileset"), QVariant::fromValue(handle)}};
     FilesetCallback *retryAction = nullptr;
@@ -122,7 +140,11 @@ void ResultReporter::showModal(const QUrl &view, const FilesetModelBase &fileset
         retryAction->setParent(route);
     ++m_openReportDialogCount;
     Q_EMIT openReportDialogCountChanged();
-    connect(route, &Route::popped, this, [this] {
+    if (!sharedKey.isEmpty())
+        m_sharedDialogs.insert(sharedKey, SharedDialog{route, handle});
+    connect(route, &Route::popped, this, [this, sharedKey] {
+        if (!sharedKey.isEmpty())
+            m_sharedDialogs.remove(sharedKey);
         --m_openReportDialogCount;
         Q_EMIT openReportDialogCountChanged();
     });

@@ -2,6 +2,7 @@
 
 #include "models/fileset_model.h"
 
+#include <QHash>
 #include <QObject>
 #include <QPointer>
 #include <QUrl>
@@ -10,7 +11,9 @@
 
 namespace kiosk {
 
+class FilesetHandle;
 class Navigator;
+class Route;
 class ServerApi;
 class SnackBarQueue;
 class TranslateTexts;
@@ -31,6 +34,10 @@ QUrl vppLicenseNeededModalUrl();
 //    was an uninstallation); for the VPP user statuses the VPP-licence dialog;
 // 4. then the tracker's reportStatus is cleared, so a second call shows nothing.
 //
+// Filesets requested together (Install All) are reported together where a dialog would
+// open: a dialog of one kind (the same view and status) still open for one of them takes
+// in the others that end the same way, naming them all, instead of a dialog each.
+//
 // openReportDialogCount counts the report dialogs that are open; a dialog opened while
 // another is open gets a transparent backdrop, so the screen is not darkened twice.
 class ResultReporter : public QObject {
@@ -49,6 +56,8 @@ public:
     static ResultReporter &instance();
 
     void reportFilesetStatus(const FilesetModelBase &fileset);
+    // These filesets were requested in one request; their dialogs are shared by kind.
+    void requestedTogether(const QList<qint64> &filesetRevisionIds);
     int openReportDialogCount() const { return m_openReportDialogCount; }
 
 Q_SIGNALS:
@@ -59,7 +68,17 @@ private:
     void showModal(const QUrl &view, const FilesetModelBase &fileset, bool withRetry);
     void retry(const FilesetModelBase &fileset);
 
+    struct SharedDialog {
+        QPointer<Route> route;
+        QPointer<FilesetHandle> handle;
+    };
+
     QPointer<Navigator> m_navigator;
+    // The request each fileset was requested together with (until it is reported).
+    QHash<qint64, int> m_requestOf;
+    int m_nextRequest = 0;
+    // The dialogs open for such requests, by request, view and status.
+    QHash<QString, SharedDialog> m_sharedDialogs;
     QPointer<SnackBarQueue> m_snackBars;
     ApiLookup m_api;
     const TranslateTexts *m_texts;

@@ -23,7 +23,15 @@ void InstallationFailureState::setFileset(FilesetHandle *fileset)
 {
     if (m_fileset == fileset)
         return;
+    if (m_fileset)
+        disconnect(m_fileset, &FilesetHandle::titleChanged, this, nullptr);
     m_fileset = fileset;
+    // A report that takes in more filesets names them too.
+    if (fileset)
+        connect(fileset, &FilesetHandle::titleChanged, this, [this] {
+            if (m_complete)
+                takeSnapshot();
+        });
     Q_EMIT filesetChanged();
     if (m_complete)
         takeSnapshot();
@@ -40,7 +48,7 @@ void InstallationFailureState::takeSnapshot()
     if (!m_fileset)
         return;
     const FilesetModelBase &model = m_fileset->model();
-    m_title = model.title;
+    m_title = m_fileset->title();
     m_iconSource = m_fileset->iconSource();
     m_iconUrl = m_fileset->iconUrl();
     m_status = model.status();

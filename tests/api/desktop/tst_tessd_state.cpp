@@ -382,6 +382,7 @@ void TestTessdState::downloadProgress_followsEachState()
 
     link.daemon.send(stateOf({filesetJson(4, QStringLiteral("Four"), QStringLiteral("DOWNLOADING"), ",\"progress\":0.3")}));
     QTRY_COMPARE(tracker->progress(), std::optional<double>(0.3));
+    QCOMPARE(tracker->activity(), FilesetActivity::downloading);
     // A daemon that overshoots is shown as done, not past it.
     link.daemon.send(stateOf({filesetJson(4, QStringLiteral("Four"), QStringLiteral("DOWNLOADING"), ",\"progress\":1.5")}));
     QTRY_COMPARE(tracker->progress(), std::optional<double>(1.0));
@@ -389,12 +390,16 @@ void TestTessdState::downloadProgress_followsEachState()
     link.daemon.send(stateOf({filesetJson(4, QStringLiteral("Four"), QStringLiteral("INSTALLING"))}));
     QTRY_VERIFY(!tracker->progress());
     QCOMPARE(progressed.size(), 3);
+    QCOMPARE(tracker->activity(), FilesetActivity::installing);
+    link.daemon.send(stateOf({filesetJson(4, QStringLiteral("Four"), QStringLiteral("WAITING_FOR_INSTALLATION"))}));
+    QTRY_COMPARE(tracker->activity(), FilesetActivity::waiting);
 
     // While the daemon is offline its figures are stale.
     link.daemon.send(stateOf({filesetJson(4, QStringLiteral("Four"), QStringLiteral("DOWNLOADING"), ",\"progress\":0.5")}));
     QTRY_VERIFY(tracker->progress());
     link.daemon.send(stateOf({filesetJson(4, QStringLiteral("Four"), QStringLiteral("DOWNLOADING"), ",\"progress\":0.6")}, false));
     QTRY_VERIFY(!tracker->progress());
+    QCOMPARE(tracker->activity(), FilesetActivity::none);
 }
 
 QTEST_GUILESS_MAIN(TestTessdState)

@@ -102,6 +102,53 @@ private Q_SLOTS:
         QVERIFY(!rows.filesetAt(5).isValid());
     }
 
+    // A second section starts on a row of its own; its first row says so.
+    void sectionStart_breaksTheRow_data()
+    {
+        QTest::addColumn<int>("start");
+        QTest::addColumn<QList<QStringList>>("rowCells");
+        QTest::addColumn<QList<int>>("firstCells");
+        QTest::addColumn<int>("sectionRow"); // -1: none
+        QTest::newRow("none") << -1 << QList<QStringList>{{"a", "b", "c"}, {"d", "e"}} << QList<int>{0, 3} << -1;
+        QTest::newRow("inside a row") << 2 << QList<QStringList>{{"a", "b"}, {"c", "d", "e"}} << QList<int>{0, 2} << 1;
+        QTest::newRow("on a row's start") << 3 << QList<QStringList>{{"a", "b", "c"}, {"d", "e"}} << QList<int>{0, 3} << 1;
+        QTest::newRow("all in the second") << 0 << QList<QStringList>{{"a", "b", "c"}, {"d", "e"}} << QList<int>{0, 3} << 0;
+        QTest::newRow("past the end: none") << 5 << QList<QStringList>{{"a", "b", "c"}, {"d", "e"}} << QList<int>{0, 3} << -1;
+        QTest::newRow("one in the first") << 1 << QList<QStringList>{{"a"}, {"b", "c", "d"}, {"e"}} << QList<int>{0, 1, 4} << 1;
+    }
+    void sectionStart_breaksTheRow()
+    {
+        QFETCH(int, start);
+        QFETCH(QList<QStringList>, rowCells);
+        QFETCH(QList<int>, firstCells);
+        QFETCH(int, sectionRow);
+        const auto source = sourceOf({"a", "b", "c", "d", "e"});
+        FilesetGridRows rows;
+        QAbstractItemModelTester tester(&rows, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        rows.setColumns(3);
+        rows.setSourceModel(source.get());
+        rows.setSectionStart(start);
+        QCOMPARE(rows.rowCount(), int(rowCells.size()));
+        for (int row = 0; row < rows.rowCount(); ++row) {
+            QCOMPARE(cellsOf(rows, row), rowCells.at(row));
+            QCOMPARE(rows.data(rows.index(row), FilesetGridRows::FirstCellRole).toInt(), firstCells.at(row));
+            QCOMPARE(rows.data(rows.index(row), FilesetGridRows::StartsSectionRole).toBool(), row == sectionRow);
+            for (int cell = 0; cell < rowCells.at(row).size(); ++cell)
+                QCOMPARE(rows.rowOfCell(firstCells.at(row) + cell), row);
+        }
+        QCOMPARE(rows.rowOfCell(5), -1);
+
+        // A change of a fileset in the second section changes its row only.
+        QSignalSpy changed(&rows, &QAbstractItemModel::dataChanged);
+        source->item(4)->setData(QStringLiteral("E"), filesetRole);
+        QCOMPARE(changed.size(), 1);
+        QCOMPARE(changed.first().at(0).toModelIndex().row(), rows.rowCount() - 1);
+        QCOMPARE(cellsOf(rows, rows.rowCount() - 1).last(), QStringLiteral("E"));
+        // Rows come and go with the source.
+        source->removeRow(0);
+        QCOMPARE(rows.cellCount(), 4);
+    }
+
     // Rows that stay keep their delegates: nothing is reset by a change of the filesets.
     void sourceChanges_touchOnlyWhatChanged()
     {

@@ -143,7 +143,8 @@ private Q_SLOTS:
         QCOMPARE(list->property("columns").toInt(), columns);
         QQuickItem *first = card(1);
         QVERIFY(first);
-        QQuickItem *row = first->parentItem()->parentItem();
+        // The card, its row of cells, the grid row, the list's row (with its section heading).
+        QQuickItem *row = first->parentItem()->parentItem()->parentItem();
         QCOMPARE(row->x(), boxX);
         QCOMPARE(row->width(), cardsWidth);
         const double cell = (cardsWidth - 16 * (columns - 1)) / columns;

@@ -511,6 +511,58 @@ private Q_SLOTS:
         QVERIFY(!stateFor(installed)->showProgress());
     }
 
+    void progressText_inThreeLanguages_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<double>("progress"); // negative: none
+        QTest::addColumn<int>("activity");
+        QTest::addColumn<QString>("text");
+        const int pending = int(FilesetStatus::pendingInstallation);
+        const int downloading = int(FilesetActivity::downloading), installing = int(FilesetActivity::installing),
+                  waiting = int(FilesetActivity::waiting), none = int(FilesetActivity::none);
+        QTest::newRow("en, rounded down") << "en" << pending << 0.309 << downloading << "Downloading 30 %";
+        QTest::newRow("en, not yet all") << "en" << pending << 0.999 << downloading << "Downloading 99 %";
+        QTest::newRow("de") << "de" << pending << 0.3 << downloading << "Wird heruntergeladen 30 %";
+        QTest::newRow("fr") << "fr" << pending << 0.3 << downloading << QStringLiteral("Téléchargement 30 %");
+        QTest::newRow("en, installing") << "en" << pending << -1.0 << installing << QStringLiteral("Installing…");
+        QTest::newRow("de, installing") << "de" << pending << -1.0 << installing << QStringLiteral("Wird installiert…");
+        QTest::newRow("fr, installing") << "fr" << pending << -1.0 << installing << QStringLiteral("Installation…");
+        QTest::newRow("en, waiting") << "en" << pending << -1.0 << waiting << QStringLiteral("Waiting…");
+        QTest::newRow("de, waiting") << "de" << pending << -1.0 << waiting << QStringLiteral("Warten…");
+        QTest::newRow("fr, waiting") << "fr" << pending << -1.0 << waiting << QStringLiteral("En attente…");
+        QTest::newRow("downloading without a figure") << "en" << pending << -1.0 << downloading << "";
+        QTest::newRow("nothing reported") << "en" << pending << -1.0 << none << "";
+        QTest::newRow("installed: nothing") << "en" << int(FilesetStatus::installed) << -1.0 << installing << "";
+    }
+    void progressText_inThreeLanguages()
+    {
+        QFETCH(QString, language);
+        QFETCH(int, status);
+        QFETCH(double, progress);
+        QFETCH(int, activity);
+        QFETCH(QString, text);
+        if (language == u"de")
+            Translate::instance()->setLanguage(std::make_unique<TranslateDe>());
+        else if (language == u"fr")
+            Translate::instance()->setLanguage(std::make_unique<TranslateFr>());
+        FilesetSpec spec;
+        spec.status = FilesetStatus(status);
+        const FilesetValue fileset = filesetOf(spec);
+        const auto state = stateFor(fileset);
+        QSignalSpy changed(state.get(), &FilesetActionsState::viewChanged);
+        fileset.model().statusModel->setActivity(FilesetActivity(activity));
+        if (progress >= 0)
+            fileset.model().statusModel->setProgress(progress);
+        const QString shown = state->progressText();
+        Translate::instance()->setLanguage(std::make_unique<TranslateEn>());
+        QCOMPARE(shown, text);
+        // The bar stays for the download only.
+        QCOMPARE(state->showProgress(), progress >= 0 && status == int(FilesetStatus::pendingInstallation));
+        if (activity != int(FilesetActivity::none))
+            QVERIFY(!changed.isEmpty());
+    }
+
     // ---- The details screen's own buttons ------------------------------------------------------
 
     void detailsReinstall_sendsOnlyTheRequest()

@@ -268,6 +268,44 @@ private Q_SLOTS:
         reporter->reportFilesetStatus(fourth);
         QVERIFY(dialogRoutes().last()->isDimmed());
     }
+
+    // Filesets requested in one request share a dialog per kind of failure; the dialog
+    // names them all and its Try Again asks for each. Others keep a dialog each.
+    void requestedTogether_oneDialogPerKind()
+    {
+        const auto failed = [](const QString &title, qint64 id, FilesetStatus outcome) {
+            FilesetModel fileset = finished(title, Request::install, outcome);
+            fileset.filesetRevisionId = id;
+            return fileset;
+        };
+        const QList<FilesetModel> together{failed(QStringLiteral("Atlas"), 1, FilesetStatus::appStoreFatalError),
+                                           failed(QStringLiteral("Lumen"), 2, FilesetStatus::appStoreFatalError),
+                                           failed(QStringLiteral("Nimbus"), 3, FilesetStatus::appStoreNoVppUser),
+                                           failed(QStringLiteral("Orbit"), 4, FilesetStatus::appStoreFatalError)};
+        reporter->requestedTogether({1, 2, 3, 4});
+        const FilesetModel alone = failed(QStringLiteral("Sketchnote"), 9, FilesetStatus::appStoreFatalError);
+        for (const FilesetModel &fileset : together)
+            reporter->reportFilesetStatus(fileset);
+        reporter->reportFilesetStatus(alone);
+
+        QCOMPARE(dialogRoutes().size(), 3);
+        QCOMPARE(reporter->openReportDialogCount(), 3);
+        const auto titleOf = [](Route *route) {
+            return route->properties().value(QStringLiteral("fileset")).value<FilesetHandle *>()->title();
+        };
+        QCOMPARE(titleOf(dialogRoutes().at(0)), QStringLiteral("Atlas, Lumen, Orbit"));
+        QCOMPARE(titleOf(dialogRoutes().at(1)), QStringLiteral("Nimbus"));
+        QCOMPARE(titleOf(dialogRoutes().at(2)), QStringLiteral("Sketchnote"));
+        // Each is reported once.
+        for (const FilesetModel &fileset : together)
+            QVERIFY(!fileset.statusModel->reportStatus());
+
+        Route *shared = dialogRoutes().at(0);
+        auto *retryAction = shared->properties().value(QStringLiteral("retryAction")).value<FilesetCallback *>();
+        retryAction->run(shared->properties().value(QStringLiteral("fileset")).value<FilesetHandle *>());
+        QTRY_COMPARE(api->installCalls, 3);
+        QCOMPARE(api->requestedFilesets, (QList<qint64>{1, 2, 4}));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestReportFilesetStatus)

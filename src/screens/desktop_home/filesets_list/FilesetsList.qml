@@ -18,6 +18,11 @@ import QtQuick.Controls
 //       onDeviceLocked: homeState.showLockedModal()
 //   }
 //
+// With `featured` (a list model of the branding's featured filesets) not empty, the list
+// starts with the heading "Featured" and their cards, then the heading "All Items". From
+// `sectionStart` (a row of `filesets`, -1 for none) on, the cards stand in a second section
+// under "Also found in publisher or description".
+//
 // Keyboard: Tab moves through the cards and their action buttons in reading order, arrow
 // keys move between cards, Enter opens a card's details.
 FocusScope {
@@ -26,6 +31,11 @@ FocusScope {
 
     property var filesets: null
     property bool isLoading: false
+    property var featured: null
+    property int sectionStart: -1
+    // The text button the no-results view offers while a category narrows the search
+    // ("Search all categories"); empty for none.
+    property string widenSearchText: ""
     readonly property alias columns: layout.columns
     readonly property alias statusStore: store
     readonly property alias view: view
@@ -33,6 +43,9 @@ FocusScope {
 
     // A card was tapped (or Enter pressed on it): `index` is its row in `filesets`.
     signal filesetTapped(int index)
+    // A featured card was tapped: `index` is its row in `featured`.
+    signal featuredTapped(int index)
+    signal widenSearch()
     signal deviceLocked()
 
     Accessible.role: Accessible.List
@@ -48,7 +61,7 @@ FocusScope {
     function focusCard(index) {
         if (index < 0 || index >= rows.cellCount)
             return false
-        view.positionViewAtIndex(Math.floor(index / layout.columns), ListView.Contain)
+        view.positionViewAtIndex(rows.rowOfCell(index), ListView.Contain)
         const card = cardAt(index)
         if (!card)
             return false
@@ -78,8 +91,8 @@ FocusScope {
         let next = null
         for (let i = 0; i < siblings.length; ++i) {
             const other = siblings[i]
-            if (other !== rowItem && other.isFilesetRow === true && other.row > rowItem.row
-                    && (next === null || other.row < next.row))
+            if (other !== rowItem && other.isFilesetRow === true && other.listRow > rowItem.listRow
+                    && (next === null || other.listRow < next.listRow))
                 next = other
         }
         if (next)
@@ -99,6 +112,7 @@ FocusScope {
         id: rows
         sourceModel: list.filesets
         columns: layout.columns
+        sectionStart: list.sectionStart
         onCellCountChanged: {
             if (cellCount === 0)
                 view.warmedUp = false
@@ -142,45 +156,97 @@ FocusScope {
             policy: ScrollBar.AsNeeded
         }
 
-        delegate: ColumnGridRow {
+        // The featured cards (few: the branding names them) before the whole list.
+        header: Column {
+            objectName: "featuredSection"
+            readonly property bool shown: list.featured !== null && list.featured.count > 0
+            x: layout.boxX
+            width: layout.cardsWidth
+            visible: shown
+            height: shown ? implicitHeight + view.spacing : 0
+            spacing: 16
+
+            SectionHeading {
+                objectName: "featuredHeading"
+                text: Translate.featuredHeading
+            }
+            ColumnGrid {
+                width: parent.width
+                count: parent.shown ? list.featured.count : 0
+                columns: layout.columns
+                expandCells: true
+                rowSpacing: 16
+                columnSpacing: layout.spacing
+                cell: Component {
+                    FilesetItem {
+                        required property int modelData
+                        objectName: "featuredItem-" + state.filesetRevisionId
+                        fileset: list.featured ? list.featured.filesetAt(modelData) : null
+                        statusStore: store
+                        onTapped: list.featuredTapped(modelData)
+                        onDeviceLocked: list.deviceLocked()
+                    }
+                }
+            }
+            SectionHeading {
+                objectName: "allItemsHeading"
+                text: Translate.allItemsHeading
+            }
+        }
+
+        delegate: Column {
             id: rowItem
             required property int index
             required property var cells
+            required property int firstCell
+            required property bool startsSection
             readonly property bool isFilesetRow: true
+            readonly property int listRow: index
 
             x: layout.boxX
             width: layout.cardsWidth
-            row: index
-            // Constant for every row but the last, so a change of the count does not
-            // rebuild the rows above it.
-            count: Math.min(rows.cellCount, (index + 1) * layout.columns)
+            spacing: 16
+
+            Component.onCompleted: list.placeRow(rowItem)
+
+            SectionHeading {
+                objectName: "alsoFoundHeading"
+                visible: rowItem.startsSection
+                topPadding: 8
+                text: Translate.alsoFoundHeading
+            }
+
+            ColumnGridRow {
+            width: parent.width
+            // The row's own cells: a change elsewhere in the list does not rebuild it.
+            row: 0
+            count: rowItem.cells.length
             columns: layout.columns
             expandCells: true
             equalHeightRows: false
             columnSpacing: layout.spacing
 
-            Component.onCompleted: list.placeRow(rowItem)
-
             cell: Component {
                 FilesetItem {
                     id: card
                     required property int modelData
-                    gridIndex: modelData
-                    fileset: rowItem.cells[modelData - rowItem.row * layout.columns]
+                    gridIndex: rowItem.firstCell + modelData
+                    fileset: rowItem.cells[modelData]
                     statusStore: store
-                    onTapped: list.filesetTapped(modelData)
+                    onTapped: list.filesetTapped(gridIndex)
                     onDeviceLocked: list.deviceLocked()
-                    onNavigate: (key) => list.navigate(modelData, key)
+                    onNavigate: (key) => list.navigate(gridIndex, key)
                     onActiveFocusChanged: {
                         if (activeFocus)
-                            view.positionViewAtIndex(rowItem.row, ListView.Contain)
+                            view.positionViewAtIndex(rowItem.listRow, ListView.Contain)
                     }
-                    Component.onCompleted: list.cards[modelData] = card
+                    Component.onCompleted: list.cards[gridIndex] = card
                     Component.onDestruction: {
-                        if (list.cards[modelData] === card)
-                            delete list.cards[modelData]
+                        if (list.cards[gridIndex] === card)
+                            delete list.cards[gridIndex]
                     }
                 }
+            }
             }
         }
     }
@@ -230,6 +296,13 @@ FocusScope {
                 wrapMode: Text.Wrap
                 Accessible.role: Accessible.StaticText
                 Accessible.name: text
+            }
+            TextButton {
+                objectName: "noSearchResultsWiden"
+                anchors.horizontalCenter: parent.horizontalCenter
+                visible: list.widenSearchText !== ""
+                text: list.widenSearchText
+                onClicked: list.widenSearch()
             }
         }
     }

@@ -84,13 +84,53 @@ int FilesetGridRows::rowsFor(int cells) const
     return (cells + m_columns - 1) / m_columns;
 }
 
+int FilesetGridRows::breakFor(int cells) const
+{
+    return m_sectionStart >= 0 && m_sectionStart < cells ? m_sectionStart : -1;
+}
+
+int FilesetGridRows::rowsOfGrid(int cells) const
+{
+    const int split = breakFor(cells);
+    return split < 0 ? rowsFor(cells) : rowsFor(split) + rowsFor(cells - split);
+}
+
+int FilesetGridRows::firstCellOf(int row) const
+{
+    const int split = breakFor(m_cellCount);
+    if (split < 0)
+        return row * m_columns;
+    const int before = rowsFor(split);
+    return row < before ? row * m_columns : split + (row - before) * m_columns;
+}
+
+int FilesetGridRows::rowOfCell(int cell) const
+{
+    if (cell < 0 || cell >= m_cellCount)
+        return -1;
+    const int split = breakFor(m_cellCount);
+    if (split < 0 || cell < split)
+        return cell / m_columns;
+    return rowsFor(split) + (cell - split) / m_columns;
+}
+
+void FilesetGridRows::setSectionStart(int cell)
+{
+    cell = std::max(-1, cell);
+    if (cell == m_sectionStart)
+        return;
+    m_sectionStart = cell;
+    rebuild();
+    Q_EMIT sectionStartChanged();
+}
+
 void FilesetGridRows::rebuild()
 {
     const int oldCells = m_cellCount;
     const int oldRows = m_rows;
     beginResetModel();
     m_cellCount = sourceCount();
-    m_rows = rowsFor(m_cellCount);
+    m_rows = rowsOfGrid(m_cellCount);
     endResetModel();
     if (oldCells != m_cellCount)
         Q_EMIT cellCountChanged();
@@ -100,6 +140,10 @@ void FilesetGridRows::rebuild()
 
 void FilesetGridRows::sourceRowsChanged(int firstCell)
 {
+    if (m_sectionStart >= 0) {
+        rebuild();
+        return;
+    }
     const int oldCells = m_cellCount;
     const int oldRows = m_rows;
     const int newCells = sourceCount();
@@ -131,8 +175,11 @@ void FilesetGridRows::sourceDataChanged(const QModelIndex &topLeft, const QModel
 {
     if (topLeft.parent().isValid() || m_rows == 0)
         return;
-    const int firstRow = std::clamp(topLeft.row() / m_columns, 0, m_rows - 1);
-    const int lastRow = std::clamp(bottomRight.row() / m_columns, 0, m_rows - 1);
+    const int last = std::min(bottomRight.row(), m_cellCount - 1);
+    if (topLeft.row() > last)
+        return;
+    const int firstRow = std::clamp(rowOfCell(topLeft.row()), 0, m_rows - 1);
+    const int lastRow = std::clamp(rowOfCell(last), 0, m_rows - 1);
     Q_EMIT dataChanged(index(firstRow), index(lastRow));
 }
 
@@ -152,17 +199,20 @@ QVariant FilesetGridRows::data(const QModelIndex &index, int role) const
 {
     if (!index.isValid() || index.row() >= m_rows)
         return {};
-    const int first = index.row() * m_columns;
+    const int first = firstCellOf(index.row());
+    const int split = breakFor(m_cellCount);
     switch (role) {
     case CellsRole: {
         QVariantList cells;
-        const int end = std::min(m_cellCount, first + m_columns);
+        const int end = std::min(split > first ? split : m_cellCount, first + m_columns);
         for (int cell = first; cell < end; ++cell)
             cells.append(filesetAt(cell));
         return cells;
     }
     case FirstCellRole:
         return first;
+    case StartsSectionRole:
+        return split >= 0 && first == split;
     default:
         return {};
     }
@@ -170,7 +220,7 @@ QVariant FilesetGridRows::data(const QModelIndex &index, int role) const
 
 QHash<int, QByteArray> FilesetGridRows::roleNames() const
 {
-    return {{CellsRole, "cells"}, {FirstCellRole, "firstCell"}};
+    return {{CellsRole, "cells"}, {FirstCellRole, "firstCell"}, {StartsSectionRole, "startsSection"}};
 }
 
 } // namespace kiosk

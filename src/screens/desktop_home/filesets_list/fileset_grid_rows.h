@@ -17,6 +17,11 @@ namespace kiosk {
 // insertion, removal or move changes the rows from the first one it touches, and adds or
 // removes rows only at the end, so rows that stay keep their delegates. A new column count
 // starts the rows anew.
+//
+// A `sectionStart` (a cell index, -1 for none) starts a second section: its first cell begins
+// a new row, whose role `startsSection` is true (the view puts a heading above it). Each
+// row's `firstCell` is the grid index of its first cell. While there is a second section,
+// a change of the source's rows starts the rows anew.
 class FilesetGridRows : public QAbstractListModel {
     Q_OBJECT
     QML_ELEMENT
@@ -26,9 +31,10 @@ class FilesetGridRows : public QAbstractListModel {
     // The number of filesets (cells that are not empty).
     Q_PROPERTY(int cellCount READ cellCount NOTIFY cellCountChanged)
     Q_PROPERTY(int rowCount READ rows NOTIFY rowsChanged)
+    Q_PROPERTY(int sectionStart READ sectionStart WRITE setSectionStart NOTIFY sectionStartChanged)
 
 public:
-    enum Role { CellsRole = Qt::UserRole + 1, FirstCellRole };
+    enum Role { CellsRole = Qt::UserRole + 1, FirstCellRole, StartsSectionRole };
 
     explicit FilesetGridRows(QObject *parent = nullptr);
 
@@ -40,6 +46,11 @@ public:
     void setColumns(int columns);
     int cellCount() const { return m_cellCount; }
     int rows() const { return m_rows; }
+    int sectionStart() const { return m_sectionStart; }
+    void setSectionStart(int cell);
+
+    // The row that holds cell `index`; -1 outside the grid.
+    Q_INVOKABLE int rowOfCell(int index) const;
 
     // The value of the fileset in cell `index` of the whole grid; invalid outside it.
     Q_INVOKABLE QVariant filesetAt(int index) const;
@@ -54,6 +65,7 @@ Q_SIGNALS:
     void columnsChanged();
     void cellCountChanged();
     void rowsChanged();
+    void sectionStartChanged();
 
 private:
     void resolveRole();
@@ -64,6 +76,11 @@ private:
     void sourceDataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight);
     int sourceCount() const;
     int rowsFor(int cells) const;
+    // The rows of the whole grid for `cells` cells, with the section break if it has one.
+    int rowsOfGrid(int cells) const;
+    // The section break that applies to `cells` cells; -1 when none.
+    int breakFor(int cells) const;
+    int firstCellOf(int row) const;
 
     QPointer<QAbstractItemModel> m_source;
     QList<QMetaObject::Connection> m_connections;
@@ -72,6 +89,7 @@ private:
     int m_columns = 1;
     int m_cellCount = 0;
     int m_rows = 0;
+    int m_sectionStart = -1;
 };
 
 } // namespace kiosk

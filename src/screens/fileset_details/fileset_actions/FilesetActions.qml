@@ -5,7 +5,8 @@ import QtQuick.Controls
 // The action group of one fileset: the one action that fits its status (Install,
 // Uninstall, Requested, Uninstalling..., or "Requesting..." while a request is being sent),
 // with a menu of further actions in the list, and a thin progress bar under "Requested"
-// while the daemon reports how far the download is. FilesetActionsState decides all of it
+// while the daemon reports how far the download is, and under it in words what the daemon
+// reports ("Downloading 30 %", "Installing…", "Waiting…"). FilesetActionsState decides all of it
 // and runs the requests.
 //
 //   FilesetActions {
@@ -146,6 +147,24 @@ Item {
                             color: Theme.progressIndicator
                         }
                     }
+                }
+            }
+
+            // What the daemon reports of a requested installation, in words.
+            Loader {
+                active: actions.progressText !== ""
+                visible: active
+                sourceComponent: Text {
+                    objectName: "installProgressText"
+                    width: mainAction.width
+                    text: actions.progressText
+                    textFormat: Text.PlainText
+                    horizontalAlignment: Text.AlignHCenter
+                    elide: Text.ElideRight
+                    font: Theme.bodySmall
+                    color: Theme.colorScheme.onSurface
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
                 }
             }
         }

@@ -4,6 +4,7 @@
 #include "api/server_api_exception.h"
 #include "l10n/translate.h"
 #include "screens/fileset_details/fileset_actions/fileset_action_status_store.h"
+#include "screens/fileset_details/fileset_actions/fileset_request_flow.h"
 #include "screens/fileset_details/fileset_actions/uninstall_confirmation.h"
 #include "services/service_registry.h"
 #include "ui/check_connection.h"
@@ -71,12 +72,15 @@ void FilesetActionsState::followTracker()
 {
     disconnect(m_trackerConnection);
     disconnect(m_progressConnection);
+    disconnect(m_activityConnection);
     const FilesetModel *model = m_fileset.get();
     if (!model || !model->statusModel)
         return;
     FilesetInstallationStatusModel *tracker = model->statusModel.get();
     m_trackerConnection = connect(tracker, &FilesetInstallationStatusModel::changed, this, &FilesetActionsState::refresh);
     m_progressConnection = connect(tracker, &FilesetInstallationStatusModel::progressChanged, this,
+                                   &FilesetActionsState::viewChanged);
+    m_activityConnection = connect(tracker, &FilesetInstallationStatusModel::activityChanged, this,
                                    &FilesetActionsState::viewChanged);
 }
 
@@ -208,9 +212,22 @@ double FilesetActionsState::progress() const
 
 QString FilesetActionsState::progressText() const
 {
-    if (!showProgress())
+    const FilesetModel *model = m_fileset.get();
+    if (!model || !model->statusModel || status() != FilesetStatus::pendingInstallation)
         return {};
-    return Translate::instance()->downloadingProgress(QString::number(std::lround(progress() * 100)));
+    const Translate &texts = *Translate::instance();
+    if (showProgress()) {
+        // Rounded down: "100 %" only once the download is complete.
+        const auto percent = qint64(std::floor(progress() * 100 + 1e-9));
+        return texts.downloadingProgress(texts.formatCount(percent));
+    }
+    switch (model->statusModel->activity()) {
+    case FilesetActivity::installing: return texts.installingProgress();
+    case FilesetActivity::waiting: return texts.waitingProgress();
+    case FilesetActivity::downloading:
+    case FilesetActivity::none: break;
+    }
+    return {};
 }
 
 bool FilesetActionsState::showReinstallButton() const
@@ -314,60 +331,47 @@ void FilesetActionsState::launch(QCoro::Task<void> task)
     }(std::move(task));
 }
 
-void FilesetActionsState::setLocalStatus(qint64 filesetRevisionId, FilesetStatus status, bool sending)
-{
-    FilesetActionStatusStore *store = statusStore();
-    if (!store)
-        return;
-    const FilesetModel *model = m_fileset.get();
-    const bool same = model && model->filesetRevisionId == filesetRevisionId;
-    store->set(filesetRevisionId, status, sending, same ? model->statusModel : nullptr);
-}
-
 // ---- Flows ------------------------------------------------------------------------------------
 
-QCoro::Task<void> FilesetActionsState::installOrReinstall(InstallMode mode)
+QCoro::Task<void> FilesetActionsState::request(const FilesetRequestFlow &flow,
+                                               std::function<QCoro::Task<void>(ServerApi &, qint64)> call)
 {
-    const QPointer<FilesetActionsState> self(this);
     const QPointer<ServerApi> api = m_api;
     if (!api || !m_fileset.isValid())
         co_return;
     // The fileset as it was pressed: the group may be given another one meanwhile.
     const FilesetValue fileset = m_fileset;
     const qint64 id = fileset.filesetRevisionId();
-    const QString title = fileset.title();
-    // A list's store outlives its groups: a group that is gone must not leave its fileset
-    // "Requesting..." there.
-    const QPointer<FilesetActionStatusStore> store = statusStore();
-    const auto forget = [&store, id] {
-        if (store)
-            store->drop(id);
+    const QPointer<FilesetActionsState> self(this);
+    // Each argument is named before the co_await: g++ 12 miscompiles braced temporaries
+    // and capturing lambdas written inside a co_await expression.
+    FilesetRequestOwner owner;
+    owner.owner = this;
+    owner.store = statusStore();
+    owner.deviceLocked = [self] {
+        if (self)
+            Q_EMIT self->deviceLocked();
     };
-    setLocalStatus(id, FilesetStatus::installationRequestSent, true);
-    try {
-        if (mode == InstallMode::install)
-            co_await api->installFileset(id);
-        else
-            co_await api->reinstallFileset(id);
-    } catch (const ServerApiDeviceLockedException &) {
-        if (!self)
-            co_return forget();
-        // "Requesting..." stays until the daemon speaks again.
-        setLocalStatus(id, FilesetStatus::installationRequestSent, false);
-        Q_EMIT deviceLocked();
-        co_return;
-    } catch (const ServerApiException &error) {
-        if (!self)
-            co_return forget();
-        logger().w(QStringLiteral("An install request failed"), &error);
-        setLocalStatus(id, FilesetStatus::notInstalled, false);
-        showSnackBar(this, Translate::instance()->appInstallationFailed(title), SnackBarType::error);
-        co_return;
+    QList<FilesetRequestTarget> targets;
+    targets.append(FilesetRequestTarget{id, fileset.title(), fileset.model().statusModel});
+    std::function<QCoro::Task<void>()> send = [api, id, call = std::move(call)]() -> QCoro::Task<void> {
+        if (!api)
+            throw ServerApiException(QStringLiteral("The daemon API is gone"));
+        return call(*api, id);
+    };
+    co_await runFilesetRequest(std::move(owner), flow, std::move(targets), std::move(send));
+}
+
+QCoro::Task<void> FilesetActionsState::installOrReinstall(InstallMode mode)
+{
+    std::function<QCoro::Task<void>(ServerApi &, qint64)> call;
+    if (mode == InstallMode::install) {
+        call = [](ServerApi &api, qint64 id) -> QCoro::Task<void> { co_await api.installFileset(id); };
+    } else {
+        call = [](ServerApi &api, qint64 id) { return api.reinstallFileset(id); };
     }
-    if (!self)
-        co_return forget();
-    setLocalStatus(id, FilesetStatus::pendingInstallation, false);
-    showSnackBar(this, Translate::instance()->installationRequested(), SnackBarType::success);
+    co_await request(mode == InstallMode::install ? FilesetRequestFlow::install() : FilesetRequestFlow::reinstall(),
+                     std::move(call));
 }
 
 QCoro::Task<void> FilesetActionsState::confirmUninstall()
@@ -383,39 +387,10 @@ QCoro::Task<void> FilesetActionsState::confirmUninstall()
 
 QCoro::Task<void> FilesetActionsState::uninstall()
 {
-    const QPointer<FilesetActionsState> self(this);
-    const QPointer<ServerApi> api = m_api;
-    if (!api || !m_fileset.isValid())
-        co_return;
-    const FilesetValue fileset = m_fileset;
-    const qint64 id = fileset.filesetRevisionId();
-    const QString title = fileset.title();
-    const QPointer<FilesetActionStatusStore> store = statusStore();
-    const auto forget = [&store, id] {
-        if (store)
-            store->drop(id);
+    std::function<QCoro::Task<void>(ServerApi &, qint64)> call = [](ServerApi &api, qint64 id) {
+        return api.uninstallFileset(id);
     };
-    setLocalStatus(id, FilesetStatus::uninstallationRequestSent, true);
-    try {
-        co_await api->uninstallFileset(id);
-    } catch (const ServerApiDeviceLockedException &) {
-        if (!self)
-            co_return forget();
-        setLocalStatus(id, FilesetStatus::uninstallationRequestSent, false);
-        Q_EMIT deviceLocked();
-        co_return;
-    } catch (const ServerApiException &error) {
-        if (!self)
-            co_return forget();
-        logger().w(QStringLiteral("An uninstall request failed"), &error);
-        setLocalStatus(id, FilesetStatus::installed, false);
-        showSnackBar(this, Translate::instance()->appUninstallationFailed(title), SnackBarType::error);
-        co_return;
-    }
-    if (!self)
-        co_return forget();
-    setLocalStatus(id, FilesetStatus::pendingUninstallation, false);
-    showSnackBar(this, Translate::instance()->uninstallationRequested(), SnackBarType::success);
+    co_await request(FilesetRequestFlow::uninstall(), std::move(call));
 }
 
 QCoro::Task<void> FilesetActionsState::sendReinstallOnly()

@@ -13,11 +13,13 @@
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
+#include <functional>
 #include <optional>
 
 namespace kiosk {
 
 class FilesetActionStatusStore;
+struct FilesetRequestFlow;
 class Navigator;
 class ServerApi;
 
@@ -62,7 +64,8 @@ class FilesetActionsState : public QObject, public QQmlParserStatus {
     // A running installation that reports how far it is: "Requested" with a bar below.
     Q_PROPERTY(bool showProgress READ showProgress NOTIFY viewChanged)
     Q_PROPERTY(double progress READ progress NOTIFY viewChanged)
-    // "Downloading 30 %".
+    // While requested: "Downloading 30 %" with the bar, "Installing…" or "Waiting…" as the
+    // daemon reports; empty otherwise.
     Q_PROPERTY(QString progressText READ progressText NOTIFY viewChanged)
     // The details screen's own buttons.
     Q_PROPERTY(bool showReinstallButton READ showReinstallButton NOTIFY viewChanged)
@@ -137,7 +140,9 @@ Q_SIGNALS:
 private:
     void followTracker();
     void refresh();
-    void setLocalStatus(qint64 filesetRevisionId, FilesetStatus status, bool sending);
+    // Sends one request for the fileset shown, as `flow` tells; `call` is made only once the
+    // local status is set.
+    QCoro::Task<void> request(const FilesetRequestFlow &flow, std::function<QCoro::Task<void>(ServerApi &, qint64)> call);
     void runMenuAction(SplitActionKind kind);
     QCoro::Task<void> sendReinstallOnly();
     QCoro::Task<void> openAppStore();
@@ -159,6 +164,7 @@ private:
     QMetaObject::Connection m_storeConnection;
     QMetaObject::Connection m_trackerConnection;
     QMetaObject::Connection m_progressConnection;
+    QMetaObject::Connection m_activityConnection;
     FilesetActionView m_view;
 };
 
