@@ -26,7 +26,7 @@ FilesetModel described(qint64 revisionId, const QString &title, const QString &d
 
 QStringList featuredTitles(DesktopHomeScreenState &state)
 {
-    return titlesOf(state.featuredModel()->rows());
+    return titlesOf(state.featuredModel()->rows().toList());
 }
 
 } // namespace

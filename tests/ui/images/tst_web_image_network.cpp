@@ -1,6 +1,7 @@
 #include "app/qml_module_import.h"
 
 #include "api/desktop/client_tls_configuration.h"
+#include "ui/images/web_image_network.h"
 #include "support/endless_http_server.h"
 #include "support/qml_scene.h"
 #include "support/scoped_env.h"
@@ -157,6 +158,22 @@ private Q_SLOTS:
         image->setProperty("source", QUrl(QString::fromLatin1(server.url("/icon.png"))));
         QTRY_COMPARE_WITH_TIMEOUT(image->property("status").toInt(), 3, 15000); // Image.Error
         QVERIFY2(server.bytesSent() < 48 * 1024 * 1024, qPrintable(QString::number(server.bytesSent())));
+        QTRY_COMPARE(server.closedByClient(), 1);
+    }
+
+    // Qt Quick deletes a loader thread's manager with its transfers still open (at exit, say):
+    // each checked reply and the network reply inside it are deleted once.
+    void managerDeletedWithATransferOpen()
+    {
+        EndlessHttpServer server("image/png", true);
+        QVERIFY(server.listen());
+        WebImageNetworkFactory factory;
+        QNetworkAccessManager *manager = factory.create(nullptr);
+        QNetworkReply *reply = manager->get(QNetworkRequest(QUrl(QString::fromLatin1(server.url("/icon.png")))));
+        QSignalSpy headers(reply, &QNetworkReply::metaDataChanged);
+        QVERIFY(headers.wait());
+        QVERIFY(!reply->isFinished());
+        delete manager;
         QTRY_COMPARE(server.closedByClient(), 1);
     }
 };
