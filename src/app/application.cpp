@@ -17,7 +17,9 @@ void applyApplicationInfo()
 std::unique_ptr<QCoreApplication> createApplication(int &argc, char **argv, const CommandLineOptions &options)
 {
     applyApplicationInfo();
-    if (options.verify)
+    // --quit only talks to the running kiosk: it runs where no display is (a package's
+    // removal script).
+    if (options.verify || options.quit || options.collectDiagnostics)
         return std::make_unique<QCoreApplication>(argc, argv);
     applySceneGraphDefaults();
     return std::make_unique<QApplication>(argc, argv);

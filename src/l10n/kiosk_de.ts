@@ -183,6 +183,10 @@
         <source>There are no items that match your search</source>
         <translation>Es konnten keine Einträge zu Ihrer Suche gefunden werden</translation>
     </message>
+    <message id="itemNotAvailable">
+        <source>This item is not available on this device.</source>
+        <translation>Dieses Element ist auf diesem Gerät nicht verfügbar.</translation>
+    </message>
     <message id="updateAvailable">
         <source>Update available</source>
         <translation>Update verfügbar</translation>
@@ -347,6 +351,14 @@
     <message id="installationFailedTitle">
         <source>Installation failed</source>
         <translation>Installation fehlgeschlagen.</translation>
+    </message>
+    <message id="copyDetailsButton">
+        <source>Copy Details</source>
+        <translation>Details kopieren</translation>
+    </message>
+    <message id="detailsCopied">
+        <source>Details copied</source>
+        <translation>Details kopiert</translation>
     </message>
     <message id="tryAgainButton">
         <source>Try Again</source>

@@ -183,6 +183,10 @@
         <source>There are no items that match your search</source>
         <translation>There are no items that match your search</translation>
     </message>
+    <message id="itemNotAvailable">
+        <source>This item is not available on this device.</source>
+        <translation>This item is not available on this device.</translation>
+    </message>
     <message id="updateAvailable">
         <source>Update available</source>
         <translation>Update available</translation>
@@ -347,6 +351,14 @@
     <message id="installationFailedTitle">
         <source>Installation failed</source>
         <translation>Installation failed</translation>
+    </message>
+    <message id="copyDetailsButton">
+        <source>Copy Details</source>
+        <translation>Copy Details</translation>
+    </message>
+    <message id="detailsCopied">
+        <source>Details copied</source>
+        <translation>Details copied</translation>
     </message>
     <message id="tryAgainButton">
         <source>Try Again</source>

@@ -183,6 +183,10 @@
         <source>There are no items that match your search</source>
         <translation>Il n'y a pas d'éléments correspondant à votre recherche</translation>
     </message>
+    <message id="itemNotAvailable">
+        <source>This item is not available on this device.</source>
+        <translation>Cet élément n'est pas disponible sur cet appareil.</translation>
+    </message>
     <message id="updateAvailable">
         <source>Update available</source>
         <translation>Mise à jour disponible</translation>
@@ -347,6 +351,14 @@
     <message id="installationFailedTitle">
         <source>Installation failed</source>
         <translation>Échec de l'installation</translation>
+    </message>
+    <message id="copyDetailsButton">
+        <source>Copy Details</source>
+        <translation>Copier les détails</translation>
+    </message>
+    <message id="detailsCopied">
+        <source>Details copied</source>
+        <translation>Détails copiés</translation>
     </message>
     <message id="tryAgainButton">
         <source>Try Again</source>

@@ -200,6 +200,54 @@ private Q_SLOTS:
         QVERIFY(!finished(third));
         stop(third);
     }
+
+    void backgroundStartLinksAndQuit()
+    {
+        FakeTessd tessd;
+        QVERIFY(tessd.listen());
+        tessd.setGreeting({controllerStateEnvelope({})});
+        KioskEnvironment environment(tessd.port());
+        QProcess first;
+        QByteArray firstOut;
+        const auto firstSaid = [&](const char *text) { return (firstOut += first.readAllStandardOutput()).contains(text); };
+        environment.start(first, {QStringLiteral("--background")});
+        QTRY_VERIFY_WITH_TIMEOUT(firstSaid("[main] Started in the background; the window shows on request"), kTimeout);
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(environment.socketPath()), kTimeout);
+
+        const auto run = [&](const QStringList &arguments) {
+            QProcess second;
+            environment.start(second, arguments);
+            if (!second.waitForFinished(kTimeout))
+                second.kill();
+            return std::make_pair(second.exitCode(), second.readAllStandardOutput());
+        };
+        // An autostart while it already runs leaves it as it is.
+        const auto [backgroundStatus, backgroundOut] = run({QStringLiteral("--background")});
+        QCOMPARE(backgroundStatus, 0);
+        QVERIFY(backgroundOut.contains("nothing to do in the background"));
+        QVERIFY(!firstSaid("The native host asked to show the main window"));
+
+        // A link goes to the running kiosk, which raises its window; one it does not open is
+        // logged once, quoted and escaped.
+        const auto [linkStatus, linkOut] = run({QStringLiteral("tessaro-kiosk://fileset/1?install=1\nx")});
+        QCOMPARE(linkStatus, 0);
+        QVERIFY(linkOut.contains("handed the link over"));
+        QTRY_VERIFY_WITH_TIMEOUT(firstSaid("WARNING Kiosk - [main] Not a link the kiosk opens: \"tessaro-kiosk://fileset/1?install=1\\u000ax\"\n"), kTimeout);
+        QVERIFY(tessd.acceptedCount() == 1);
+
+        // --quit ends it cleanly, and returns once it has ended.
+        const auto [quitStatus, quitOut] = run({QStringLiteral("--quit")});
+        QCOMPARE(quitStatus, 0);
+        QVERIFY2(quitOut.contains("[main] The running kiosk has ended"), quitOut.constData());
+        QVERIFY(first.waitForFinished(kTimeout)); // it had already ended: this only collects it
+        QCOMPARE(first.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(first.exitCode(), 0);
+
+        // With none running there is nothing to end.
+        const auto [noneStatus, noneOut] = run({QStringLiteral("--quit")});
+        QCOMPARE(noneStatus, 0);
+        QVERIFY(noneOut.contains("No kiosk is running"));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestKioskBinary)

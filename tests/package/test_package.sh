@@ -146,6 +146,7 @@ sort >"$work/expected.txt" <<EOF
 drwxr-xr-x $appdir/custom/
 lrwxrwxrwx /usr/bin/tessaro-kiosk -> $appdir/bin/tessaro-kiosk
 -rw-r--r-- /usr/share/applications/$desktop_id.desktop
+-rw-r--r-- /etc/xdg/autostart/$desktop_id.desktop
 -rw-r--r-- /usr/share/icons/hicolor/scalable/apps/$desktop_id.svg
 -rw-r--r-- /usr/share/metainfo/$desktop_id.metainfo.xml
 -rw-r--r-- /usr/share/man/man1/tessaro-kiosk.1.gz
@@ -197,7 +198,19 @@ fi
 for key in 'Name' 'Comment' 'Comment\[de\]' 'Comment\[fr\]' 'Categories' 'StartupNotify' 'X-GNOME-SingleWindow'; do
   check "desktop entry has $key" grep -qE "^$key=." "$entry"
 done
-check "desktop entry starts the launcher" grep -qx 'Exec=tessaro-kiosk' "$entry"
+check "desktop entry starts the launcher with the link it opens" grep -qx 'Exec=tessaro-kiosk %u' "$entry"
+check "desktop entry handles the kiosk's links" grep -qx 'MimeType=x-scheme-handler/tessaro-kiosk;' "$entry"
+# The autostart entry: the kiosk in the background at login, a conffile an administrator may
+# turn off.
+autostart=$root/etc/xdg/autostart/$desktop_id.desktop
+if out=$(desktop-file-validate "$autostart" 2>&1) && ! grep -qE '(error|warning):' <<<"$out"; then
+  echo "ok: desktop-file-validate of the autostart entry${out:+ ($out)}"
+else
+  fail "desktop-file-validate of the autostart entry: $out"
+fi
+check "autostart entry starts the kiosk in the background" grep -qx 'Exec=tessaro-kiosk --background' "$autostart"
+check "autostart entry is enabled" grep -qx 'X-GNOME-Autostart-enabled=true' "$autostart"
+check "autostart entry is a conffile" bash -c 'dpkg-deb --ctrl-tarfile "$1" | tar -xO ./conffiles | grep -qx "/etc/xdg/autostart/$2.desktop"' _ "$deb" "$desktop_id"
 check "the launcher is on the PATH" test -L "$root/usr/bin/tessaro-kiosk"
 icon=$(sed -n 's/^Icon=//p' "$entry")
 check "desktop entry's icon is in the hicolor theme" test -s "$root/usr/share/icons/hicolor/scalable/apps/$icon.svg"
@@ -246,7 +259,7 @@ else
   fail "--version exited with status $?: $out"
 fi
 if out=$("${no_display[@]}" "$program" --help 2>&1); then
-  for option in --verify --silent --help --version; do
+  for option in --verify --silent --help --version --background --quit --collect-diagnostics; do
     check "--help names $option" grep -qF -- "$option" <<<"$out"
   done
 else
