@@ -36,7 +36,7 @@ struct KioskEnvironment {
     QString configPath() const { return dir.filePath(QStringLiteral("etc/tessd.plist")); }
     QString runtimeDir() const { return dir.filePath(QStringLiteral("run")); }
     QString socketPath() const { return NativeHostSocketLocation::under(runtimeDir()).socketPath; }
-    QString logFile() const { return home() + QStringLiteral("/Library/Application Support/Tessaro/kiosk.log"); }
+    QString logFile() const { return home() + QStringLiteral("/.local/state/tessaro-kiosk/kiosk.log"); }
 
     explicit KioskEnvironment(quint16 daemonPort)
     {
@@ -51,6 +51,7 @@ struct KioskEnvironment {
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("HOME"), home());
+        env.remove(QStringLiteral("XDG_STATE_HOME"));
         env.insert(QStringLiteral("KIOSK_TESSD_CONFIG"), configPath());
         env.insert(QStringLiteral("KIOSK_CUSTOM_DIR"), dir.filePath(QStringLiteral("custom")));
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeDir());

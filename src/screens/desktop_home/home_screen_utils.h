@@ -105,6 +105,8 @@ private:
     std::optional<ApiErrorMessage> m_apiErrorMessage;
     QList<FilesetModel> m_filesets;
     std::optional<FilesetCategories> m_categories;
+    // The home screen lives for the whole run: a category missing on every state is told once.
+    MissingCategoryReports m_missingCategoryReports;
     CancelTokenPtr m_cancelToken;
     QPointer<ServerApi> m_serverApi;
     Subscriber m_rerenderer;
