@@ -1,6 +1,7 @@
 #include "app/startup.h"
 
 #include "api/desktop/tessd_server_api.h"
+#include "app/diagnostics_mode.h"
 #include "app/interactive_startup.h"
 #include "app/verify_mode.h"
 #include "services/app_configuration/desktop/tessd_configuration_service_mac.h"
@@ -78,6 +79,20 @@ QCoro::Task<void> KioskStartup::run()
     connect(m_configuration.get(), &AppConfigurationService::onUpdate, this, [](const TessdAppConfiguration &changed) {
         setLogLevel(changed.debugLevel);
     });
+
+    // The help desk's archive: beside a running kiosk, never handed over to it.
+    if (m_options.collectDiagnostics && !m_options.verify) {
+        m_serverApi = m_parts.makeServerApi(*m_configuration);
+        QCoro::Task<int> collecting = runDiagnosticsMode(*m_serverApi, m_options.diagnosticsFile, *m_logger);
+        const int status = co_await std::move(collecting);
+        if (!self)
+            co_return;
+        QCoro::Task<void> closing = m_serverApi->disconnectFromTessd();
+        co_await std::move(closing);
+        if (self)
+            Q_EMIT finished(status);
+        co_return;
+    }
 
     // One instance per user: a second start asks the first to show its window and ends,
     // before it would open a second link to the daemon.

@@ -4,12 +4,15 @@
 // branding directory and runtime directory.
 
 #include "services/native_host/native_host_server.h"
+#include "services/package_info_plus_service.h"
 #include "support/config_test_support.h"
 #include "support/fake_tessd.h"
 #include "support/task_observer.h"
 #include "support/tessd_json.h"
 
 #include <QElapsedTimer>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -248,6 +251,88 @@ private Q_SLOTS:
         const auto [noneStatus, noneOut] = run({QStringLiteral("--quit")});
         QCOMPARE(noneStatus, 0);
         QVERIFY(noneOut.contains("No kiosk is running"));
+    }
+
+    // The help desk's archive, collected beside a running kiosk's daemon link: everything it
+    // promises, and not one secret of the configuration, the branding, the credential or the
+    // state, even with everything logged.
+    void diagnosticsArchiveHoldsNoSecret_data()
+    {
+        QTest::addColumn<bool>("daemon");
+        QTest::newRow("daemon running") << true;
+        QTest::newRow("no daemon") << false;
+    }
+    void diagnosticsArchiveHoldsNoSecret()
+    {
+        QFETCH(bool, daemon);
+        const QByteArray keyBody = "MIIEvQIBADANBgkqhkiG9w0BAQEFAASCBKcwggSjAgEAAoIBAQC7";
+        const QString privateKey = QString::fromLatin1("-----BEGIN PRIVATE KEY-----\n" + keyBody + "\n-----END PRIVATE KEY-----\n");
+        const QByteArray secrets[] = {"config-shared-s3cr3t", "state-shared-s3cr3t", "branding-t0ken", keyBody};
+
+        FakeTessd tessd;
+        QVERIFY(tessd.listen());
+        StateFlags flags;
+        flags.extra = ",\"mdmSettings\":{\"host\":\"mdm.example\",\"sharedSecret\":\"state-shared-s3cr3t\"}";
+        if (daemon) {
+            tessd.setGreeting({securityEnvelope(QStringLiteral("-----BEGIN CERTIFICATE-----\nMIIBcert\n-----END CERTIFICATE-----\n"), privateKey),
+                               controllerStateEnvelope({filesetJson(11, QStringLiteral("Editor"), QStringLiteral("INSTALL_FAILED"))}, flags)});
+            tessd.setResponder([&tessd](const QByteArray &payload) {
+                if (jsonText(payload, "/msgType") == QStringLiteral("clientStatusReq"))
+                    tessd.send(clientStatusRespEnvelope(*jsonInt(payload, "/clientStatusReq/requestId"), clientStatusJson()));
+            });
+        } else {
+            tessd.refuse();
+        }
+        KioskEnvironment environment(tessd.port());
+        // Everything logged (debug level 102), a shared secret and a key in the configuration.
+        QVERIFY(writeFile(environment.configPath(),
+                          xmlPlistOf({{QStringLiteral("kioskPort"), qint64(tessd.port())},
+                                      {QStringLiteral("debugLevel"), qint64(102)},
+                                      {QStringLiteral("sharedSecret"), QStringLiteral("config-shared-s3cr3t")},
+                                      {QStringLiteral("clientIdentity"), privateKey}})));
+        QVERIFY(writeFile(environment.dir.filePath(QStringLiteral("custom/settings.json")),
+                          "{\"kiosk_app_name\":\"Apps\",\"token\":\"branding-t0ken\"}"));
+        const QString archive = environment.dir.filePath(QStringLiteral("out/help desk.tar.gz"));
+        QDir().mkpath(QFileInfo(archive).path());
+
+        QProcess kiosk;
+        environment.start(kiosk, {QStringLiteral("--collect-diagnostics"), archive});
+        QTRY_VERIFY_WITH_TIMEOUT(finished(kiosk), kTimeout); // the fake daemon needs the event loop
+        const QByteArray out = kiosk.readAllStandardOutput();
+        QCOMPARE(kiosk.exitCode(), 0);
+        QVERIFY2(out.split('\n').contains(archive.toUtf8()), out.constData()); // its path, on a line of its own
+
+        const QString unpacked = environment.dir.filePath(QStringLiteral("unpacked"));
+        QDir().mkpath(unpacked);
+        QCOMPARE(QProcess::execute(QStringLiteral("tar"), {QStringLiteral("-xzf"), archive, QStringLiteral("-C"), unpacked}), 0);
+        const QDir folder(unpacked + QStringLiteral("/help desk"));
+        const QStringList files = folder.entryList(QDir::Files);
+        for (const char *name : {"about.json", "controller-state.json", "tessd-configuration.json", "branding-settings.json", "kiosk.log"})
+            QVERIFY2(files.contains(QString::fromLatin1(name)), qPrintable(files.join(u',')));
+        const auto read = [&](const QString &name) {
+            QFile file(folder.filePath(name));
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        };
+        for (const QString &name : files) {
+            const QByteArray content = read(name);
+            for (const QByteArray &secret : secrets)
+                QVERIFY2(!content.contains(secret), qPrintable(name + u": " + QString::fromLatin1(secret)));
+        }
+        const QJsonObject about = QJsonDocument::fromJson(read(QStringLiteral("about.json"))).object();
+        QCOMPARE(about.value("version").toString(), PackageInfoPlusService::builtVersion());
+        QVERIFY(about.value("platform").toObject().contains(QStringLiteral("WAYLAND_DISPLAY")));
+        const QJsonObject daemonFacts = about.value("daemon").toObject();
+        QVERIFY(read(QStringLiteral("tessd-configuration.json")).contains("\"sharedSecret\": \"********\""));
+        if (daemon) {
+            QCOMPARE(daemonFacts.value("version").toString(), QStringLiteral("16.18.52")); // versionNumber 0x10123400
+            const QByteArray state = read(QStringLiteral("controller-state.json"));
+            QVERIFY2(state.contains("\"filesetRevisionId\": \"11\"") && state.contains("INSTALL_FAILED"), state.constData());
+            // The log had the credential's arrival and the state, masked.
+            QVERIFY(read(QStringLiteral("kiosk.log")).contains("mdm.example"));
+        } else {
+            QCOMPARE(daemonFacts.value("running").toBool(true), false);
+            QVERIFY(daemonFacts.value("note").toString().startsWith(u"no daemon answered"));
+        }
     }
 };
 
