@@ -6,7 +6,7 @@
 #include "data/ui_settings_file.h"
 #include "services/app_configuration/desktop/tessd_configuration_service_mac.h"
 #include "services/package_info_plus_service.h"
-#include "utils/async/completer.h"
+#include "utils/async/within_limit.h"
 #include "utils/logging.h"
 #include "utils/target_platform.h"
 
@@ -29,35 +29,6 @@
 namespace kiosk {
 
 namespace {
-
-// Waits for `task` at most `limit`; false when the time ran out or it failed (`error` says).
-template<typename T>
-QCoro::Task<std::optional<T>> withinLimit(QCoro::Task<T> task, std::chrono::milliseconds limit, QString *error)
-{
-    auto result = std::make_shared<Completer<std::optional<T>>>();
-    QTimer timer;
-    timer.setSingleShot(true);
-    QObject::connect(&timer, &QTimer::timeout, &timer, [result] { result->complete(std::nullopt); });
-    timer.start(limit);
-    [](QCoro::Task<T> running, std::shared_ptr<Completer<std::optional<T>>> done, QString *why) -> QCoro::Task<void> {
-        try {
-            T value = co_await std::move(running);
-            done->complete(std::move(value));
-        } catch (const Error &failure) {
-            if (!done->isCompleted())
-                *why = failure.toString();
-            done->complete(std::nullopt);
-        } catch (const std::exception &failure) {
-            if (!done->isCompleted())
-                *why = QString::fromUtf8(failure.what());
-            done->complete(std::nullopt);
-        }
-    }(std::move(task), result, error);
-    std::optional<T> value = co_await result->awaitable();
-    if (!value && error->isEmpty())
-        *error = QStringLiteral("no answer within %1 ms").arg(limit.count());
-    co_return value;
-}
 
 QByteArray pretty(const QJsonObject &object)
 {
