@@ -233,6 +233,30 @@ for lang in de fr; do
   check "metadata has a $lang description" grep -qF "<p xml:lang=\"$lang\">" "$metainfo"
 done
 
+check "metadata names the project's licence" grep -qF '<project_license>Apache-2.0</project_license>' "$metainfo"
+check "metadata has a homepage" grep -qE '<url type="homepage">https://[^<]+</url>' "$metainfo"
+# Each screenshot the metadata names is one of docs/screenshots.
+shots=$(sed -n 's|.*<image type="source"[^>]*>https://[^<]*/screenshots/\([^<]*\)</image>.*|\1|p' "$metainfo")
+check "metadata has screenshots" test -n "$shots"
+for shot in $shots; do
+  check "metadata's screenshot $shot is in docs/screenshots" test -s "$source/docs/screenshots/$shot"
+done
+
+echo "== licence"
+copyright=$root/usr/share/doc/tessaro-kiosk/copyright
+check "the copyright file licenses the program under Apache-2.0" \
+  bash -c 'grep -A2 -x "Files: [*]" "$1" | grep -qx "License: Apache-2.0"' _ "$copyright"
+check "the copyright file names no undecided licence" bash -c '! grep -q LicenseRef "$1"' _ "$copyright"
+check "the manual page names the licence" bash -c 'gzip -dc "$1" | grep -q "Apache License, Version 2.0"' _ "$root/usr/share/man/man1/tessaro-kiosk.1.gz"
+check "LICENSE is the Apache License 2.0" grep -q 'Apache License' "$source/LICENSE"
+if ! command -v reuse >/dev/null; then
+  fail "reuse is missing (scripts/install-deps.sh installs it)"
+elif out=$(cd "$source" && reuse lint 2>&1); then
+  echo "ok: reuse lint"
+else
+  fail "reuse lint: $(grep -vE '^\s*$' <<<"$out" | tail -n 40)"
+fi
+
 echo "== manual pages"
 for page in "$root/usr/share/man/man1/tessaro-kiosk.1.gz" "$sim_root/usr/share/man/man1/tessd-sim.1.gz"; do
   if out=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$page" 2>&1 >/dev/null) && [ -z "$out" ]; then
