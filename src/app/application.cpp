@@ -1,6 +1,7 @@
 #include "app/application.h"
 
 #include "app/scene_graph_setup.h"
+#include "app/wayland_input_method.h"
 #include "services/package_info_plus_service.h"
 
 #include <QApplication>
@@ -22,6 +23,7 @@ std::unique_ptr<QCoreApplication> createApplication(int &argc, char **argv, cons
     if (options.verify || options.quit || options.collectDiagnostics)
         return std::make_unique<QCoreApplication>(argc, argv);
     applySceneGraphDefaults();
+    applyWaylandInputMethodDefault();
     return std::make_unique<QApplication>(argc, argv);
 }
 

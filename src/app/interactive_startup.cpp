@@ -3,6 +3,7 @@
 #include "api/server_api.h"
 #include "app/kiosk_app.h"
 #include "app/scene_graph_setup.h"
+#include "app/wayland_input_method.h"
 #include "services/app_configuration/app_configuration_service.h"
 #include "services/desktop_platform_service.h"
 #include "services/native_host/desktop_native_host_channel.h"
@@ -135,6 +136,8 @@ QCoro::Task<void> InteractiveStartup::start(AppConfigurationService &configurati
     // 1. The toolkit exists (the application object); KioskApp chooses the controls' style
     // before its engine loads. The platform the user interface is made for is decided once.
     m_logger->d(u"Target platform: " + targetPlatformName(decideTargetPlatform()));
+    if (const QString inputMethod = describeWaylandInputMethod(waylandInputMethodDecision()); !inputMethod.isEmpty())
+        m_logger->i(inputMethod);
 
     // 2. The UI settings (branding).
     QCoro::Task<UiSettingsModel> reading = api.getUiSettings();
