@@ -43,8 +43,9 @@ done
 export KIOSK_TESSD_CONFIG=$work/etc/tessd.plist
 export KIOSK_EXTRA_CA_CERTS=$work/sim/ca.pem
 export HOME=$work/home
+unset XDG_STATE_HOME
 export XDG_RUNTIME_DIR=$work/run
-log="$work/home/Library/Application Support/Tessaro/kiosk.log"
+log="$work/home/.local/state/tessaro-kiosk/kiosk.log"
 
 # Microseconds of the day from a log line's "yyyy-MM-dd HH:mm:ss.zzz[uuu]" stamp (the
 # microseconds are left out when they are zero).

@@ -164,6 +164,7 @@ find_kiosk() {
 
 export KIOSK_EXTRA_CA_CERTS=$work/sim/ca.pem
 export HOME=$work/home
+unset XDG_STATE_HOME
 export XDG_RUNTIME_DIR=$work/run
 export KIOSK_TESSD_CONFIG=$work/etc/tessd.plist
 figures=$work/figures

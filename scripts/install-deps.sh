@@ -22,6 +22,7 @@ PACKAGES=(
   qcoro-qt6-dev libsimdjson-dev libplist-dev libgumbo-dev libmodpbase64-dev
   xvfb xauth dbus dbus-x11 imagemagick xdotool dunst fonts-dejavu-core
   dpkg-dev file man-db lintian desktop-file-utils appstream
+  reuse weston qt6-wayland
 )
 if [ "${1:-}" = --clang ]; then
   PACKAGES+=(clang-14 libclang-rt-14-dev lld-14 llvm-14)

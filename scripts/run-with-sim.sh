@@ -81,6 +81,8 @@ fi
 export KIOSK_TESSD_CONFIG=$work/etc/tessd.plist
 export KIOSK_EXTRA_CA_CERTS=$work/sim/ca.pem
 export HOME=$work/home
+# The log goes to $XDG_STATE_HOME/tessaro-kiosk: the one in that home, not the user's.
+unset XDG_STATE_HOME
 # The demo's kiosk gets an instance channel of its own: a kiosk already running for this user
 # (or another demo) holds the instance lock and socket under the user's runtime directory,
 # and would take this start for a second instance. What else lives there by name is kept:

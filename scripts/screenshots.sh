@@ -21,6 +21,9 @@
 # Each run has a session bus of its own (dbus-run-session) with a notification daemon
 # (dunst), so the desktop notifications of the notification scene can be seen and clicked.
 #
+# The scene "wayland" runs a kiosk of its own in weston's headless compositor (skipped with a
+# message where weston is missing).
+#
 # Adding a scene: write a function scene_<name> below and add <name> to SCENES. A scene
 # drives the running kiosk with the helpers `sim_ctl COMMAND...` (the simulator's control
 # commands), `key KEYS...` and `type_text TEXT` (xdotool, to the kiosk's window),
@@ -32,7 +35,7 @@ cd "$(dirname "$0")/.."
 
 SCENES=(home search filters categories no-results install uninstall licences more-options lock
   missing link-down unenrol drop information information-link-down information-unenrol
-  information-http-500 information-http-423 information-lock notification vpp details)
+  information-http-500 information-http-423 information-lock notification vpp details wayland)
 
 # ---- Scenes ---------------------------------------------------------------------------------
 
@@ -302,6 +305,46 @@ scene_vpp() {
   shot
   key Escape
   settle 1
+}
+
+# The kiosk on a Wayland session: a kiosk and simulator of their own (beside the ones under
+# Xvfb) in weston's headless compositor, which offers no seat, the picture taken by weston.
+scene_wayland() {
+  if ! command -v weston >/dev/null || ! command -v weston-screenshooter >/dev/null; then
+    echo "  wayland: skipped, weston is not installed (scripts/install-deps.sh installs it)"
+    return 0
+  fi
+  local run_dir
+  run_dir=$(mktemp -d "${TMPDIR:-/tmp}/kiosk-wayland.XXXXXX")
+  chmod 700 "$run_dir"
+  XDG_RUNTIME_DIR=$run_dir weston --backend=headless-backend.so --use-pixman --debug --idle-time=0 \
+    --socket=kiosk-shot --width="${CURRENT_SIZE%x*}" --height="${CURRENT_SIZE#*x}" >"$run_dir/weston.log" 2>&1 &
+  local weston_pid=$!
+  for _ in $(seq 1 50); do [ -S "$run_dir/kiosk-shot" ] && break; sleep 0.1; done
+  env -u DISPLAY -u QT_IM_MODULE LANG="$(locale_of "$CURRENT_LANG")" KIOSK_DEMO_MODE=window \
+    KIOSK_TARGET_PLATFORM="${SCREENSHOT_PLATFORM:-macos}" QT_QPA_PLATFORM=wayland \
+    XDG_RUNTIME_DIR="$run_dir" WAYLAND_DISPLAY=kiosk-shot \
+    bash scripts/run-with-sim.sh "$BUILD_DIR" >"$run_dir/kiosk.log" 2>&1 &
+  local wayland_runner=$!
+  settle 8
+  local name=${CURRENT_SCENE}_${CURRENT_LANG}_${CURRENT_SIZE}.png
+  (cd "$run_dir" && XDG_RUNTIME_DIR=$run_dir WAYLAND_DISPLAY=kiosk-shot weston-screenshooter >/dev/null 2>&1) || true
+  local taken
+  taken=$(ls "$run_dir"/wayland-screenshot-*.png 2>/dev/null | head -n 1)
+  if [ -n "$taken" ]; then
+    mv "$taken" "$OUT_DIR/$name"
+    echo "  $OUT_DIR/$name"
+  else
+    echo "  wayland: no picture; the kiosk's log:" >&2
+    tail -n 20 "$run_dir/kiosk.log" >&2
+  fi
+  local kiosk_pid
+  kiosk_pid=$(pgrep -P "$wayland_runner" -x tessaro-kiosk || true)
+  if [ -n "$kiosk_pid" ]; then kill -TERM "$kiosk_pid" 2>/dev/null || true; fi
+  wait "$wayland_runner" 2>/dev/null || true
+  kill "$weston_pid" 2>/dev/null || true
+  wait "$weston_pid" 2>/dev/null || true
+  rm -rf "$run_dir"
 }
 
 # ---- Helpers for the scenes ---------------------------------------------------------------

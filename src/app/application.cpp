@@ -1,6 +1,7 @@
 #include "app/application.h"
 
 #include "app/scene_graph_setup.h"
+#include "app/wayland_input_method.h"
 #include "services/package_info_plus_service.h"
 
 #include <QApplication>
@@ -67,7 +68,9 @@ bool hasDisplayFor(const QString &platform, const QString &display, const QStrin
 std::unique_ptr<QCoreApplication> createApplication(int &argc, char **argv, const CommandLineOptions &options)
 {
     applyApplicationInfo();
-    if (options.verify)
+    // --quit only talks to the running kiosk: it runs where no display is (a package's
+    // removal script).
+    if (options.verify || options.quit || options.collectDiagnostics)
         return std::make_unique<QCoreApplication>(argc, argv);
     const QString platform = platformArgument(argc, argv).value_or(qEnvironmentVariable("QT_QPA_PLATFORM"));
     if (!hasDisplayFor(platform, qEnvironmentVariable("DISPLAY"), qEnvironmentVariable("WAYLAND_DISPLAY"))) {
@@ -76,6 +79,7 @@ std::unique_ptr<QCoreApplication> createApplication(int &argc, char **argv, cons
         return nullptr;
     }
     applySceneGraphDefaults();
+    applyWaylandInputMethodDefault();
     previousHandler = qInstallMessageHandler(&platformFailureHandler);
     auto application = std::make_unique<QApplication>(argc, argv);
     qInstallMessageHandler(previousHandler);

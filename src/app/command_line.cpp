@@ -1,14 +1,18 @@
 #include "app/command_line.h"
 
 #include "services/package_info_plus_service.h"
+#include "ui/deep_link.h"
 
 namespace kiosk {
 
 CommandLineOptions parseCommandLine(const QStringList &arguments)
 {
     CommandLineOptions options;
-    for (const QString &argument : arguments) {
-        if (argument == u"--verify" || argument == u"-verify")
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString &argument = arguments.at(i);
+        if (looksLikeDeepLink(argument))
+            options.links.append(argument);
+        else if (argument == u"--verify" || argument == u"-verify")
             options.verify = true;
         else if (argument == u"--silent" || argument == u"-silent")
             options.silent = true;
@@ -16,6 +20,16 @@ CommandLineOptions parseCommandLine(const QStringList &arguments)
             options.help = true;
         else if (argument == u"--version")
             options.version = true;
+        else if (argument == u"--background")
+            options.background = true;
+        else if (argument == u"--quit")
+            options.quit = true;
+        else if (argument == u"--collect-diagnostics") {
+            options.collectDiagnostics = true;
+            if (i + 1 < arguments.size() && !arguments.at(i + 1).startsWith(u'-') && !looksLikeDeepLink(arguments.at(i + 1))
+                && !arguments.at(i + 1).isEmpty())
+                options.diagnosticsFile = arguments.at(++i);
+        }
     }
     return options;
 }
@@ -37,7 +51,9 @@ QString versionText()
 QString usageText()
 {
     return QStringLiteral(
-        "usage: tessaro-kiosk [--verify | -verify] [--silent | -silent]\n"
+        "usage: tessaro-kiosk [--verify | -verify] [--silent | -silent] [--background] [LINK]\n"
+        "       tessaro-kiosk --quit\n"
+        "       tessaro-kiosk --collect-diagnostics [FILE]\n"
         "       tessaro-kiosk --help | --version\n"
         "\n"
         "The self-service software catalog of a managed computer. Without options it opens\n"
@@ -48,6 +64,16 @@ QString usageText()
         "                     status 0 (sent) or 1 (not sent); opens no window\n"
         "  --silent, -silent  log to the log file only, not to the console; with --verify\n"
         "                     the outcome is not logged either, only the exit status tells it\n"
+        "  --background       start with the window hidden; it keeps running when the window\n"
+        "                     is closed (the tray icon, a notification or a second start\n"
+        "                     shows it)\n"
+        "  --quit             end the kiosk running for this user\n"
+        "  --collect-diagnostics [FILE]\n"
+        "                     write the logs, versions, masked configuration and connection\n"
+        "                     state to a .tar.gz archive (FILE, or one named for the host and\n"
+        "                     time in the current directory), print its path and exit\n"
+        "  LINK               tessaro-kiosk://fileset/ID, tessaro-kiosk://category/ID or\n"
+        "                     tessaro-kiosk://information: show the window there\n"
         "  --help             print this text and exit\n"
         "  --version          print the version and build number and exit\n"
         "\n"

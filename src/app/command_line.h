@@ -7,12 +7,25 @@
 namespace kiosk {
 
 // The program's options. Each is an exact match of one argument; other arguments are
-// ignored and the order does not matter ("--verify=1" is no option at all).
+// ignored and the order does not matter ("--verify=1" is no option at all). Arguments that
+// start with the link scheme are kept as links.
 struct CommandLineOptions {
     bool verify = false;  // "--verify" or "-verify"
     bool silent = false;  // "--silent" or "-silent"
     bool help = false;    // "--help" only: print the usage and exit
     bool version = false; // "--version" only: print the version and exit
+    // "--background": start with the window hidden (login, autostart); a running kiosk is
+    // left as it is.
+    bool background = false;
+    // "--quit": end the kiosk that is running for this user.
+    bool quit = false;
+    // "--collect-diagnostics [FILE]": write the help desk's archive and exit. FILE is the
+    // argument right after the option unless it starts with "-" or is a link.
+    bool collectDiagnostics = false;
+    QString diagnosticsFile{};
+    // Every argument starting with the link scheme ("tessaro-kiosk:"), as given; whether it
+    // is a link the kiosk opens is decided by parseDeepLink.
+    QStringList links{};
 
     friend bool operator==(const CommandLineOptions &, const CommandLineOptions &) = default;
 };

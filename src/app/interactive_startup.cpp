@@ -3,6 +3,7 @@
 #include "api/server_api.h"
 #include "app/kiosk_app.h"
 #include "app/scene_graph_setup.h"
+#include "app/wayland_input_method.h"
 #include "services/app_configuration/app_configuration_service.h"
 #include "services/desktop_platform_service.h"
 #include "services/native_host/desktop_native_host_channel.h"
@@ -12,11 +13,15 @@
 #include "services/url_launcher_service.h"
 #include "utils/logging.h"
 #include "utils/target_platform.h"
+#include "ui/deep_link.h"
+#include "ui/deep_link_queue.h"
 #include "ui/snack_bar/snack_bar_queue.h"
 #include "window/prepare_window.h"
+#include "window/window_close_policy.h"
 #include "window/window_options.h"
 
 #include <QQuickWindow>
+#include <QTimer>
 
 namespace kiosk {
 
@@ -32,12 +37,14 @@ InteractiveStartup::InteractiveStartup(NativeHostSocketLocation location, QObjec
         return std::make_unique<KioskApp>();
     })
     , m_services(std::make_unique<ServiceRegistry>())
+    , m_deepLinks(std::make_unique<DeepLinkQueue>())
 {
 }
 
 InteractiveStartup::~InteractiveStartup()
 {
     // The user interface first, while the services it uses still exist.
+    m_closePolicy.reset();
     m_app.reset();
     m_services.reset();
 }
@@ -53,6 +60,42 @@ const QString &InteractiveStartup::claimError() const
 {
     static const QString none;
     return m_server ? m_server->errorString() : none;
+}
+
+QCoro::Task<int> InteractiveStartup::handOverToRunningInstance(NativeHostSocketLocation location, LogWriter &log,
+                                                                const CommandLineOptions &options)
+{
+    if (options.quit) {
+        try {
+            QCoro::Task<QVariant> call =
+                callNativeHost(location.socketPath, MethodCall{QString::fromLatin1(quitMethod), {}}, handOverLimit);
+            co_await std::move(call);
+        } catch (const std::exception &error) {
+            log.e(u"Another instance is running but did not answer: " + QString::fromUtf8(error.what()));
+            co_return 1;
+        }
+        log.i(QStringLiteral("Asked the running instance to quit"));
+        co_return 0;
+    }
+    if (!options.links.isEmpty()) {
+        try {
+            QCoro::Task<QVariant> call = callNativeHost(
+                location.socketPath, MethodCall{QString::fromLatin1(openLinkMethod), options.links.first()}, handOverLimit);
+            co_await std::move(call);
+        } catch (const std::exception &error) {
+            log.e(u"Another instance is running but did not answer: " + QString::fromUtf8(error.what()));
+            co_return 1;
+        }
+        log.i(QStringLiteral("Another instance is running; handed the link over to it"));
+        co_return 0;
+    }
+    if (options.background) {
+        // An autostart while the kiosk already runs (a second session start, a restart of
+        // the agent): the running one stays as the user left it.
+        log.i(QStringLiteral("Another instance is running; nothing to do in the background"));
+        co_return 0;
+    }
+    co_return co_await handOverToRunningInstance(std::move(location), log);
 }
 
 QCoro::Task<int> InteractiveStartup::handOverToRunningInstance(NativeHostSocketLocation location, LogWriter &log)
@@ -93,6 +136,8 @@ QCoro::Task<void> InteractiveStartup::start(AppConfigurationService &configurati
     // 1. The toolkit exists (the application object); KioskApp chooses the controls' style
     // before its engine loads. The platform the user interface is made for is decided once.
     m_logger->d(u"Target platform: " + targetPlatformName(decideTargetPlatform()));
+    if (const QString inputMethod = describeWaylandInputMethod(waylandInputMethodDecision()); !inputMethod.isEmpty())
+        m_logger->i(inputMethod);
 
     // 2. The UI settings (branding).
     QCoro::Task<UiSettingsModel> reading = api.getUiSettings();
@@ -110,11 +155,20 @@ QCoro::Task<void> InteractiveStartup::start(AppConfigurationService &configurati
     m_notifications = m_notificationsFactory();
 
     // 6. The shared services and the user interface. No native host decides otherwise here,
-    // so the window shows at start.
+    // so the window shows at start, unless started in the background.
     registerServices(configuration, api);
     m_app->run();
     m_started = true;
-    showMainWindow();
+    if (m_app->window()) {
+        m_closePolicy = std::make_unique<WindowClosePolicy>(m_app->window(), m_background, m_app->state().tray());
+    }
+    if (m_background && m_startLinks.isEmpty())
+        m_logger->i(QStringLiteral("Started in the background; the window shows on request"));
+    else
+        showMainWindow();
+    // A link given with the first start opens once the home screen has the first catalog.
+    for (const QString &link : std::as_const(m_startLinks))
+        openLink(link);
     Q_EMIT started();
 }
 
@@ -139,6 +193,7 @@ void InteractiveStartup::registerServices(AppConfigurationService &configuration
     services.registerInstance<LocalNotificationsService>(m_notifications.get());
     // Failures the screens report (a link that did not open) go to the app's snack bars.
     services.registerInstance<ErrorMessagePresenter>(SnackBarQueue::instance());
+    services.registerInstance<DeepLinkQueue>(m_deepLinks.get());
 }
 
 QVariant InteractiveStartup::handleHostCall(const MethodCall &call)
@@ -146,8 +201,23 @@ QVariant InteractiveStartup::handleHostCall(const MethodCall &call)
     if (call.method == QLatin1String(showMainWindowMethod)) {
         m_logger->i(QStringLiteral("The native host asked to show the main window"));
         showMainWindow();
+    } else if (call.method == QLatin1String(openLinkMethod)) {
+        m_logger->i(QStringLiteral("A second start handed over a link"));
+        showMainWindow();
+        openLink(call.arguments.typeId() == QMetaType::QString ? call.arguments.toString() : QString());
+    } else if (call.method == QLatin1String(quitMethod)) {
+        m_logger->i(QStringLiteral("A second start asked the kiosk to quit"));
+        // After this call's answer has left: the caller waits for it.
+        QTimer::singleShot(200, this, &InteractiveStartup::quitRequested);
     }
     return {};
+}
+
+void InteractiveStartup::openLink(const QString &text)
+{
+    // Whatever the link, the user asked for the kiosk: its window comes to the front.
+    if (!m_deepLinks->deliver(text))
+        m_logger->w(u"Not a link the kiosk opens: " + quotedForLog(text));
 }
 
 void InteractiveStartup::showMainWindow()

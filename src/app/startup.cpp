@@ -1,11 +1,13 @@
 #include "app/startup.h"
 
 #include "api/desktop/tessd_server_api.h"
+#include "app/diagnostics_mode.h"
 #include "app/interactive_startup.h"
 #include "app/verify_mode.h"
 #include "services/app_configuration/desktop/tessd_configuration_service_mac.h"
 #include "utils/async/completer.h"
 
+#include <QCoro/QCoroTimer>
 #include <QPointer>
 #include <QTimer>
 
@@ -78,22 +80,53 @@ QCoro::Task<void> KioskStartup::run()
         setLogLevel(changed.debugLevel);
     });
 
+    // The help desk's archive: beside a running kiosk, never handed over to it.
+    if (m_options.collectDiagnostics && !m_options.verify) {
+        m_serverApi = m_parts.makeServerApi(*m_configuration);
+        QCoro::Task<int> collecting = runDiagnosticsMode(*m_serverApi, m_options.diagnosticsFile, *m_logger);
+        const int status = co_await std::move(collecting);
+        if (!self)
+            co_return;
+        QCoro::Task<void> closing = m_serverApi->disconnectFromTessd();
+        co_await std::move(closing);
+        if (self)
+            Q_EMIT finished(status);
+        co_return;
+    }
+
     // One instance per user: a second start asks the first to show its window and ends,
     // before it would open a second link to the daemon.
     if (!m_options.verify) {
         m_interactive = m_parts.makeInteractive();
         switch (m_interactive->claimInstance()) {
         case NativeHostServer::Claim::primary:
+            if (m_options.quit) {
+                m_logger->i(QStringLiteral("No kiosk is running; nothing to quit"));
+                Q_EMIT finished(0);
+                co_return;
+            }
             break;
         case NativeHostServer::Claim::secondary: {
-            QCoro::Task<int> handing = InteractiveStartup::handOverToRunningInstance(m_interactive->location(), *m_logger);
-            const int status = co_await std::move(handing);
-            if (self)
-                Q_EMIT finished(status);
+            QCoro::Task<int> handing =
+                InteractiveStartup::handOverToRunningInstance(m_interactive->location(), *m_logger, m_options);
+            int status = co_await std::move(handing);
+            if (!self)
+                co_return;
+            if (status == 0 && m_options.quit) {
+                QCoro::Task<int> waiting = waitForRunningInstanceToEnd();
+                status = co_await std::move(waiting);
+                if (!self)
+                    co_return;
+            }
+            Q_EMIT finished(status);
             co_return;
         }
         case NativeHostServer::Claim::failed:
             m_logger->w(u"The native host channel is not available: " + m_interactive->claimError());
+            if (m_options.quit) {
+                Q_EMIT finished(1);
+                co_return;
+            }
             break;
         }
     }
@@ -109,8 +142,30 @@ QCoro::Task<void> KioskStartup::run()
             Q_EMIT finished(status);
         co_return;
     }
+    m_interactive->setBackground(m_options.background);
+    m_interactive->setStartLinks(m_options.links);
+    connect(m_interactive.get(), &InteractiveStartup::quitRequested, this, [this] { Q_EMIT finished(0); });
     QCoro::Task<void> interactive = m_interactive->start(*m_configuration, *m_serverApi);
     co_await std::move(interactive);
+}
+
+QCoro::Task<int> KioskStartup::waitForRunningInstanceToEnd()
+{
+    // The running kiosk holds the instance lock until it has ended; once this start can take
+    // it, the other one is gone (scripts and the package's removal rely on that).
+    const QPointer<KioskStartup> self(this);
+    constexpr auto step = std::chrono::milliseconds(100);
+    for (auto waited = std::chrono::milliseconds(0); waited < quitLimit; waited += step) {
+        co_await QCoro::sleepFor(step);
+        if (!self)
+            co_return 1;
+        if (m_interactive->claimInstance() == NativeHostServer::Claim::primary) {
+            m_logger->i(QStringLiteral("The running kiosk has ended"));
+            co_return 0;
+        }
+    }
+    m_logger->e(QStringLiteral("The running kiosk did not end in time"));
+    co_return 1;
 }
 
 } // namespace kiosk

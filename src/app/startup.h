@@ -6,6 +6,7 @@
 #include <QCoro/QCoroTask>
 #include <QObject>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 
@@ -37,6 +38,9 @@ public:
         LoggingSetupOptions logging;
     };
 
+    // How long a start with --quit waits for the running kiosk to end.
+    static constexpr std::chrono::seconds quitLimit{10};
+
     explicit KioskStartup(CommandLineOptions options, QObject *parent = nullptr);
     KioskStartup(CommandLineOptions options, Parts parts, QObject *parent = nullptr);
     ~KioskStartup() override;
@@ -57,6 +61,8 @@ Q_SIGNALS:
     void finished(int exitStatus);
 
 private:
+    QCoro::Task<int> waitForRunningInstanceToEnd();
+
     CommandLineOptions m_options;
     Parts m_parts;
     std::unique_ptr<PrefixLogger> m_logger;

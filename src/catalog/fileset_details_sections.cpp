@@ -8,19 +8,32 @@
 
 namespace kiosk {
 
+std::optional<QString> filesetFailureReason(const FilesetModelBase &fileset, FilesetStatus status,
+                                            const TranslateTexts &texts)
+{
+    if (!allErrorStatuses().contains(status))
+        return std::nullopt;
+    if (fileset.statusModel && fileset.statusModel->errorMessage() && !fileset.statusModel->errorMessage()->trimmed().isEmpty())
+        return fileset.statusModel->errorMessage()->trimmed();
+    if (status == FilesetStatus::uninstallationError)
+        return texts.appUninstallationFailed(fileset.title);
+    return getInstallationErrorMessage(status, fileset.installability, fileset.uninstallability, texts);
+}
+
 std::optional<StatusBadge> filesetStatusBadge(const FilesetModelBase &fileset, FilesetStatus status,
                                               const TranslateTexts &texts)
 {
     const bool dependency = fileset.installability == FilesetInstallability::dependencyIsNotInstallable
         || fileset.uninstallability == FilesetInstallability::dependentIsInstalled;
-    const bool isError = dependency || status == FilesetStatus::timeout || installErrorStatuses().contains(status);
-    if (dependency || isError) {
-        const auto message = [&] {
-            return getInstallationErrorMessage(status, fileset.installability, fileset.uninstallability, texts);
-        };
-        if (dependency)
-            return StatusBadge{StatusBadge::Kind::information, QStringLiteral("assets/icons/information.svg"), message()};
-        return StatusBadge{StatusBadge::Kind::error, QStringLiteral("assets/icons/warning--alt.svg"), message()};
+    if (dependency) {
+        return StatusBadge{StatusBadge::Kind::information, QStringLiteral("assets/icons/information.svg"),
+                           getInstallationErrorMessage(status, fileset.installability, fileset.uninstallability, texts)};
+    }
+    // The row is there for the failures of an installation and for a timeout (a failed
+    // uninstallation has none); it tells the reason.
+    if (status == FilesetStatus::timeout || installErrorStatuses().contains(status)) {
+        if (const std::optional<QString> reason = filesetFailureReason(fileset, status, texts))
+            return StatusBadge{StatusBadge::Kind::error, QStringLiteral("assets/icons/warning--alt.svg"), *reason};
     }
     if (status == FilesetStatus::installed)
         return StatusBadge{StatusBadge::Kind::installed, QStringLiteral("assets/icons/checkmark--outline.svg"),

@@ -23,7 +23,14 @@ struct StatusBadge {
     bool operator==(const StatusBadge &) const = default;
 };
 
-// None when the status row is not shown.
+// Why the fileset's last request failed, while its status says it did (any error status):
+// the daemon's error message when it sent one, else the sentence for the status. None
+// otherwise, so the reason stays exactly until the status changes.
+std::optional<QString> filesetFailureReason(const FilesetModelBase &fileset, FilesetStatus status,
+                                            const TranslateTexts &texts);
+
+// None when the status row is not shown. The row of a failed installation or a timeout
+// tells its reason (filesetFailureReason).
 std::optional<StatusBadge> filesetStatusBadge(const FilesetModelBase &fileset, FilesetStatus status,
                                               const TranslateTexts &texts);
 

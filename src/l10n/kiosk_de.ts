@@ -218,6 +218,10 @@
         <source>Also found in publisher or description</source>
         <translation>Auch gefunden bei Herausgeber oder Beschreibung</translation>
     </message>
+    <message id="itemNotAvailable">
+        <source>This item is not available on this device.</source>
+        <translation>Dieses Element ist auf diesem Gerät nicht verfügbar.</translation>
+    </message>
     <message id="updateAvailable">
         <source>Update available</source>
         <translation>Update verfügbar</translation>
@@ -399,6 +403,14 @@
     <message id="installationFailedTitle">
         <source>Installation failed</source>
         <translation>Installation fehlgeschlagen.</translation>
+    </message>
+    <message id="copyDetailsButton">
+        <source>Copy Details</source>
+        <translation>Details kopieren</translation>
+    </message>
+    <message id="detailsCopied">
+        <source>Details copied</source>
+        <translation>Details kopiert</translation>
     </message>
     <message id="tryAgainButton">
         <source>Try Again</source>

@@ -218,6 +218,10 @@
         <source>Also found in publisher or description</source>
         <translation>Also found in publisher or description</translation>
     </message>
+    <message id="itemNotAvailable">
+        <source>This item is not available on this device.</source>
+        <translation>This item is not available on this device.</translation>
+    </message>
     <message id="updateAvailable">
         <source>Update available</source>
         <translation>Update available</translation>
@@ -399,6 +403,14 @@
     <message id="installationFailedTitle">
         <source>Installation failed</source>
         <translation>Installation failed</translation>
+    </message>
+    <message id="copyDetailsButton">
+        <source>Copy Details</source>
+        <translation>Copy Details</translation>
+    </message>
+    <message id="detailsCopied">
+        <source>Details copied</source>
+        <translation>Details copied</translation>
     </message>
     <message id="tryAgainButton">
         <source>Try Again</source>

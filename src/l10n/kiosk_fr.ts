@@ -218,6 +218,10 @@
         <source>Also found in publisher or description</source>
         <translation>Également trouvé dans l’éditeur ou la description</translation>
     </message>
+    <message id="itemNotAvailable">
+        <source>This item is not available on this device.</source>
+        <translation>Cet élément n'est pas disponible sur cet appareil.</translation>
+    </message>
     <message id="updateAvailable">
         <source>Update available</source>
         <translation>Mise à jour disponible</translation>
@@ -399,6 +403,14 @@
     <message id="installationFailedTitle">
         <source>Installation failed</source>
         <translation>Échec de l'installation</translation>
+    </message>
+    <message id="copyDetailsButton">
+        <source>Copy Details</source>
+        <translation>Copier les détails</translation>
+    </message>
+    <message id="detailsCopied">
+        <source>Details copied</source>
+        <translation>Détails copiés</translation>
     </message>
     <message id="tryAgainButton">
         <source>Try Again</source>

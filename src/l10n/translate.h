@@ -79,6 +79,7 @@ class Translate : public QObject, public TranslateTexts {
     Q_PROPERTY(QString alsoFoundHeading READ alsoFoundHeading NOTIFY languageChanged)
     Q_PROPERTY(QString installingProgress READ installingProgress NOTIFY languageChanged)
     Q_PROPERTY(QString waitingProgress READ waitingProgress NOTIFY languageChanged)
+    Q_PROPERTY(QString itemNotAvailable READ itemNotAvailable NOTIFY languageChanged)
     Q_PROPERTY(QString updateAvailable READ updateAvailable NOTIFY languageChanged)
     Q_PROPERTY(QString noDescription READ noDescription NOTIFY languageChanged)
     Q_PROPERTY(QString rebootSoftNotice READ rebootSoftNotice NOTIFY languageChanged)
@@ -135,6 +136,8 @@ class Translate : public QObject, public TranslateTexts {
     // Installation failure and licence dialogs
     Q_PROPERTY(QString installationFailedTitle READ installationFailedTitle NOTIFY languageChanged)
     Q_PROPERTY(QString tryAgainButton READ tryAgainButton NOTIFY languageChanged)
+    Q_PROPERTY(QString copyDetailsButton READ copyDetailsButton NOTIFY languageChanged)
+    Q_PROPERTY(QString detailsCopied READ detailsCopied NOTIFY languageChanged)
     Q_PROPERTY(QString errorLabel READ errorLabel NOTIFY languageChanged)
     Q_PROPERTY(QString licenseProcessingFailedTitle READ licenseProcessingFailedTitle NOTIFY languageChanged)
     Q_PROPERTY(QString installProblemTitle READ installProblemTitle NOTIFY languageChanged)

@@ -72,6 +72,7 @@ public:
     // Fileset list and items
     QString noSearchResults() const { return text("noSearchResults"); }
     QString noSearchResultsDetail() const { return text("noSearchResultsDetail"); }
+    QString itemNotAvailable() const { return text("itemNotAvailable"); }
     QString updateAvailable() const { return text("updateAvailable"); }
     QString noDescription() const { return text("noDescription"); }
     QString rebootSoftNotice() const { return text("rebootSoftNotice"); }
@@ -128,6 +129,8 @@ public:
     // Installation failure and licence dialogs
     QString installationFailedTitle() const { return text("installationFailedTitle"); }
     QString tryAgainButton() const { return text("tryAgainButton"); }
+    QString copyDetailsButton() const { return text("copyDetailsButton"); }
+    QString detailsCopied() const { return text("detailsCopied"); }
     QString errorLabel() const { return text("errorLabel"); }
     QString licenseProcessingFailedTitle() const { return text("licenseProcessingFailedTitle"); }
     QString installProblemTitle() const { return text("installProblemTitle"); }

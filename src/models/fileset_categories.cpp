@@ -20,9 +20,24 @@ FilesetCategoryPtr makeGlobalCategory(const QString &allCategoriesName)
     return std::make_shared<FilesetCategoryModel>(globalCategory(allCategoriesName));
 }
 
+bool MissingCategoryReports::firstReport(const QString &message)
+{
+    const bool known = m_current.contains(message);
+    m_current.insert(message);
+    return !known && !m_last.contains(message);
+}
+
 FilesetCategories trimCategories(const QList<FilesetCategoryPtr> &categories, const QList<FilesetModel> &filesets,
                                  LogWriter &log)
 {
+    MissingCategoryReports everyTime;
+    return trimCategories(categories, filesets, everyTime, log);
+}
+
+FilesetCategories trimCategories(const QList<FilesetCategoryPtr> &categories, const QList<FilesetModel> &filesets,
+                                 MissingCategoryReports &reports, LogWriter &log)
+{
+    reports.beginPass();
     QHash<qint64, FilesetCategoryPtr> index;
     index.reserve(categories.size());
     for (const FilesetCategoryPtr &category : categories) {
@@ -46,8 +61,10 @@ FilesetCategories trimCategories(const QList<FilesetCategoryPtr> &categories, co
         while (true) {
             const FilesetCategoryPtr category = index.value(current);
             if (!category) {
-                log.e(u"Category ID " + QString::number(current)
-                      + u" referenced in filesets is missing from categories list.");
+                const QString message =
+                    u"Category ID " + QString::number(current) + u" referenced in filesets is missing from categories list.";
+                if (reports.firstReport(message))
+                    log.e(message);
                 break;
             }
             // An earlier walk went from here to the root (or to where it had to stop): the
@@ -62,8 +79,10 @@ FilesetCategories trimCategories(const QList<FilesetCategoryPtr> &categories, co
             const qint64 parent = *category->parentId;
             if (visited.contains(parent)) {
                 cycleBreaks.insert(current);
-                log.e(u"Parent categories of category " + QString::number(current) + u" form a cycle through "
-                      + QString::number(parent) + u", using root instead");
+                const QString message = u"Parent categories of category " + QString::number(current)
+                    + u" form a cycle through " + QString::number(parent) + u", using root instead";
+                if (reports.firstReport(message))
+                    log.e(message);
                 break;
             }
             current = parent;
@@ -80,10 +99,13 @@ FilesetCategories trimCategories(const QList<FilesetCategoryPtr> &categories, co
         if (parent) {
             parent->children.insert(id, category);
         } else {
-            log.e(u"Missing parent category " + QString::number(parentId) + u", using root instead");
+            const QString message = u"Missing parent category " + QString::number(parentId) + u", using root instead";
+            if (reports.firstReport(message))
+                log.e(message);
             result.rootCategories.insert(id, category);
         }
     }
+    reports.endPass();
     return result;
 }
 

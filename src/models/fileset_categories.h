@@ -5,6 +5,9 @@
 #include "utils/logging.h"
 
 #include <QList>
+#include <QSet>
+
+#include <utility>
 
 namespace kiosk {
 
@@ -25,11 +28,31 @@ inline constexpr auto globalCategoryIcon = "assets/icons/grid.svg";
 FilesetCategoryModel globalCategory(const QString &allCategoriesName);
 FilesetCategoryPtr makeGlobalCategory(const QString &allCategoriesName);
 
+// Remembers what the last pass over a catalog told of its categories (a category the
+// filesets name but the daemon does not list, a missing parent, a cycle), so that such a
+// message is logged when it first applies, not again on every controller state while it
+// still does; once it no longer applies, it is told again when it comes back.
+class MissingCategoryReports {
+public:
+    void beginPass() { m_current.clear(); }
+    // Whether to log `message` in this pass: the last pass did not (nor this one already).
+    bool firstReport(const QString &message);
+    void endPass() { m_last = std::exchange(m_current, {}); }
+
+private:
+    QSet<QString> m_last;
+    QSet<QString> m_current;
+};
+
 // Keeps the categories that hold at least one fileset, with all their ancestors, and links
 // them into a tree. The children of the given category objects are filled in place, so pass
-// freshly made ones.
+// freshly made ones. A category id the filesets (or a parent link) name but the list does not
+// hold is logged at SEVERE, as are parent links that close a cycle; with `reports` only
+// when its last pass did not log the same.
 FilesetCategories trimCategories(const QList<FilesetCategoryPtr> &categories, const QList<FilesetModel> &filesets,
                                  LogWriter &log = logger());
+FilesetCategories trimCategories(const QList<FilesetCategoryPtr> &categories, const QList<FilesetModel> &filesets,
+                                 MissingCategoryReports &reports, LogWriter &log = logger());
 
 // The same entries ordered by name, compared case-insensitively (lower-cased, by character
 // code). Keys stay the category ids.

@@ -143,7 +143,15 @@ LogLevel logThreshold()
 
 QString getLogPath()
 {
+#ifdef Q_OS_MACOS
     return qEnvironmentVariable("HOME") + QStringLiteral("/Library/Application Support/Tessaro");
+#else
+    // The XDG base directories: a relative value is to be ignored.
+    const QString state = qEnvironmentVariable("XDG_STATE_HOME");
+    if (!state.isEmpty() && state.startsWith(u'/'))
+        return state + QStringLiteral("/tessaro-kiosk");
+    return qEnvironmentVariable("HOME") + QStringLiteral("/.local/state/tessaro-kiosk");
+#endif
 }
 
 void setupLoggingToFile(qint64 debugLevel, bool silent)

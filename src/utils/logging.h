@@ -84,13 +84,16 @@ LogLevel thresholdForDebugLevel(qint64 debugLevel);
 void setLogLevel(qint64 debugLevel);
 LogLevel logThreshold();
 
-// $HOME + "/Library/Application Support/Tessaro".
+// The log directory. On Linux (and other systems but macOS) it follows the XDG base
+// directories: $XDG_STATE_HOME/tessaro-kiosk, or $HOME/.local/state/tessaro-kiosk when
+// XDG_STATE_HOME is unset, empty or relative. On macOS: $HOME + "/Library/Application
+// Support/Tessaro".
 QString getLogPath();
 
 // What setupLoggingToFile attaches; the defaults are the program's. Tests shrink the file
 // limits, move the clock and capture the console and error streams.
 struct LoggingSetupOptions {
-    RotatingFileOptions file;
+    RotatingFileOptions file = boundedLogFileOptions();
     std::FILE *console = stdout;
     std::optional<bool> consoleColours; // default: whether the console is a terminal
     std::FILE *errors = stderr;          // where a failure to create the log directory is told

@@ -22,17 +22,57 @@ RotatingFileOutput::~RotatingFileOutput()
     close();
 }
 
+void RotatingFileOutput::removeSurplusCopies()
+{
+    // Copies an earlier, longer rotation kept (up to the ten of the unbounded default).
+    if (m_options.bounded) {
+        for (int n = m_options.keptCopies + 1; n <= 10; ++n)
+            QFile::remove(copyPath(n));
+    }
+}
+
 void RotatingFileOutput::attach()
 {
+    removeSurplusCopies();
     m_nextCheck = m_options.clock();
     if (QFileInfo(m_path).absoluteDir().exists())
         checkSize();
 }
 
+RotatingFileOptions boundedLogFileOptions()
+{
+    RotatingFileOptions options;
+    options.rotateAtSize = 4'000'000;
+    options.keptCopies = 4;
+    options.bounded = true;
+    return options;
+}
+
 void RotatingFileOutput::write(LogLevel, const QString &entry)
 {
     checkSizeIfDue();
-    writeBytes((entry + u'\n').toUtf8());
+    QByteArray bytes = (entry + u'\n').toUtf8();
+    if (m_options.bounded) {
+        // One entry alone (a whole controller state at FINEST) may not break the bound.
+        static constexpr QByteArrayView cut = "... (entry cut: too long for the log)\n";
+        if (bytes.size() > m_options.rotateAtSize / 2) {
+            qsizetype keep = qMax<qsizetype>(0, m_options.rotateAtSize / 2 - cut.size());
+            // Not inside a UTF-8 sequence.
+            while (keep > 0 && (quint8(bytes.at(keep)) & 0xC0) == 0x80)
+                --keep;
+            bytes.truncate(keep);
+            bytes.append(cut);
+        }
+        rotateBeforeOverflow(bytes.size());
+    }
+    writeBytes(bytes);
+}
+
+void RotatingFileOutput::rotateBeforeOverflow(qsizetype bytes)
+{
+    const qint64 size = m_file ? m_size : QFileInfo(m_path).size();
+    if (size > 0 && size + bytes > m_options.rotateAtSize)
+        rotate();
 }
 
 void RotatingFileOutput::close()
@@ -81,6 +121,7 @@ void RotatingFileOutput::rotate()
         QFile::remove(copyPath(n + 1)); // the oldest copy is lost
         QFile::rename(copyPath(n), copyPath(n + 1));
     }
+    removeSurplusCopies();
     QFile::remove(copyPath(1));
     if (!QFile::rename(m_path, copyPath(1))) {
         close();
@@ -111,10 +152,12 @@ bool RotatingFileOutput::tryWrite(const QByteArray &bytes)
         m_file = openForAppend(m_path);
         if (!m_file)
             return false;
+        m_size = QFileInfo(m_path).size();
     }
     m_idleTimer.start();
     if (m_file->write(bytes) != bytes.size())
         return false;
+    m_size += bytes.size();
     if (auto *file = qobject_cast<QFileDevice *>(m_file.get()))
         return file->flush();
     return true;

@@ -22,14 +22,24 @@ struct RotatingFileOptions {
     std::chrono::milliseconds checkInterval = std::chrono::seconds(300);
     // Decides when the next size check is due; tests move it forward.
     Clock clock = [] { return std::chrono::steady_clock::now(); };
+    // When set, the file never passes rotateAtSize: a write that would take it past rotates
+    // first, whatever the check interval, and an entry longer than half the limit is cut. So
+    // the file and its copies together stay within (keptCopies + 1) × rotateAtSize. attach()
+    // and each rotation also remove copies past keptCopies that an earlier, longer rotation
+    // left.
+    bool bounded = false;
 };
+
+// The program's log: 20 MB per user in all, the file and four copies of at most 4 MB.
+RotatingFileOptions boundedLogFileOptions();
 
 // The log file with size rotation. The file is opened for appending on the first entry
 // after it was closed and stays open; after idleClose without entries it is flushed and
 // closed. The size is checked at attach() and then on a write once checkInterval has
 // passed since the last check; a file of rotateAtSize bytes or more is rotated, and the new
 // file starts with the entry "Rotated log.". Every entry is flushed as it is written, so a
-// crash loses nothing that was logged.
+// crash loses nothing that was logged. With `bounded` the size is also kept below the limit
+// on every write (see there).
 class RotatingFileOutput : public LogOutput {
 public:
     explicit RotatingFileOutput(QString filePath, RotatingFileOptions options = {});
@@ -55,6 +65,8 @@ private:
     void checkSize();
     void rotate();
     bool writeBytes(const QByteArray &bytes);
+    void rotateBeforeOverflow(qsizetype bytes);
+    void removeSurplusCopies();
     bool tryWrite(const QByteArray &bytes);
     QString copyPath(int n) const;
 
@@ -62,6 +74,8 @@ private:
     RotatingFileOptions m_options;
     std::unique_ptr<QIODevice> m_file;
     QTimer m_idleTimer;
+    // The open file's size as this output knows it (set on opening, grown by each write).
+    qint64 m_size = 0;
     // Cleared while a check runs, so that the entry a rotation writes does not check again.
     std::optional<std::chrono::steady_clock::time_point> m_nextCheck;
 };

@@ -45,6 +45,12 @@ void DesktopWindowManager::close()
         m_window->close();
 }
 
+void DesktopWindowManager::hide()
+{
+    if (m_window)
+        m_window->hide();
+}
+
 void DesktopWindowManager::setTitle(const QString &title)
 {
     if (m_window)

@@ -32,6 +32,8 @@ public:
     // Brings it to the front and gives it the keyboard focus.
     Q_INVOKABLE void focus();
     Q_INVOKABLE void close();
+    // Hides the window without closing it: the program goes on whatever closing would do.
+    Q_INVOKABLE void hide();
     Q_INVOKABLE void setTitle(const QString &title);
     QCoro::Task<bool> isVisible() const;
 

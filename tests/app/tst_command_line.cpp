@@ -53,6 +53,53 @@ private Q_SLOTS:
         QCOMPARE(options.version, expected.version);
     }
 
+    void modesAndLinks_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<bool>("background");
+        QTest::addColumn<bool>("quit");
+        QTest::addColumn<bool>("collect");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QStringList>("links");
+        QTest::newRow("none") << QStringList{} << false << false << false << QString() << QStringList{};
+        QTest::newRow("--background") << QStringList{"--background"} << true << false << false << QString() << QStringList{};
+        QTest::newRow("--quit") << QStringList{"--quit"} << false << true << false << QString() << QStringList{};
+        QTest::newRow("single dash") << QStringList{"-background", "-quit"} << false << false << false << QString() << QStringList{};
+        QTest::newRow("diagnostics, default file") << QStringList{"--collect-diagnostics"} << false << false << true << QString() << QStringList{};
+        QTest::newRow("diagnostics to a file") << QStringList{"--collect-diagnostics", "/tmp/d.tar.gz"} << false << false << true
+                                               << "/tmp/d.tar.gz" << QStringList{};
+        // The next argument is the file only when it is not an option or a link.
+        QTest::newRow("diagnostics, then an option") << QStringList{"--collect-diagnostics", "--silent"} << false << false << true
+                                                     << QString() << QStringList{};
+        QTest::newRow("diagnostics, then a link") << QStringList{"--collect-diagnostics", "tessaro-kiosk://information"} << false
+                                                  << false << true << QString() << QStringList{"tessaro-kiosk://information"};
+        QTest::newRow("diagnostics=file") << QStringList{"--collect-diagnostics=x"} << false << false << false << QString() << QStringList{};
+        QTest::newRow("link") << QStringList{"tessaro-kiosk://fileset/1"} << false << false << false << QString()
+                              << QStringList{"tessaro-kiosk://fileset/1"};
+        // Kept as given, even when it is not a link the kiosk opens: that is decided later,
+        // with a warning.
+        QTest::newRow("link meant, not valid") << QStringList{"--background", "TESSARO-KIOSK:x"} << true << false << false << QString()
+                                               << QStringList{"TESSARO-KIOSK:x"};
+        QTest::newRow("other words stay ignored") << QStringList{"https://x", "fileset/1"} << false << false << false << QString()
+                                                  << QStringList{};
+    }
+    void modesAndLinks()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(bool, background);
+        QFETCH(bool, quit);
+        QFETCH(bool, collect);
+        QFETCH(QString, file);
+        QFETCH(QStringList, links);
+        const CommandLineOptions options = parseCommandLine(arguments);
+        QCOMPARE(options.background, background);
+        QCOMPARE(options.quit, quit);
+        QCOMPARE(options.collectDiagnostics, collect);
+        QCOMPARE(options.diagnosticsFile, file);
+        QCOMPARE(options.links, links);
+        QVERIFY(!options.verify);
+    }
+
     void informationRequested_data()
     {
         QTest::addColumn<QStringList>("arguments");
@@ -85,7 +132,8 @@ private Q_SLOTS:
     void usageNamesEveryOption()
     {
         const QString usage = usageText();
-        for (const char *option : {"--verify", "-verify", "--silent", "-silent", "--help", "--version"})
+        for (const char *option : {"--verify", "-verify", "--silent", "-silent", "--help", "--version", "--background", "--quit",
+                                   "--collect-diagnostics"})
             QVERIFY2(QRegularExpression(QStringLiteral("(^|[ \\[|,])") + QRegularExpression::escape(QLatin1String(option)) + QStringLiteral("([ \\]|,]|$)"),
                                         QRegularExpression::MultilineOption)
                          .match(usage)

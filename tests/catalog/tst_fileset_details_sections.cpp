@@ -1,5 +1,6 @@
 #include "catalog/fileset_details_sections.h"
 #include "l10n/translate_language.h"
+#include "models/fileset_installation_status_model.h"
 
 #include <QtTest>
 
@@ -84,6 +85,46 @@ private Q_SLOTS:
         QCOMPARE(int(badge->kind), kind);
         QCOMPARE(badge->iconAsset, icon);
         QCOMPARE(badge->text, text);
+    }
+
+    // What a card and the details screen keep telling after the message is gone: the
+    // daemon's own words when it sent any, the status's sentence otherwise, and nothing once
+    // the status is no failure.
+    void failureReason_data()
+    {
+        QTest::addColumn<FilesetStatus>("status");
+        QTest::addColumn<QString>("daemonMessage"); // null: none sent
+        QTest::addColumn<QString>("reason");        // null: none
+        QTest::newRow("installation error, daemon's words")
+            << FilesetStatus::installationError << "  Disk full on /Applications\n" << "Disk full on /Applications";
+        QTest::newRow("installation error, none sent") << FilesetStatus::installationError << QString() << en.installationFailed();
+        QTest::newRow("blank message") << FilesetStatus::installationError << "  " << en.installationFailed();
+        QTest::newRow("timeout") << FilesetStatus::timeout << QString() << en.installationTimeoutExpired();
+        QTest::newRow("licence") << FilesetStatus::appStoreNotEnoughLicenses << "no seats left" << "no seats left";
+        QTest::newRow("uninstallation error") << FilesetStatus::uninstallationError << QString()
+                                              << en.appUninstallationFailed(QStringLiteral("Editor"));
+        // The same message after a status that is no failure says nothing.
+        QTest::newRow("installed since") << FilesetStatus::installed << "Disk full" << QString();
+        QTest::newRow("requested again") << FilesetStatus::installationRequestSent << "Disk full" << QString();
+    }
+    void failureReason()
+    {
+        QFETCH(FilesetStatus, status);
+        QFETCH(QString, daemonMessage);
+        QFETCH(QString, reason);
+        FilesetDetailsModel model = detailsWith({}, {});
+        model.statusModel = std::make_shared<FilesetInstallationStatusModel>();
+        model.statusModel->updateStatus(status, daemonMessage.isNull() ? std::nullopt : std::optional(daemonMessage));
+        const std::optional<QString> told = filesetFailureReason(model, status, en);
+        QCOMPARE(told.has_value(), !reason.isNull());
+        if (told)
+            QCOMPARE(*told, reason);
+        // The details screen's row of a failed installation says the same.
+        if (status == FilesetStatus::installationError || status == FilesetStatus::appStoreNotEnoughLicenses) {
+            const auto badge = filesetStatusBadge(model, status, en);
+            QVERIFY(badge);
+            QCOMPARE(badge->text, reason);
+        }
     }
 
     void informationItems()

@@ -120,6 +120,7 @@ public:
             QDir().mkpath(m_dir + u'/' + QLatin1String(sub));
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("HOME"), m_dir + QStringLiteral("/home"));
+        env.remove(QStringLiteral("XDG_STATE_HOME"));
         env.insert(QStringLiteral("KIOSK_TESSD_CONFIG"), configPath);
         env.insert(QStringLiteral("KIOSK_CUSTOM_DIR"), m_dir + QStringLiteral("/custom"));
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_dir + QStringLiteral("/run"));
@@ -149,7 +150,7 @@ public:
     }
     QByteArray log() const
     {
-        QFile file(m_dir + QStringLiteral("/home/Library/Application Support/Tessaro/kiosk.log"));
+        QFile file(m_dir + QStringLiteral("/home/.local/state/tessaro-kiosk/kiosk.log"));
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
     int connections() const { return int(log().count("[TESSD] Connected to tessd")); }

@@ -4,12 +4,15 @@
 // branding directory and runtime directory.
 
 #include "services/native_host/native_host_server.h"
+#include "services/package_info_plus_service.h"
 #include "support/config_test_support.h"
 #include "support/fake_tessd.h"
 #include "support/task_observer.h"
 #include "support/tessd_json.h"
 
 #include <QElapsedTimer>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -36,7 +39,7 @@ struct KioskEnvironment {
     QString configPath() const { return dir.filePath(QStringLiteral("etc/tessd.plist")); }
     QString runtimeDir() const { return dir.filePath(QStringLiteral("run")); }
     QString socketPath() const { return NativeHostSocketLocation::under(runtimeDir()).socketPath; }
-    QString logFile() const { return home() + QStringLiteral("/Library/Application Support/Tessaro/kiosk.log"); }
+    QString logFile() const { return home() + QStringLiteral("/.local/state/tessaro-kiosk/kiosk.log"); }
 
     explicit KioskEnvironment(quint16 daemonPort)
     {
@@ -53,6 +56,7 @@ struct KioskEnvironment {
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("HOME"), home());
+        env.remove(QStringLiteral("XDG_STATE_HOME"));
         env.insert(QStringLiteral("KIOSK_TESSD_CONFIG"), configPath());
         env.insert(QStringLiteral("KIOSK_CUSTOM_DIR"), dir.filePath(QStringLiteral("custom")));
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeDir());
@@ -252,6 +256,136 @@ private Q_SLOTS:
         QVERIFY(!shown->error);
         QVERIFY(!finished(third));
         stop(third);
+    }
+
+    void backgroundStartLinksAndQuit()
+    {
+        FakeTessd tessd;
+        QVERIFY(tessd.listen());
+        tessd.setGreeting({controllerStateEnvelope({})});
+        KioskEnvironment environment(tessd.port());
+        QProcess first;
+        QByteArray firstOut;
+        const auto firstSaid = [&](const char *text) { return (firstOut += first.readAllStandardOutput()).contains(text); };
+        environment.start(first, {QStringLiteral("--background")});
+        QTRY_VERIFY_WITH_TIMEOUT(firstSaid("[main] Started in the background; the window shows on request"), kTimeout);
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(environment.socketPath()), kTimeout);
+
+        const auto run = [&](const QStringList &arguments) {
+            QProcess second;
+            environment.start(second, arguments);
+            if (!second.waitForFinished(kTimeout))
+                second.kill();
+            return std::make_pair(second.exitCode(), second.readAllStandardOutput());
+        };
+        // An autostart while it already runs leaves it as it is.
+        const auto [backgroundStatus, backgroundOut] = run({QStringLiteral("--background")});
+        QCOMPARE(backgroundStatus, 0);
+        QVERIFY(backgroundOut.contains("nothing to do in the background"));
+        QVERIFY(!firstSaid("The native host asked to show the main window"));
+
+        // A link goes to the running kiosk, which raises its window; one it does not open is
+        // logged once, quoted and escaped.
+        const auto [linkStatus, linkOut] = run({QStringLiteral("tessaro-kiosk://fileset/1?install=1\nx")});
+        QCOMPARE(linkStatus, 0);
+        QVERIFY(linkOut.contains("handed the link over"));
+        QTRY_VERIFY_WITH_TIMEOUT(firstSaid("WARNING Kiosk - [main] Not a link the kiosk opens: \"tessaro-kiosk://fileset/1?install=1\\u000ax\"\n"), kTimeout);
+        QVERIFY(tessd.acceptedCount() == 1);
+
+        // --quit ends it cleanly, and returns once it has ended.
+        const auto [quitStatus, quitOut] = run({QStringLiteral("--quit")});
+        QCOMPARE(quitStatus, 0);
+        QVERIFY2(quitOut.contains("[main] The running kiosk has ended"), quitOut.constData());
+        QVERIFY(first.waitForFinished(kTimeout)); // it had already ended: this only collects it
+        QCOMPARE(first.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(first.exitCode(), 0);
+
+        // With none running there is nothing to end.
+        const auto [noneStatus, noneOut] = run({QStringLiteral("--quit")});
+        QCOMPARE(noneStatus, 0);
+        QVERIFY(noneOut.contains("No kiosk is running"));
+    }
+
+    // The help desk's archive, collected beside a running kiosk's daemon link: everything it
+    // promises, and not one secret of the configuration, the branding, the credential or the
+    // state, even with everything logged.
+    void diagnosticsArchiveHoldsNoSecret_data()
+    {
+        QTest::addColumn<bool>("daemon");
+        QTest::newRow("daemon running") << true;
+        QTest::newRow("no daemon") << false;
+    }
+    void diagnosticsArchiveHoldsNoSecret()
+    {
+        QFETCH(bool, daemon);
+        const QByteArray keyBody = "MIIEvQIBADANBgkqhkiG9w0BAQEFAASCBKcwggSjAgEAAoIBAQC7";
+        const QString privateKey = QString::fromLatin1("-----BEGIN PRIVATE KEY-----\n" + keyBody + "\n-----END PRIVATE KEY-----\n");
+        const QByteArray secrets[] = {"config-shared-s3cr3t", "state-shared-s3cr3t", "branding-t0ken", keyBody};
+
+        FakeTessd tessd;
+        QVERIFY(tessd.listen());
+        StateFlags flags;
+        flags.extra = ",\"mdmSettings\":{\"host\":\"mdm.example\",\"sharedSecret\":\"state-shared-s3cr3t\"}";
+        if (daemon) {
+            tessd.setGreeting({securityEnvelope(QStringLiteral("-----BEGIN CERTIFICATE-----\nMIIBcert\n-----END CERTIFICATE-----\n"), privateKey),
+                               controllerStateEnvelope({filesetJson(11, QStringLiteral("Editor"), QStringLiteral("INSTALL_FAILED"))}, flags)});
+            tessd.setResponder([&tessd](const QByteArray &payload) {
+                if (jsonText(payload, "/msgType") == QStringLiteral("clientStatusReq"))
+                    tessd.send(clientStatusRespEnvelope(*jsonInt(payload, "/clientStatusReq/requestId"), clientStatusJson()));
+            });
+        } else {
+            tessd.refuse();
+        }
+        KioskEnvironment environment(tessd.port());
+        // Everything logged (debug level 102), a shared secret and a key in the configuration.
+        QVERIFY(writeFile(environment.configPath(),
+                          xmlPlistOf({{QStringLiteral("kioskPort"), qint64(tessd.port())},
+                                      {QStringLiteral("debugLevel"), qint64(102)},
+                                      {QStringLiteral("sharedSecret"), QStringLiteral("config-shared-s3cr3t")},
+                                      {QStringLiteral("clientIdentity"), privateKey}})));
+        QVERIFY(writeFile(environment.dir.filePath(QStringLiteral("custom/settings.json")),
+                          "{\"kiosk_app_name\":\"Apps\",\"token\":\"branding-t0ken\"}"));
+        const QString archive = environment.dir.filePath(QStringLiteral("out/help desk.tar.gz"));
+        QDir().mkpath(QFileInfo(archive).path());
+
+        QProcess kiosk;
+        environment.start(kiosk, {QStringLiteral("--collect-diagnostics"), archive});
+        QTRY_VERIFY_WITH_TIMEOUT(finished(kiosk), kTimeout); // the fake daemon needs the event loop
+        const QByteArray out = kiosk.readAllStandardOutput();
+        QCOMPARE(kiosk.exitCode(), 0);
+        QVERIFY2(out.split('\n').contains(archive.toUtf8()), out.constData()); // its path, on a line of its own
+
+        const QString unpacked = environment.dir.filePath(QStringLiteral("unpacked"));
+        QDir().mkpath(unpacked);
+        QCOMPARE(QProcess::execute(QStringLiteral("tar"), {QStringLiteral("-xzf"), archive, QStringLiteral("-C"), unpacked}), 0);
+        const QDir folder(unpacked + QStringLiteral("/help desk"));
+        const QStringList files = folder.entryList(QDir::Files);
+        for (const char *name : {"about.json", "controller-state.json", "tessd-configuration.json", "branding-settings.json", "kiosk.log"})
+            QVERIFY2(files.contains(QString::fromLatin1(name)), qPrintable(files.join(u',')));
+        const auto read = [&](const QString &name) {
+            QFile file(folder.filePath(name));
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        };
+        for (const QString &name : files) {
+            const QByteArray content = read(name);
+            for (const QByteArray &secret : secrets)
+                QVERIFY2(!content.contains(secret), qPrintable(name + u": " + QString::fromLatin1(secret)));
+        }
+        const QJsonObject about = QJsonDocument::fromJson(read(QStringLiteral("about.json"))).object();
+        QCOMPARE(about.value("version").toString(), PackageInfoPlusService::builtVersion());
+        QVERIFY(about.value("platform").toObject().contains(QStringLiteral("WAYLAND_DISPLAY")));
+        const QJsonObject daemonFacts = about.value("daemon").toObject();
+        QVERIFY(read(QStringLiteral("tessd-configuration.json")).contains("\"sharedSecret\": \"********\""));
+        if (daemon) {
+            QCOMPARE(daemonFacts.value("version").toString(), QStringLiteral("16.18.52")); // versionNumber 0x10123400
+            const QByteArray state = read(QStringLiteral("controller-state.json"));
+            QVERIFY2(state.contains("\"filesetRevisionId\": \"11\"") && state.contains("INSTALL_FAILED"), state.constData());
+            // The log had the credential's arrival and the state, masked.
+            QVERIFY(read(QStringLiteral("kiosk.log")).contains("mdm.example"));
+        } else {
+            QCOMPARE(daemonFacts.value("running").toBool(true), false);
+            QVERIFY(daemonFacts.value("note").toString().startsWith(u"no daemon answered"));
+        }
     }
 };
 

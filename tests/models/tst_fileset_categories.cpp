@@ -131,6 +131,32 @@ private Q_SLOTS:
                  QStringList{"Category ID 3 referenced in filesets is missing from categories list."});
     }
 
+    // Every controller state makes the tree anew: a category missing from the list is told
+    // when it goes missing, not on every state while it stays so.
+    void missingCategoryIsToldOncePerChange()
+    {
+        test::LogCapture capture;
+        MissingCategoryReports reports;
+        const auto pass = [&](const QStringList &list, const QList<qint64> &used) {
+            capture.clear();
+            trimCategories(categories(list), filesetsIn(used), reports);
+            return capture.messages(LogLevel::Severe);
+        };
+        const QString missing9 = QStringLiteral("Category ID 9 referenced in filesets is missing from categories list.");
+        const QString missing8 = QStringLiteral("Category ID 8 referenced in filesets is missing from categories list.");
+        QCOMPARE(pass({"1:A:"}, {9, 1, 9}), QStringList{missing9});
+        QCOMPARE(pass({"1:A:"}, {9, 1}), QStringList{});
+        QCOMPARE(pass({"1:A:"}, {9}), QStringList{});
+        // Another id goes missing: only it is new.
+        QCOMPARE(pass({"1:A:"}, {9, 8}), QStringList{missing8});
+        // Found again, then missing again: told again.
+        QCOMPARE(pass({"1:A:", "9:I:"}, {9}), QStringList{});
+        QCOMPARE(pass({"1:A:"}, {9}), QStringList{missing9});
+        // The other messages of the walk follow the same rule.
+        QCOMPARE(pass({"5:E:7"}, {5}).size(), 2);
+        QCOMPARE(pass({"5:E:7"}, {5}), QStringList{});
+    }
+
     void treeNodesAreTheUsedObjects()
     {
         const auto list = categories({"1:A:", "2:B:1"});

@@ -155,6 +155,7 @@ sort >"$work/expected.txt" <<EOF
 drwxr-xr-x $appdir/custom/
 lrwxrwxrwx /usr/bin/tessaro-kiosk -> $appdir/bin/tessaro-kiosk
 -rw-r--r-- /usr/share/applications/$desktop_id.desktop
+-rw-r--r-- /etc/xdg/autostart/$desktop_id.desktop
 -rw-r--r-- /usr/share/icons/hicolor/scalable/apps/$desktop_id.svg
 -rw-r--r-- /usr/share/metainfo/$desktop_id.metainfo.xml
 -rw-r--r-- /usr/share/man/man1/tessaro-kiosk.1.gz
@@ -206,7 +207,19 @@ fi
 for key in 'Name' 'Comment' 'Comment\[de\]' 'Comment\[fr\]' 'Categories' 'StartupNotify' 'X-GNOME-SingleWindow'; do
   check "desktop entry has $key" grep -qE "^$key=." "$entry"
 done
-check "desktop entry starts the launcher" grep -qx 'Exec=tessaro-kiosk' "$entry"
+check "desktop entry starts the launcher with the link it opens" grep -qx 'Exec=tessaro-kiosk %u' "$entry"
+check "desktop entry handles the kiosk's links" grep -qx 'MimeType=x-scheme-handler/tessaro-kiosk;' "$entry"
+# The autostart entry: the kiosk in the background at login, a conffile an administrator may
+# turn off.
+autostart=$root/etc/xdg/autostart/$desktop_id.desktop
+if out=$(desktop-file-validate "$autostart" 2>&1) && ! grep -qE '(error|warning):' <<<"$out"; then
+  echo "ok: desktop-file-validate of the autostart entry${out:+ ($out)}"
+else
+  fail "desktop-file-validate of the autostart entry: $out"
+fi
+check "autostart entry starts the kiosk in the background" grep -qx 'Exec=tessaro-kiosk --background' "$autostart"
+check "autostart entry is enabled" grep -qx 'X-GNOME-Autostart-enabled=true' "$autostart"
+check "autostart entry is a conffile" bash -c 'dpkg-deb --ctrl-tarfile "$1" | tar -xO ./conffiles | grep -qx "/etc/xdg/autostart/$2.desktop"' _ "$deb" "$desktop_id"
 check "the launcher is on the PATH" test -L "$root/usr/bin/tessaro-kiosk"
 icon=$(sed -n 's/^Icon=//p' "$entry")
 check "desktop entry's icon is in the hicolor theme" test -s "$root/usr/share/icons/hicolor/scalable/apps/$icon.svg"
@@ -228,6 +241,30 @@ for lang in de fr; do
   check "metadata has a $lang summary" grep -qF "<summary xml:lang=\"$lang\">" "$metainfo"
   check "metadata has a $lang description" grep -qF "<p xml:lang=\"$lang\">" "$metainfo"
 done
+
+check "metadata names the project's licence" grep -qF '<project_license>Apache-2.0</project_license>' "$metainfo"
+check "metadata has a homepage" grep -qE '<url type="homepage">https://[^<]+</url>' "$metainfo"
+# Each screenshot the metadata names is one of docs/screenshots.
+shots=$(sed -n 's|.*<image type="source"[^>]*>https://[^<]*/screenshots/\([^<]*\)</image>.*|\1|p' "$metainfo")
+check "metadata has screenshots" test -n "$shots"
+for shot in $shots; do
+  check "metadata's screenshot $shot is in docs/screenshots" test -s "$source/docs/screenshots/$shot"
+done
+
+echo "== licence"
+copyright=$root/usr/share/doc/tessaro-kiosk/copyright
+check "the copyright file licenses the program under Apache-2.0" \
+  bash -c 'grep -A2 -x "Files: [*]" "$1" | grep -qx "License: Apache-2.0"' _ "$copyright"
+check "the copyright file names no undecided licence" bash -c '! grep -q LicenseRef "$1"' _ "$copyright"
+check "the manual page names the licence" bash -c 'gzip -dc "$1" | grep -q "Apache License, Version 2.0"' _ "$root/usr/share/man/man1/tessaro-kiosk.1.gz"
+check "LICENSE is the Apache License 2.0" grep -q 'Apache License' "$source/LICENSE"
+if ! command -v reuse >/dev/null; then
+  fail "reuse is missing (scripts/install-deps.sh installs it)"
+elif out=$(cd "$source" && reuse lint 2>&1); then
+  echo "ok: reuse lint"
+else
+  fail "reuse lint: $(grep -vE '^\s*$' <<<"$out" | tail -n 40)"
+fi
 
 echo "== manual pages"
 for page in "$root/usr/share/man/man1/tessaro-kiosk.1.gz" "$sim_root/usr/share/man/man1/tessd-sim.1.gz"; do
@@ -255,7 +292,7 @@ else
   fail "--version exited with status $?: $out"
 fi
 if out=$("${no_display[@]}" "$program" --help 2>&1); then
-  for option in --verify --silent --help --version; do
+  for option in --verify --silent --help --version --background --quit --collect-diagnostics; do
     check "--help names $option" grep -qF -- "$option" <<<"$out"
   done
 else

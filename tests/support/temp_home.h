@@ -21,6 +21,8 @@ private:
     QTemporaryDir m_dir;
     QByteArray m_oldHome;
     bool m_hadHome;
+    QByteArray m_oldStateHome;
+    bool m_hadStateHome;
 };
 
 } // namespace kiosk::test

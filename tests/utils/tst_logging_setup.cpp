@@ -65,10 +65,26 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists(getLogPath()));
     }
 
-    void logPathIsUnderHome()
+    // Where an administrator finds the log on Linux: the XDG state directory.
+    void logPathFollowsTheStateDirectory_data()
     {
-        test::TempHome home;
-        QCOMPARE(getLogPath(), home.path() + QStringLiteral("/Library/Application Support/Tessaro"));
+        QTest::addColumn<QString>("stateHome"); // null: unset
+        QTest::addColumn<QString>("expected");  // "~" for the temporary home
+        QTest::newRow("unset") << QString() << "~/.local/state/tessaro-kiosk";
+        QTest::newRow("set") << "/var/lib/state-of-user" << "/var/lib/state-of-user/tessaro-kiosk";
+        QTest::newRow("empty") << "" << "~/.local/state/tessaro-kiosk";
+        // The base directory rules say a relative value is to be ignored.
+        QTest::newRow("relative") << "state" << "~/.local/state/tessaro-kiosk";
+    }
+    void logPathFollowsTheStateDirectory()
+    {
+        QFETCH(QString, stateHome);
+        QFETCH(QString, expected);
+        test::TempHome home; // unsets XDG_STATE_HOME, restores it afterwards
+        if (!stateHome.isNull())
+            qputenv("XDG_STATE_HOME", stateHome.toUtf8());
+        QCOMPARE(getLogPath(), expected.replace(u'~', home.path()));
+        qunsetenv("XDG_STATE_HOME");
     }
 
     // Silent only takes the console away; the file gets the same entries either way.
@@ -148,9 +164,9 @@ private Q_SLOTS:
     void directoryThatCannotBeMade()
     {
         test::TempHome home;
-        // "Library" is a plain file, so the log directory cannot exist.
+        // ".local" is a plain file, so the log directory cannot exist.
         {
-            QFile blocker(home.path() + QStringLiteral("/Library"));
+            QFile blocker(home.path() + QStringLiteral("/.local"));
             QVERIFY(blocker.open(QIODevice::WriteOnly));
         }
         TempStream console(std::tmpfile());

@@ -129,6 +129,56 @@ private Q_SLOTS:
         QVERIFY(firstLine(logPath() + QStringLiteral(".10")).endsWith(QStringLiteral(" INFO _ - Rotated log.")));
     }
 
+    // The program's log: however much is written, and however rarely the clock allows a
+    // check, the file and its copies together stay within the bound, and the newest
+    // entries are there.
+    void boundedFilesNeverPassTheirLimit()
+    {
+        RotatingFileOptions options = smallOptions();
+        options.rotateAtSize = 1000;
+        options.keptCopies = 4;
+        options.bounded = true;
+        // Copies a longer rotation of an older version left behind.
+        for (int n = 5; n <= 10; ++n) {
+            QFile old(logPath() + u'.' + QString::number(n));
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            old.write(QByteArray(5000, 'o'));
+        }
+        RotatingFileOutput output(logPath(), options);
+        output.attach();
+        qint64 largest = 0;
+        for (int i = 0; i < 500; ++i) {
+            // Entries of varying length, one far past the limit (a whole state at FINEST).
+            const QString entry = i == 250 ? QString(10'000, u'\u00e9') : QStringLiteral("entry %1 ").arg(i) + QString(i % 90, u'x');
+            output.write(LogLevel::Info, entry);
+            qint64 total = 0;
+            for (const QFileInfo &file : QDir(m_dir.path()).entryInfoList(QDir::Files)) {
+                total += file.size();
+                largest = qMax(largest, file.size());
+            }
+            QVERIFY2(total <= 5 * 1000, qPrintable(QString::number(total)));
+        }
+        QVERIFY(largest <= 1000);
+        QVERIFY(readAll(logPath()).contains("entry 499 "));
+        QVERIFY(!QFile::exists(logPath() + QStringLiteral(".5")));
+        QVERIFY(!QFile::exists(logPath() + QStringLiteral(".10")));
+    }
+
+    void overlongEntryIsCutOnACharacterBoundary()
+    {
+        RotatingFileOptions options = smallOptions();
+        options.rotateAtSize = 1000;
+        options.bounded = true;
+        RotatingFileOutput output(logPath(), options);
+        output.attach();
+        output.write(LogLevel::Info, QString(3000, u'\u00e9')); // two bytes each
+        output.close();
+        const QByteArray written = readAll(logPath());
+        QVERIFY(written.size() <= 1000);
+        QVERIFY(written.endsWith("... (entry cut: too long for the log)\n"));
+        QVERIFY(QString::fromUtf8(written).toUtf8() == written); // no broken sequence
+    }
+
     // Between checks the size is not looked at, however large the file grows.
     void sizeIsCheckedEveryFiveMinutes()
     {

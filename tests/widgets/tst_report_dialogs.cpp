@@ -12,7 +12,10 @@
 #include "ui/snack_bar/snack_bar_queue.h"
 #include "window/prepare_window.h"
 
+#include "services/package_info_plus_service.h"
+
 #include <QAccessible>
+#include <QClipboard>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QtTest>
@@ -144,7 +147,8 @@ private Q_SLOTS:
         QCOMPARE(findItem(window, QStringLiteral("installationFailedText"))->property("text").toString(),
                  QStringLiteral("We were unable to process your license for <b>Sketchnote Pro</b><br><br>"
                                 "<b>Error:</b> Not enough licenses. Please contact your admin."));
-        QCOMPARE(dialogButtons(dialog), (QStringList{QStringLiteral("Close"), QStringLiteral("Cancel")}));
+        QCOMPARE(dialogButtons(dialog),
+                 (QStringList{QStringLiteral("Close"), QStringLiteral("Copy Details"), QStringLiteral("Cancel")}));
         // The dialog has the focus, on Cancel; Enter presses it and the dialog closes.
         QQuickItem *cancel = findItem(window, QStringLiteral("installationFailedCancel"));
         QTRY_VERIFY(cancel->hasActiveFocus());
@@ -159,7 +163,8 @@ private Q_SLOTS:
         QQuickItem *dialog = openReport(FilesetStatus::appStoreFatalError, QStringLiteral("Lumen Reader"));
         QVERIFY(dialog);
         QCOMPARE(dialogButtons(dialog),
-                 (QStringList{QStringLiteral("Close"), QStringLiteral("Cancel"), QStringLiteral("Try Again")}));
+                 (QStringList{QStringLiteral("Close"), QStringLiteral("Copy Details"), QStringLiteral("Cancel"),
+                              QStringLiteral("Try Again")}));
         QSignalSpy popped(Navigator::instance()->currentRoute(), &Route::popped);
         QMetaObject::invokeMethod(findItem(window, QStringLiteral("installationFailedTryAgain")), "clicked");
         QTRY_COMPARE(api->installCalls, 1);
@@ -236,8 +241,56 @@ private Q_SLOTS:
         QCOMPARE(findItem(window, QStringLiteral("vppLicenseNeededTitle"))->property("text").toString(), title);
         QCOMPARE(QmlScene::accessibleName(findItem(window, QStringLiteral("vppLicenseNeededText"))), text);
         QCOMPARE(dialogButtons(dialog).last(), cancel);
-        QCOMPARE(dialogButtons(dialog).size(), 2);
+        QCOMPARE(dialogButtons(dialog).size(), 3);
         QVERIFY(findItem(window, QStringLiteral("vppLicenseNeededText"))->width() <= 432);
+    }
+
+    // What the help desk gets: the failure as plain text, confirmed by a message.
+    void copyDetailsPutsThePlainTextOnTheClipboard_data()
+    {
+        QTest::addColumn<int>("outcome");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("statusLine");
+        QTest::newRow("installation failed") << int(FilesetStatus::appStoreNotEnoughLicenses)
+                                             << "installationFailedCopyDetails"
+                                             << "Status text: Not enough licenses. Please contact your admin.";
+        QTest::newRow("licence") << int(FilesetStatus::appStoreNoVppUser) << "vppLicenseNeededCopyDetails"
+                                 << "Status text: can be downloaded after you join the relevant organization.";
+    }
+    void copyDetailsPutsThePlainTextOnTheClipboard()
+    {
+        QFETCH(int, outcome);
+        QFETCH(QString, button);
+        QFETCH(QString, statusLine);
+        ControllerState state = FakeServerApi::stateWith(true, true);
+        KioskFileset record;
+        record.filesetId = 77;
+        record.filesetRevisionId = 1402;
+        record.errorMessage = QStringLiteral("VPP: no licence left\nfor this app");
+        state.fileset = {record};
+        api->setControllerState(state);
+        DesktopInformationModel information;
+        information.version = QStringLiteral("16.18.52");
+        api->desktopInformation.answerWith(information);
+
+        QVERIFY(openReport(FilesetStatus(outcome), QStringLiteral("Sketchnote <Pro>")));
+        QGuiApplication::clipboard()->clear();
+        QMetaObject::invokeMethod(findItem(window, button), "clicked");
+        QTRY_COMPARE(SnackBarQueue::instance()->text(), QStringLiteral("Details copied"));
+        const QStringList lines = QGuiApplication::clipboard()->text().split(u'\n');
+        QCOMPARE(lines.size(), 11); // ten lines, each ended by a line break
+        QCOMPARE(lines.at(0), QStringLiteral("Fileset: Sketchnote <Pro>"));
+        QCOMPARE(lines.at(1), QStringLiteral("Fileset ID: 77"));
+        QCOMPARE(lines.at(2), QStringLiteral("Revision ID: 1402"));
+        QCOMPARE(lines.at(3), u"Status: " + filesetStatusName(FilesetStatus(outcome)));
+        QCOMPARE(lines.at(4), statusLine);
+        // On one line: a break in the daemon's text would fake another field.
+        QCOMPARE(lines.at(5), QStringLiteral("Daemon error: VPP: no licence left for this app"));
+        QVERIFY(QDateTime::fromString(lines.at(6).mid(6), Qt::ISODate).isValid());
+        QVERIFY(lines.at(7).startsWith(u"Kiosk version: " + PackageInfoPlusService::builtVersion() + u" (build "));
+        QCOMPARE(lines.at(8), QStringLiteral("Daemon version: 16.18.52"));
+        QCOMPARE(lines.at(9), u"Device: " + QSysInfo::machineHostName());
+        QCOMPARE(openDialogs(window), 1); // the dialog stays
     }
 
     void markupInATitleIsShownAsText()

@@ -84,6 +84,8 @@ void DesktopHomeScreenState::initState()
     if (ServiceRegistry::hasCurrent()) {
         m_platformService = ServiceRegistry::current().find<KioskPlatformService>();
         localNotifications = ServiceRegistry::current().find<LocalNotificationsService>();
+        if (!m_deepLinks)
+            setDeepLinkQueue(ServiceRegistry::current().find<DeepLinkQueue>());
     }
     UserNotifications::Dependencies notifications;
     notifications.serverApi = serverApi();
@@ -127,6 +129,7 @@ void DesktopHomeScreenState::dispose()
         return;
     m_disposed = true;
     disconnect(m_updateSubscription);
+    disconnect(m_deepLinkSubscription);
     m_vppCheckTimer.stop();
     if (m_vppCancelToken)
         m_vppCancelToken->cancel();
@@ -207,6 +210,9 @@ QCoro::Task<void> DesktopHomeScreenState::getFilesets()
     if (!self || m_disposed)
         co_return;
     updateBanner();
+    openPendingDeepLink();
+    if (!self || m_disposed)
+        co_return;
     ServerApi *api = serverApi();
     if (!api || !m_tray)
         co_return;

@@ -8,6 +8,7 @@
 #include "screens/desktop_home/desktop_sidebar_scroll_utils.h"
 #include "screens/desktop_home/home_screen_utils.h"
 #include "screens/desktop_home/home_split_controller.h"
+#include "ui/deep_link_queue.h"
 #include "ui/navigation/route.h"
 #include "ui/navigation/route_observer.h"
 #include "utils/logging.h"
@@ -125,6 +126,15 @@ public:
     static QUrl informationPageUrl();
     void didPopNext() override;
 
+    // ---- Links ----------------------------------------------------------------------------
+    // Opens the link waiting in the shared DeepLinkQueue (see there) once a controller state
+    // is there; a link that came earlier waits for it. A fileset's details (its current
+    // revision), a category selected on the home screen, or the information screen; a
+    // target not in the catalog opens nothing (a WARNING, and a message for a fileset).
+    void openPendingDeepLink();
+    void openDeepLink(const DeepLink &link);
+    void setDeepLinkQueue(DeepLinkQueue *queue);
+
     // ---- Search and filters ---------------------------------------------------------------
     Q_INVOKABLE void setSearchTerm(const QString &term);
     Q_INVOKABLE void setTypeFilter(int type);
@@ -239,6 +249,8 @@ private:
     QPointer<DesktopSystemTray> m_tray;
     QPointer<DesktopWindowManager> m_windowManager;
     QPointer<Route> m_route;
+    QPointer<DeepLinkQueue> m_deepLinks;
+    QMetaObject::Connection m_deepLinkSubscription;
     std::optional<ConnectionStatus> m_bannerStatus;
     bool m_bodyHidden = false;
     bool m_initialized = false;

@@ -123,7 +123,7 @@ void HomeScreenUtils::applyCatalog(QList<FilesetModel> filesets, QList<FilesetCa
     nodes.reserve(categories.size());
     for (FilesetCategoryModel &category : categories)
         nodes.append(std::make_shared<FilesetCategoryModel>(std::move(category)));
-    m_categories = trimCategories(nodes, filesets);
+    m_categories = trimCategories(nodes, filesets, m_missingCategoryReports);
     m_filesets = std::move(filesets);
 
     if (m_searchAndFilter.areNotEmpty()) {

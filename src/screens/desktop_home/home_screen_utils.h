@@ -110,6 +110,8 @@ private:
     // The list the last catalog put in place came from, as the daemon API gave it.
     std::optional<QList<FilesetModel>> m_appliedList;
     std::optional<FilesetCategories> m_categories;
+    // The home screen lives for the whole run: a category missing on every state is told once.
+    MissingCategoryReports m_missingCategoryReports;
     CancelTokenPtr m_cancelToken;
     QPointer<ServerApi> m_serverApi;
     Subscriber m_rerenderer;

@@ -238,9 +238,11 @@ QCoro::Task<void> UserNotifications::onNotificationTapped(qint64 id)
     if (!self)
         co_return;
 
-    // 5. A device without catalog entries opens the window only for notifications.
+    // 5. A device without catalog entries opens the window only for notifications. Hidden,
+    // not closed: closing the last window would end the program, and a notification that
+    // comes later (or one still waiting for its click) would never be shown.
     if (m_catalogIsEmpty && m_catalogIsEmpty() && m_openIds.isEmpty() && m_windowManager)
-        m_windowManager->close();
+        m_windowManager->hide();
 }
 
 QCoro::Task<void> UserNotifications::acknowledge(qint64 id)

@@ -82,6 +82,12 @@ FocusScope {
             Layout.alignment: Qt.AlignRight
             spacing: 8
 
+            // For the help desk: the failure as plain text on the clipboard.
+            TextButton {
+                objectName: "installationFailedCopyDetails"
+                text: Translate.copyDetailsButton
+                onClicked: failure.copyDetails()
+            }
             OutlinedButton {
                 objectName: "installationFailedCancel"
                 text: Translate.cancelButton

@@ -96,13 +96,23 @@ FocusScope {
             }
         }
 
-        OutlinedButton {
-            objectName: "vppLicenseNeededCancel"
+        RowLayout {
             Layout.topMargin: 24
             Layout.alignment: Qt.AlignRight
-            text: Translate.cancelButton
-            focus: true
-            onClicked: modal.close(false)
+            spacing: 8
+
+            // For the help desk: the failure as plain text on the clipboard.
+            TextButton {
+                objectName: "vppLicenseNeededCopyDetails"
+                text: Translate.copyDetailsButton
+                onClicked: failure.copyDetails()
+            }
+            OutlinedButton {
+                objectName: "vppLicenseNeededCancel"
+                text: Translate.cancelButton
+                focus: true
+                onClicked: modal.close(false)
+            }
         }
     }
 }

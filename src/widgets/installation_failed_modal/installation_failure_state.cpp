@@ -1,7 +1,19 @@
 #include "widgets/installation_failed_modal/installation_failure_state.h"
 
+#include "api/desktop/tessd_state_records.h"
+#include "api/server_api.h"
 #include "l10n/translate.h"
+#include "services/package_info_plus_service.h"
+#include "services/service_registry.h"
 #include "ui/fileset_handle.h"
+#include "ui/snack_bar/snack_bar_queue.h"
+#include "utils/async/within_limit.h"
+#include "utils/logging.h"
+#include "widgets/installation_failed_modal/failure_details.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QSysInfo>
 
 namespace kiosk {
 
@@ -55,7 +67,69 @@ void InstallationFailureState::takeSnapshot()
     m_installability = model.installability;
     m_uninstallability = model.uninstallability;
     m_offersRetry = isRetryStatus(m_status, m_installability, m_uninstallability);
+    m_filesetId.reset();
+    m_daemonError.reset();
+    if (ServerApi *api = ServiceRegistry::hasCurrent() ? ServiceRegistry::current().find<ServerApi>() : nullptr) {
+        if (const std::optional<ControllerState> &state = api->controllerState()) {
+            for (const KioskFileset &record : state->fileset) {
+                if (record.filesetRevisionId == model.filesetRevisionId) {
+                    m_filesetId = record.filesetId;
+                    m_daemonError = record.errorMessage;
+                    break;
+                }
+            }
+        }
+    }
     translate();
+}
+
+void InstallationFailureState::copyDetails()
+{
+    [](QPointer<InstallationFailureState> self) -> QCoro::Task<void> {
+        try {
+            if (self)
+                co_await self->copyDetailsNow();
+        } catch (const std::exception &error) {
+            logger().w(QStringLiteral("The details could not be copied"), &error);
+        }
+    }(this);
+}
+
+QCoro::Task<void> InstallationFailureState::copyDetailsNow()
+{
+    if (m_copying)
+        co_return;
+    m_copying = true;
+    const QPointer<InstallationFailureState> self(this);
+    QString daemonVersion;
+    ServerApi *api = ServiceRegistry::hasCurrent() ? ServiceRegistry::current().find<ServerApi>() : nullptr;
+    if (api && api->socketConnected()) {
+        QString why;
+        const std::optional<DesktopInformationModel> information =
+            co_await withinLimit(api->getDesktopGeneralInformation(api->newCancelToken()), std::chrono::seconds(2), &why);
+        if (!self)
+            co_return;
+        if (information)
+            daemonVersion = information->version;
+    }
+    FailureDetails details;
+    details.title = m_title;
+    details.filesetId = m_filesetId;
+    details.filesetRevisionId = m_fileset ? m_fileset->filesetRevisionId() : -1;
+    details.status = filesetStatusName(m_status);
+    details.statusText = description();
+    details.daemonError = m_daemonError;
+    details.time = QDateTime::currentDateTime();
+    details.kioskVersion = PackageInfoPlusService::builtVersion() + QStringLiteral(" (build ")
+        + QString::fromLatin1(PackageInfoPlusService::buildNumber) + u')';
+    details.daemonVersion = daemonVersion;
+    details.deviceName = QSysInfo::machineHostName();
+    m_copied = failureDetailsText(details);
+    m_copying = false;
+    if (QClipboard *clipboard = qobject_cast<QGuiApplication *>(QCoreApplication::instance()) ? QGuiApplication::clipboard() : nullptr)
+        clipboard->setText(m_copied);
+    SnackBarQueue::instance()->showSuccess(Translate::instance()->detailsCopied());
+    Q_EMIT detailsCopied();
 }
 
 void InstallationFailureState::translate()

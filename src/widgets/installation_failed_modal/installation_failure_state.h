@@ -3,6 +3,7 @@
 #include "catalog/result_reporting/installation_failure_texts.h"
 #include "models/fileset_enums.h"
 
+#include <QCoro/QCoroTask>
 #include <QObject>
 #include <QPointer>
 #include <QQmlParserStatus>
@@ -61,12 +62,21 @@ public:
     QString vppLicenseText() const;
     QString vppLicensePlainText() const;
 
+    // "Copy Details": puts the failure's plain-text details (see failureDetailsText) on the
+    // clipboard and confirms with the message "Details copied". The daemon's version is
+    // asked for at most two seconds; the rest is as it was when the dialog was built.
+    Q_INVOKABLE void copyDetails();
+    QCoro::Task<void> copyDetailsNow();
+    // The text copied last ("" before).
+    const QString &copiedDetails() const { return m_copied; }
+
     void classBegin() override {}
     void componentComplete() override;
 
 Q_SIGNALS:
     void filesetChanged();
     void textsChanged();
+    void detailsCopied();
 
 private:
     void takeSnapshot();
@@ -82,6 +92,11 @@ private:
     std::optional<FilesetInstallability> m_uninstallability;
     bool m_offersRetry = false;
     std::optional<InstallationFailureTexts> m_texts;
+    // From the daemon's state when the dialog was built.
+    std::optional<qint64> m_filesetId;
+    std::optional<QString> m_daemonError;
+    QString m_copied;
+    bool m_copying = false;
 };
 
 } // namespace kiosk

@@ -260,6 +260,23 @@ private Q_SLOTS:
         QTRY_VERIFY(!badgeShown(1, "updateBadge"));
     }
 
+    // A failed request's reason stays readable on its card (after its message has gone),
+    // in the error colour, as plain text, until the status changes.
+    void card_keepsTheFailureReasonUntilTheStatusChanges()
+    {
+        FilesetModel failed = entry(1, QStringLiteral("Editor"), FilesetStatus::notInstalled);
+        failed.description = QStringLiteral("An editor.");
+        failed.statusModel->updateStatus(FilesetStatus::installationError, QStringLiteral("<b>Disk</b> full"));
+        QVERIFY(show(QSize(1000, 800), {failed}));
+        QQuickItem *description = inCard(1, "filesetDescription");
+        QCOMPARE(description->property("text").toString(), QStringLiteral("<b>Disk</b> full"));
+        QCOMPARE(description->property("textFormat").toInt(), int(Qt::PlainText));
+        QCOMPARE(description->property("color").value<QColor>(), Theme::instance()->colorScheme().error);
+        failed.statusModel->requestInstallation();
+        QTRY_COMPARE(description->property("text").toString(), QStringLiteral("An editor."));
+        QCOMPARE(description->property("color").value<QColor>(), Theme::instance()->colorScheme().onSurface);
+    }
+
     void tap_opensDetails_butNotOnADisabledAction()
     {
         QQuickItem *list = show(QSize(1000, 800),

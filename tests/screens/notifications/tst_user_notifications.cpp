@@ -9,6 +9,7 @@
 #include "support/task_observer.h"
 #include "ui/navigation/navigator.h"
 #include "window/desktop_window_manager.h"
+#include "support/event_counter.h"
 
 #include <QWindow>
 #include <QtTest>
@@ -343,7 +344,7 @@ private Q_SLOTS:
         QVERIFY(window->isVisible());
     }
 
-    void emptyCatalogClosesTheWindowAfterTheLastDialog()
+    void emptyCatalogHidesTheWindowAfterTheLastDialog()
     {
         catalogEmpty = true;
         fetch({live(1), live(2)});
@@ -360,9 +361,14 @@ private Q_SLOTS:
             if (!visible)
                 acksWhenClosed = int(api->acks.size());
         });
+        // Hidden, not closed: the program goes on, so a later notification still reaches the
+        // user (closing the last window would end it).
+        int closeEvents = 0;
+        test::EventCounter counter(window.get(), QEvent::Close, &closeEvents);
         navigator->dismiss(dialogs(*navigator).first());
         QTRY_VERIFY(second->finished);
         QVERIFY(!window->isVisible());
+        QCOMPARE(closeEvents, 0);
         QCOMPARE(api->acks.size(), 2);
         QCOMPARE(acksWhenClosed, 2);
     }

@@ -35,7 +35,8 @@ Item {
     activeFocusOnTab: true
     Accessible.role: Accessible.ListItem
     Accessible.name: itemState.title
-    Accessible.description: itemState.hasDescription ? itemState.plainDescription : Translate.noDescription
+    Accessible.description: itemState.failureReason.length > 0 ? itemState.failureReason
+        : itemState.hasDescription ? itemState.plainDescription : Translate.noDescription
     Accessible.focusable: true
     Accessible.onPressAction: card.tapped()
 
@@ -199,9 +200,13 @@ Item {
             anchors.topMargin: 8
             width: parent.width
             height: Math.max(52, implicitHeight)
-            text: itemState.hasDescription ? itemState.plainDescription : Translate.noDescription
+            // A failed request's reason stays here until the status changes.
+            readonly property bool failed: itemState.failureReason.length > 0
+            text: failed ? itemState.failureReason
+                : itemState.hasDescription ? itemState.plainDescription : Translate.noDescription
             font: Theme.bodyMedium
-            color: itemState.hasDescription ? Theme.colorScheme.onSurface : Theme.colorScheme.secondary
+            color: failed ? Theme.colorScheme.error
+                : itemState.hasDescription ? Theme.colorScheme.onSurface : Theme.colorScheme.secondary
             wrapMode: Text.Wrap
             maximumLineCount: 2
             elide: Text.ElideRight

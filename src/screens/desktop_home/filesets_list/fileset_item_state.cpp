@@ -1,5 +1,6 @@
 #include "screens/desktop_home/filesets_list/fileset_item_state.h"
 
+#include "catalog/fileset_details_sections.h"
 #include "catalog/html_plain_text.h"
 #include "catalog/result_reporting/installation_error_message.h"
 #include "l10n/translate.h"
@@ -9,7 +10,12 @@ namespace kiosk {
 
 FilesetItemState::FilesetItemState(QObject *parent) : QObject(parent)
 {
-    connect(Translate::instance(), &Translate::languageChanged, this, &FilesetItemState::badgesChanged);
+    connect(Translate::instance(), &Translate::languageChanged, this, [this] {
+        const FilesetModel *model = m_fileset.get();
+        m_failureReason =
+            model ? filesetFailureReason(*model, model->status(), *Translate::instance()).value_or(QString()) : QString();
+        Q_EMIT badgesChanged();
+    });
 }
 
 void FilesetItemState::setFilesetVariant(const QVariant &fileset)
@@ -38,9 +44,12 @@ void FilesetItemState::updateBadges()
 {
     const FilesetModel *model = m_fileset.get();
     const FilesetBadges badges = model ? filesetBadges(*model, model->status()) : FilesetBadges();
-    if (badges == m_badges && model)
+    const QString reason =
+        model ? filesetFailureReason(*model, model->status(), *Translate::instance()).value_or(QString()) : QString();
+    if (badges == m_badges && reason == m_failureReason && model)
         return;
     m_badges = badges;
+    m_failureReason = reason;
     Q_EMIT badgesChanged();
 }
 

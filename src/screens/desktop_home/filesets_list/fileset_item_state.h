@@ -44,6 +44,9 @@ class FilesetItemState : public QObject {
     // True for the warning (drawn in the error colour), false for the information badge.
     Q_PROPERTY(bool problemIsError READ problemIsError NOTIFY badgesChanged)
     Q_PROPERTY(QString problemTooltip READ problemTooltip NOTIFY badgesChanged)
+    // Why the last request failed, while the status says so ("" otherwise): the card shows it
+    // in place of its description until the status changes.
+    Q_PROPERTY(QString failureReason READ failureReason NOTIFY badgesChanged)
     // The frame in the primary colour (an update not installed yet).
     Q_PROPERTY(bool primaryBorder READ primaryBorder NOTIFY badgesChanged)
 
@@ -71,6 +74,7 @@ public:
     QString problemLabel() const { return problemBadgeLabel(m_badges.problem); }
     bool problemIsError() const { return m_badges.problem == FilesetBadges::Problem::error; }
     QString problemTooltip() const;
+    QString failureReason() const { return m_failureReason; }
     bool primaryBorder() const { return m_badges.update; }
 
 Q_SIGNALS:
@@ -84,6 +88,7 @@ private:
     QVariant m_filesetVariant;
     QString m_plainDescription;
     FilesetBadges m_badges;
+    QString m_failureReason;
     QMetaObject::Connection m_trackerConnection;
 };
 
