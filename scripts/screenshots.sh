@@ -7,7 +7,9 @@
 # Builds the kiosk and the simulator first (scripts/configure.sh), then for each size and
 # language starts the simulator and the kiosk (scripts/run-with-sim.sh) under Xvfb, makes
 # the window fill the screen and runs the scenes in order, each writing
-# OUT_DIR/<scene>_<language>_<size>.png. The simulator is put back after each scene.
+# OUT_DIR/<scene>_<language>_<size>.png. The simulator is put back after each scene. The
+# scenes of BRANDED_SCENES run afterwards in a kiosk of their own, started with a branding
+# file (KIOSK_CUSTOM_DIR) that names featured filesets.
 #
 # Environment:
 #   BUILD_DIR           the build directory (default: build)
@@ -33,9 +35,15 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-SCENES=(home search filters categories no-results install uninstall licences more-options lock
-  missing link-down unenrol drop information information-link-down information-unenrol
-  information-http-500 information-http-423 information-lock notification vpp details wayland)
+SCENES=(home search filters categories no-results search-category install install-all uninstall
+  licences more-options lock missing link-down unenrol drop information information-link-down
+  information-unenrol information-http-500 information-http-423 information-lock notification vpp
+  details featured wayland)
+
+# Scenes that need the branding file to hold featured filesets: run in a kiosk of their own,
+# started with KIOSK_CUSTOM_DIR pointing at such a file (the others see no branding file).
+BRANDED_SCENES=" featured "
+FEATURED_SETTINGS='{"featured_fileset_ids": [401, 112, 303, 201]}'
 
 # ---- Scenes ---------------------------------------------------------------------------------
 
@@ -75,6 +83,35 @@ scene_categories() {
   settle 1
 }
 
+# Development selected in the sidebar (its fourth row, 40 high from 81), for the scenes
+# below; the desktop's notifications are closed first, as they would cover the list.
+select_development() {
+  dunstctl close-all
+  click 110 221
+  settle 1.5
+}
+back_to_all_categories() {
+  key ctrl+f Escape
+  click 110 101
+  settle 1.5
+}
+
+scene_search-category() {
+  # A search in a category says where it looked; titles first, then publishers and
+  # descriptions. Then a title of another category: the no-results view offers all.
+  select_development
+  key ctrl+f
+  type_text "run"
+  settle 1.5
+  shot
+  key ctrl+a
+  type_text "paint"
+  dunstctl close-all
+  settle 1.5
+  shot none-here
+  back_to_all_categories
+}
+
 scene_no-results() {
   key ctrl+f
   type_text "zzzz"
@@ -108,6 +145,28 @@ scene_install() {
   sim_ctl set-status 1112 NOT_INSTALLED
   key ctrl+f Escape
   settle 2
+}
+
+scene_install-all() {
+  # Install All above the list of a category, its confirmation, then every card requested.
+  select_development
+  shot
+  local width=${CURRENT_SIZE%x*}
+  click $((width - 110)) 86
+  settle 1
+  shot confirm
+  key Tab Return
+  settle 1.5
+  shot requested
+  for id in 1106 1108 1109 1110 1112; do sim_ctl set-status "$id" NOT_INSTALLED; done
+  back_to_all_categories
+}
+
+scene_featured() {
+  # The branding's featured filesets head the list of all categories.
+  dunstctl close-all
+  settle 0.5
+  shot
 }
 
 scene_uninstall() {
@@ -448,6 +507,7 @@ run_inside() {
   settle 5
 
   for CURRENT_SCENE in "${SCENE_LIST[@]}"; do
+    [ -z "$CURRENT_SCENE" ] && continue
     "scene_$CURRENT_SCENE"
   done
   stop
@@ -484,10 +544,25 @@ fi
 mkdir -p "$OUT_DIR"
 OUT_DIR=$(cd "$OUT_DIR" && pwd)
 
+plain_scenes=""
+branded_scenes=""
+for scene in $scenes; do
+  if [[ "$BRANDED_SCENES" == *" $scene "* ]]; then branded_scenes+="$scene "; else plain_scenes+="$scene "; fi
+done
+custom_dir=$OUT_DIR/.custom
+mkdir -p "$custom_dir"
+printf '%s\n' "$FEATURED_SETTINGS" >"$custom_dir/settings.json"
+
 for size in "${SIZES[@]}"; do
   for lang in "${LANGS[@]}"; do
     echo "$size, $lang:"
-    xvfb-run -a -s "-screen 0 ${size}x24" dbus-run-session -- \
-      bash "$0" --inside "$OUT_DIR" "$size" "$lang" "$BUILD_DIR" "$scenes"
+    if [ -n "$plain_scenes" ]; then
+      xvfb-run -a -s "-screen 0 ${size}x24" dbus-run-session -- \
+        bash "$0" --inside "$OUT_DIR" "$size" "$lang" "$BUILD_DIR" "$plain_scenes"
+    fi
+    if [ -n "$branded_scenes" ]; then
+      KIOSK_CUSTOM_DIR=$custom_dir xvfb-run -a -s "-screen 0 ${size}x24" dbus-run-session -- \
+        bash "$0" --inside "$OUT_DIR" "$size" "$lang" "$BUILD_DIR" "$branded_scenes"
+    fi
   done
 done

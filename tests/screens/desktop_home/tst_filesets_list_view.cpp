@@ -335,9 +335,9 @@ private Q_SLOTS:
         QTRY_VERIFY(badgeShown(1, "installProgress"));
         QQuickItem *bar = inCard(1, "installProgress");
         QCOMPARE(bar->property("value").toDouble(), 0.3);
-        QCOMPARE(QmlScene::accessibleName(bar), QStringLiteral("Downloading 30 %"));
+        QCOMPARE(QmlScene::accessibleName(bar), QStringLiteral("Downloading 30\u00a0%"));
         pending.statusModel->setProgress(0.75);
-        QTRY_COMPARE(QmlScene::accessibleName(inCard(1, "installProgress")), QStringLiteral("Downloading 75 %"));
+        QTRY_COMPARE(QmlScene::accessibleName(inCard(1, "installProgress")), QStringLiteral("Downloading 75\u00a0%"));
         pending.statusModel->setProgress(std::nullopt);
         QTRY_VERIFY(!badgeShown(1, "installProgress"));
     }

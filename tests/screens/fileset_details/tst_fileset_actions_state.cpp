@@ -499,7 +499,7 @@ private Q_SLOTS:
         QVERIFY(!changed.isEmpty());
         QVERIFY(state->showProgress());
         QCOMPARE(state->progress(), 0.3);
-        QCOMPARE(state->progressText(), QStringLiteral("Downloading 30 %"));
+        QCOMPARE(state->progressText(), QStringLiteral("Downloading 30\u00a0%"));
         QCOMPARE(state->label(), QStringLiteral("Requested"));
         fileset.model().statusModel->setProgress(std::nullopt);
         QVERIFY(!state->showProgress());
@@ -521,10 +521,10 @@ private Q_SLOTS:
         const int pending = int(FilesetStatus::pendingInstallation);
         const int downloading = int(FilesetActivity::downloading), installing = int(FilesetActivity::installing),
                   waiting = int(FilesetActivity::waiting), none = int(FilesetActivity::none);
-        QTest::newRow("en, rounded down") << "en" << pending << 0.309 << downloading << "Downloading 30 %";
-        QTest::newRow("en, not yet all") << "en" << pending << 0.999 << downloading << "Downloading 99 %";
-        QTest::newRow("de") << "de" << pending << 0.3 << downloading << "Wird heruntergeladen 30 %";
-        QTest::newRow("fr") << "fr" << pending << 0.3 << downloading << QStringLiteral("Téléchargement 30 %");
+        QTest::newRow("en, rounded down") << "en" << pending << 0.309 << downloading << QStringLiteral("Downloading 30\u00a0%");
+        QTest::newRow("en, not yet all") << "en" << pending << 0.999 << downloading << QStringLiteral("Downloading 99\u00a0%");
+        QTest::newRow("de") << "de" << pending << 0.3 << downloading << QStringLiteral("Wird heruntergeladen 30\u00a0%");
+        QTest::newRow("fr") << "fr" << pending << 0.3 << downloading << QStringLiteral("Téléchargement 30\u00a0%");
         QTest::newRow("en, installing") << "en" << pending << -1.0 << installing << QStringLiteral("Installing…");
         QTest::newRow("de, installing") << "de" << pending << -1.0 << installing << QStringLiteral("Wird installiert…");
         QTest::newRow("fr, installing") << "fr" << pending << -1.0 << installing << QStringLiteral("Installation…");

@@ -145,6 +145,8 @@ FocusScope {
         // No rows beyond the view while the first screenful is made; once it is drawn, a row
         // or two more on either side, so scrolling and Tab find the next row ready.
         property bool warmedUp: false
+        property bool headerPinned: false
+        onMovementStarted: headerPinned = false
         cacheBuffer: warmedUp ? 400 : 0
         // No current row: a ListView never lets its current item go, which would keep the
         // first row alive however far the list is scrolled. The cards handle the keys.
@@ -165,6 +167,14 @@ FocusScope {
             visible: shown
             height: shown ? implicitHeight + view.spacing : 0
             spacing: 16
+            // The view keeps its first row in place when the header above it grows (its
+            // cards are made after it appears), which would hide the featured cards: until
+            // the user scrolls, the top stays in view.
+            onShownChanged: view.headerPinned = shown
+            onHeightChanged: {
+                if (view.headerPinned)
+                    Qt.callLater(view.positionViewAtBeginning)
+            }
 
             SectionHeading {
                 objectName: "featuredHeading"

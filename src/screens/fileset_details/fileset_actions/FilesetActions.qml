@@ -160,6 +160,9 @@ Item {
                     text: actions.progressText
                     textFormat: Text.PlainText
                     horizontalAlignment: Text.AlignHCenter
+                    // Two lines rather than an elided figure ("Wird heruntergeladen 50 %").
+                    wrapMode: Text.WordWrap
+                    maximumLineCount: 2
                     elide: Text.ElideRight
                     font: Theme.bodySmall
                     color: Theme.colorScheme.onSurface

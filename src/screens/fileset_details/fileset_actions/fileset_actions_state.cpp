@@ -219,7 +219,8 @@ QString FilesetActionsState::progressText() const
     if (showProgress()) {
         // Rounded down: "100 %" only once the download is complete.
         const auto percent = qint64(std::floor(progress() * 100 + 1e-9));
-        return texts.downloadingProgress(texts.formatCount(percent));
+        // The figure and its sign stay on one line when the text wraps.
+        return texts.downloadingProgress(texts.formatCount(percent)).replace(QStringLiteral(" %"), QStringLiteral("\u00a0%"));
     }
     switch (model->statusModel->activity()) {
     case FilesetActivity::installing: return texts.installingProgress();
