@@ -42,6 +42,11 @@ QString tooLarge(qint64 maxBytes)
 BoundedFileRead readBoundedRegularFile(const QString &path, qint64 maxBytes)
 {
     const QByteArray name = QFile::encodeName(path);
+    // A device is not even opened (opening one may do something); the type is checked again
+    // on the opened file, which is what is read.
+    struct stat before {};
+    if (::stat(name.constData(), &before) == 0 && !S_ISREG(before.st_mode))
+        return refusal(QStringLiteral("not a regular file"));
     const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
         const int error = errno;

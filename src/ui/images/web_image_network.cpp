@@ -6,6 +6,7 @@
 
 #include <QMutexLocker>
 #include <QNetworkReply>
+#include <QPointer>
 #include <QNetworkRequest>
 
 namespace kiosk {
@@ -17,9 +18,10 @@ namespace {
 // error (the image fails to load, the placeholder stays).
 class CheckedImageReply : public QNetworkReply {
 public:
+    // The network's reply stays the manager's child: the manager deletes all its replies
+    // (children and theirs) when it goes, so one owned by this reply would be deleted twice.
     CheckedImageReply(QNetworkReply *inner, QObject *parent) : QNetworkReply(parent), m_inner(inner)
     {
-        inner->setParent(this);
         setRequest(inner->request());
         setOperation(inner->operation());
         setUrl(inner->url());
@@ -30,6 +32,14 @@ public:
             Q_EMIT metaDataChanged();
         });
         connect(inner, &QNetworkReply::finished, this, &CheckedImageReply::innerFinished);
+    }
+
+    ~CheckedImageReply() override
+    {
+        // Later, not now: when the manager is being destroyed it deletes the network's reply
+        // itself (a deferred deletion is then dropped with it).
+        if (m_inner)
+            m_inner->deleteLater();
     }
 
     void abort() override
@@ -82,7 +92,7 @@ private:
         Q_EMIT finished();
     }
 
-    QNetworkReply *m_inner;
+    QPointer<QNetworkReply> m_inner;
     QByteArray m_body;
     qint64 m_read = 0;
 };

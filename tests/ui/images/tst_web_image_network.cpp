@@ -146,6 +146,23 @@ private Q_SLOTS:
         QCOMPARE(loadStatus(server), status);
     }
 
+    // An engine that goes while a web image is still loading takes its manager and the
+    // reply with it, once.
+    void engineGoesWhileAnImageLoads()
+    {
+        EndlessHttpServer server("image/png", true);
+        QVERIFY(server.listen());
+        {
+            QmlScene scene;
+            QQuickItem *image = scene.load(QStringLiteral("Image { asynchronous: true }"));
+            QVERIFY2(image, qPrintable(scene.errors()));
+            image->setProperty("source", QUrl(QString::fromLatin1(server.url("/icon.png"))));
+            QTest::qWait(300); // the headers have come, the body never will
+            QCOMPARE(image->property("status").toInt(), 2); // Image.Loading
+        }
+        QTRY_COMPARE(server.closedByClient(), 1);
+    }
+
     // An icon whose server streams without end fails to load once the bound has come (it
     // used to be buffered until the memory ran out).
     void endlessImageFailsAtItsBound()
