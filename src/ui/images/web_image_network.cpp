@@ -119,14 +119,6 @@ WebImageNetworkAccessManager::WebImageNetworkAccessManager(std::shared_ptr<WebIm
 {
 }
 
-// QNetworkAccessManager's destructor deletes every reply among its descendants, the network
-// replies inside the checked ones too, which their wrapper then deletes a second time. The
-// wrappers go first, each with the reply it holds.
-WebImageNetworkAccessManager::~WebImageNetworkAccessManager()
-{
-    qDeleteAll(findChildren<QNetworkReply *>(Qt::FindDirectChildrenOnly));
-}
-
 QNetworkReply *WebImageNetworkAccessManager::createRequest(Operation op, const QNetworkRequest &request,
                                                            QIODevice *outgoingData)
 {

@@ -45,7 +45,6 @@ public:
     static constexpr std::chrono::milliseconds maxImageDuration{60'000};
 
     WebImageNetworkAccessManager(std::shared_ptr<WebImageTrust> trust, QObject *parent);
-    ~WebImageNetworkAccessManager() override;
 
 protected:
     QNetworkReply *createRequest(Operation op, const QNetworkRequest &request, QIODevice *outgoingData) override;
