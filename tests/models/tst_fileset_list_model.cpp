@@ -7,6 +7,8 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <algorithm>
+
 using namespace kiosk;
 using test::makeCategory;
 using test::makeFileset;
@@ -99,7 +101,9 @@ struct MirrorView {
     }
     void check()
     {
-        if (keys != keysOf(*model))
+        // std::equal, not QList's ==: Qt 6.4 hands memcmp a null pointer for an emptied list.
+        const Keys now = keysOf(*model);
+        if (!std::equal(keys.cbegin(), keys.cend(), now.cbegin(), now.cend()))
             ++mismatches;
     }
 
