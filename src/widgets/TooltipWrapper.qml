@@ -79,7 +79,7 @@ Item {
 
             contentItem: Text {
                 text: tip.text
-                color: "white"
+                color: Theme.tooltipText
                 font.family: Theme.fontFamily
                 font.pixelSize: Theme.bodySmallSize
                 font.weight: Font.Normal

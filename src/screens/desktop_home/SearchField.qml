@@ -57,6 +57,10 @@ TextField {
         color: Theme.colorScheme.surface
         border.width: field.activeFocus ? 2 : 1
         border.color: field.activeFocus ? Theme.colorScheme.primary : Theme.colorScheme.tertiary
+        FocusRing {
+            shown: field.activeFocus
+            controlRadius: 8
+        }
     }
 
     KioskIcon {
@@ -96,8 +100,10 @@ TextField {
         background: Rectangle {
             radius: width / 2
             color: Qt.rgba(0, 0, 0, clearButton.down ? 0.12 : (clearButton.hovered ? 0.08 : 0))
-            border.width: clearButton.visualFocus ? 2 : 0
-            border.color: Theme.colorScheme.primary
+            FocusRing {
+                shown: clearButton.visualFocus
+                controlRadius: width / 2
+            }
         }
     }
 }

@@ -63,7 +63,7 @@ ColumnLayout {
         font.family: Theme.fontFamily
         font.pixelSize: Theme.bodyMediumSize
         font.italic: true
-        color: Theme.colorScheme.secondary
+        color: Theme.secondaryText
         wrapMode: Text.Wrap
         maximumLineCount: 2
         elide: Text.ElideRight
@@ -120,7 +120,7 @@ ColumnLayout {
         contentItem: Text {
             text: parent.text
             font: parent.font
-            color: Theme.colorScheme.secondary
+            color: Theme.secondaryText
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
         }

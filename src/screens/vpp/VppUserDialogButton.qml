@@ -31,9 +31,11 @@ AbstractButton {
     }
 
     background: BorderedBox {
-        borderWidth: button.visualFocus ? 2 : 1
-        borderColor: button.visualFocus ? Theme.primaryText : undefined
         backgroundColor: button.hovered ? Qt.rgba(0, 0, 0, 0.04) : "transparent"
+        FocusRing {
+            shown: button.visualFocus
+            controlRadius: 8
+        }
     }
 
     contentItem: Item {

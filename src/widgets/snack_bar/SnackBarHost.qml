@@ -42,7 +42,8 @@ Item {
                 Layout.fillWidth: true
                 leftPadding: 8
                 text: SnackBarQueue.text
-                color: "white"
+                // White on the error red; a dark tone on the pale success green.
+                color: SnackBarQueue.isError ? Theme.onErrorText : Theme.onSuccessText
                 font: Theme.bodyMedium
                 wrapMode: Text.Wrap
             }
@@ -51,18 +52,25 @@ Item {
                 id: closeButton
                 objectName: "snackBarClose"
                 icon.source: "qrc:/assets/icons/close.svg"
-                icon.color: "white"
+                icon.color: message.color
                 icon.width: 20
                 icon.height: 20
                 activeFocusOnTab: true
                 Accessible.name: qsTranslate("QPlatformTheme", "Close")
                 onClicked: SnackBarQueue.closeCurrent()
-                background: Rectangle {
+                background: Item {
                     implicitWidth: 36
                     implicitHeight: 36
-                    radius: 18
-                    color: "white"
-                    opacity: closeButton.down ? 0.24 : (closeButton.hovered || closeButton.visualFocus ? 0.12 : 0)
+                    Rectangle {
+                        anchors.fill: parent
+                        radius: 18
+                        color: message.color
+                        opacity: closeButton.down ? 0.24 : (closeButton.hovered || closeButton.visualFocus ? 0.12 : 0)
+                    }
+                    FocusRing {
+                        shown: closeButton.visualFocus
+                        controlRadius: 18
+                    }
                 }
             }
         }

@@ -211,11 +211,12 @@ private Q_SLOTS:
         QCOMPARE(description->property("lineCount").toInt(), 1);
         QCOMPARE(QmlScene::accessibleName(card(1)), QStringLiteral("Editor"));
 
-        // Without a category only the title; without a description "No Description" in grey.
+        // Without a category only the title; without a description "No Description" in grey
+        // (its tone that reads on the card).
         QVERIFY(!inCard(2, "filesetCategory")->isVisible());
         QQuickItem *none = inCard(2, "filesetDescription");
         QCOMPARE(none->property("text").toString(), QStringLiteral("No Description"));
-        QCOMPARE(none->property("color").value<QColor>(), Theme::instance()->colorScheme().secondary);
+        QCOMPARE(none->property("color").value<QColor>(), Theme::instance()->secondaryText());
         QCOMPARE(description->property("color").value<QColor>(), Theme::instance()->colorScheme().onSurface);
     }
 

@@ -58,11 +58,14 @@ Item {
         anchors.fill: parent
         radius: 8
         color: card.isHovered ? Theme.customColors.disabledBackground : "transparent"
-        border.width: card.activeFocus ? 2 : 1
-        border.color: card.activeFocus ? Theme.colorScheme.onSurface
-                      : itemState.primaryBorder ? Qt.rgba(Theme.colorScheme.primary.r, Theme.colorScheme.primary.g,
+        border.width: 1
+        border.color: itemState.primaryBorder ? Qt.rgba(Theme.colorScheme.primary.r, Theme.colorScheme.primary.g,
                                                      Theme.colorScheme.primary.b, 0.2)
                       : Theme.colorScheme.tertiary
+        FocusRing {
+            shown: card.activeFocus
+            controlRadius: 8
+        }
     }
 
     HoverHandler {
@@ -119,7 +122,7 @@ Item {
                     visible: itemState.categoryName.length > 0
                     text: itemState.categoryName
                     font: Theme.bodySmall
-                    color: Theme.colorScheme.secondary
+                    color: Theme.secondaryText
                     elide: Text.ElideRight
                     maximumLineCount: 1
                     Accessible.ignored: true
@@ -199,7 +202,7 @@ Item {
             height: Math.max(52, implicitHeight)
             text: itemState.hasDescription ? itemState.plainDescription : Translate.noDescription
             font: Theme.bodyMedium
-            color: itemState.hasDescription ? Theme.colorScheme.onSurface : Theme.colorScheme.secondary
+            color: itemState.hasDescription ? Theme.colorScheme.onSurface : Theme.secondaryText
             wrapMode: Text.Wrap
             maximumLineCount: 2
             elide: Text.ElideRight

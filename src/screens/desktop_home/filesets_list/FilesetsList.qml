@@ -112,6 +112,8 @@ FocusScope {
     }
 
     BusyIndicator {
+        // Progress is drawn in the brand colour (the style would draw it grey).
+        palette.dark: Theme.progressIndicator
         objectName: "filesetsListLoading"
         anchors.centerIn: parent
         running: list.isLoading

@@ -110,8 +110,10 @@ FocusScope {
                 background: Rectangle {
                     radius: 4
                     color: "transparent"
-                    border.width: phoneLink.visualFocus ? 2 : 0
-                    border.color: Theme.primaryText
+                    FocusRing {
+                        shown: phoneLink.visualFocus
+                        controlRadius: 4
+                    }
                 }
             }
         }

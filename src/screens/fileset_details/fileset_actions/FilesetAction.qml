@@ -121,10 +121,13 @@ Item {
             color: !button.enabled ? Theme.customColors.disabledBackground
                    : action.backgroundColor !== undefined ? action.backgroundColor
                    : Theme.raisedButtonBackground
-            border.width: !button.enabled ? 1 : (button.visualFocus ? 2 : (action.borderColor !== undefined ? 1 : 0))
+            border.width: !button.enabled ? 1 : (action.borderColor !== undefined ? 1 : 0)
             border.color: !button.enabled ? Theme.colorScheme.secondary
-                          : button.visualFocus ? Theme.colorScheme.onSurface
                           : action.borderColor !== undefined ? action.borderColor : "transparent"
+            FocusRing {
+                shown: button.visualFocus
+                controlRadius: parent.radius
+            }
             Rectangle {
                 anchors.fill: parent
                 radius: parent.radius

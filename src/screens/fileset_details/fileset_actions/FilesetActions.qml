@@ -76,6 +76,8 @@ Item {
                         anchors.centerIn: parent
                         spacing: 8
                         BusyIndicator {
+                            // Progress is drawn in the brand colour (the style would draw it grey).
+                            palette.dark: Theme.progressIndicator
                             width: 16
                             height: 16
                             padding: 0
