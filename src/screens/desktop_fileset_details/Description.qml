@@ -93,6 +93,8 @@ ColumnLayout {
                 shown: linkProxy.activeFocus
                 controlRadius: 4
             }
+            // Drawn only while it has the focus (the link is drawn in the text above).
+            Accessible.ignored: !linkProxy.activeFocus
             Accessible.role: Accessible.Link
             Accessible.name: modelData.text !== "" ? modelData.text : modelData.href
             Accessible.onPressAction: description.linkActivated(modelData.href)

@@ -153,7 +153,7 @@ FocusScope {
                 anchors.centerIn: parent
                 running: detailsState.isLoading
                 visible: running
-                Accessible.name: "loading"
+                Accessible.name: Translate.loadingText
             }
 
             FailedToLoadData {

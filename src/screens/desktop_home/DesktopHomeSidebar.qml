@@ -62,12 +62,12 @@ Item {
             contentItem: RowLayout {
                 spacing: 8
                 KioskIcon {
-                    objectName: "informationIcon"
+                    // Decorative: the row's text names it.
+                    objectName: "information-button"
                     size: 24
                     source: "qrc:/assets/icons/information.svg"
                     color: Theme.colorScheme.primary
-                    Accessible.role: Accessible.Graphic
-                    Accessible.name: "information-button"
+                    Accessible.ignored: true
                 }
                 Text {
                     Layout.fillWidth: true

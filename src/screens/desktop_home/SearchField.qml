@@ -64,20 +64,20 @@ TextField {
     }
 
     KioskIcon {
-        objectName: "searchIcon"
+        // Decorative: the field itself is named "Search".
+        objectName: "search-icon"
         anchors.left: parent.left
         anchors.leftMargin: 8
         anchors.verticalCenter: parent.verticalCenter
         size: 24
         source: "qrc:/assets/icons/search.svg"
         color: Theme.customColors.textDark
-        Accessible.role: Accessible.Graphic
-        Accessible.name: "search-icon"
+        Accessible.ignored: true
     }
 
     AbstractButton {
         id: clearButton
-        objectName: "clearSearchButton"
+        objectName: "clear-search-term"
         anchors.right: parent.right
         anchors.rightMargin: 6
         anchors.verticalCenter: parent.verticalCenter
@@ -87,7 +87,7 @@ TextField {
         focusPolicy: Qt.TabFocus
         hoverEnabled: true
         Accessible.role: Accessible.Button
-        Accessible.name: "clear-search-term"
+        Accessible.name: Translate.clearSearch
         onClicked: field.clearInput()
 
         HoverHandler { cursorShape: Qt.PointingHandCursor }

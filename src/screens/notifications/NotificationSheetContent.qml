@@ -30,11 +30,11 @@ ColumnLayout {
         }
         Item { Layout.fillWidth: true }
         IconButton {
-            objectName: "notificationSheetClose"
+            objectName: "notification-modal-cross-icon"
             size: 40
             iconSize: 32
             iconSource: "qrc:/assets/icons/close.svg"
-            accessibleName: "notification-modal-cross-icon"
+            accessibleName: Translate.closeNotification
             onClicked: content.actionTriggered("close")
         }
     }

@@ -187,6 +187,8 @@ Item {
                 compact: false
                 showSplitActions: true
                 statusStore: card.statusStore
+                subject: itemState.title
+                disabledReason: itemState.problemTooltip
                 onDeviceLocked: card.deviceLocked()
                 // The pressed button went disabled: the focus stays on this card.
                 onFocusDropped: card.forceActiveFocus(Qt.OtherFocusReason)

@@ -37,12 +37,12 @@ FocusScope {
             Layout.fillWidth: true
             spacing: 12
             KioskIcon {
-                objectName: "lockedModalIcon"
+                // Decorative: the title beside it says it.
+                objectName: "locked-modal-icon"
                 source: noticeState.iconSource
                 color: Theme.primaryText
                 size: 32
-                Accessible.role: Accessible.Graphic
-                Accessible.name: "locked-modal-icon"
+                Accessible.ignored: true
             }
             Text {
                 objectName: "lockedModalTitle"

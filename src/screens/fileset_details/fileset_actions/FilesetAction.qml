@@ -30,6 +30,12 @@ Item {
     property bool isSecondary: false
     property bool pressable: true
     property var splitActions: []
+    // What the button acts on (the fileset's title), told after its label by a screen
+    // reader, as every card's button says "Install"; and why it cannot be pressed.
+    property string subject
+    property string disabledReason
+    readonly property string accessibleDescription: [subject, pressable ? "" : disabledReason]
+                                                    .filter(function(part) { return part.length > 0 }).join(". ")
     readonly property bool isSplit: splitActions && splitActions.length > 0
 
     signal activated()
@@ -59,6 +65,8 @@ Item {
             iconSource: action.iconSource
             isSecondary: action.isSecondary
             pressable: action.pressable
+            accessibleDescription: action.accessibleDescription
+            menuDescription: action.subject
             onActivated: action.activated()
             onActionChosen: (index) => action.splitActionChosen(index)
             onFocusDropped: action.focusDropped()
@@ -78,6 +86,7 @@ Item {
         bottomPadding: 0
         Accessible.role: Accessible.Button
         Accessible.name: action.label
+        Accessible.description: action.accessibleDescription
         Keys.onReturnPressed: if (enabled) action.activated()
         Keys.onEnterPressed: if (enabled) action.activated()
         onClicked: action.activated()

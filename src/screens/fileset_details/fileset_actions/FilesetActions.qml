@@ -29,6 +29,9 @@ Item {
     property bool showSplitActions: true
     property bool showDetailsButtons: false
     property FilesetActionStatusStore statusStore: null
+    // What the buttons act on and why the main one cannot be pressed, for screen readers.
+    property string subject
+    property string disabledReason
     readonly property FilesetActionsState state: actions
 
     signal deviceLocked()
@@ -112,6 +115,8 @@ Item {
                 isSecondary: actions.isSecondary
                 pressable: actions.enabled
                 splitActions: actions.splitActions
+                subject: group.subject
+                disabledReason: group.disabledReason
                 onActivated: actions.press()
                 onSplitActionChosen: (index) => actions.chooseSplitAction(index)
                 onFocusDropped: group.focusDropped()
@@ -168,6 +173,7 @@ Item {
                     backgroundColor: Theme.colorScheme.surface
                     borderColor: Theme.customColors.textDark
                     fixedSize: Qt.size(140, 32)
+                    subject: group.subject
                     onActivated: actions.pressReinstall()
                 }
                 FilesetAction {
@@ -180,6 +186,7 @@ Item {
                     backgroundColor: Theme.colorScheme.surface
                     borderColor: Theme.customColors.textDark
                     fixedSize: Qt.size(175, 32)
+                    subject: group.subject
                     onActivated: actions.pressGoToAppStore()
                 }
             }
