@@ -11,7 +11,8 @@ import QtQuick.Controls
 //       gridIndex: 3                        // the card's place in the list
 //       statusStore: listStore              // keeps the action group's local status
 //       onTapped: ...; onDeviceLocked: ...
-//       onNavigate: (key) => ...            // an arrow key pressed on the card
+//       onNavigate: (key) => ...            // an arrow, page, Home or End key pressed on the card
+//       tabStop: true                       // Tab reaches the card and its buttons
 //   }
 Item {
     id: card
@@ -19,6 +20,8 @@ Item {
     property var fileset
     property int gridIndex: -1
     property FilesetActionStatusStore statusStore: null
+    // The card the list's Tab stop is on: only then Tab reaches it and its action buttons.
+    property bool tabStop: true
     readonly property bool isHovered: hover.hovered
     readonly property FilesetItemState state: itemState
     readonly property FilesetActions actions: actionGroup
@@ -32,7 +35,7 @@ Item {
     implicitWidth: 320
     implicitHeight: content.implicitHeight + 2 * 16
 
-    activeFocusOnTab: true
+    activeFocusOnTab: tabStop
     Accessible.role: Accessible.ListItem
     Accessible.name: itemState.title
     Accessible.description: itemState.hasDescription ? itemState.plainDescription : Translate.noDescription
@@ -46,6 +49,13 @@ Item {
     Keys.onRightPressed: card.navigate(Qt.Key_Right)
     Keys.onUpPressed: card.navigate(Qt.Key_Up)
     Keys.onDownPressed: card.navigate(Qt.Key_Down)
+    Keys.onPressed: (event) => {
+        if (event.key === Qt.Key_PageUp || event.key === Qt.Key_PageDown
+                || event.key === Qt.Key_Home || event.key === Qt.Key_End) {
+            card.navigate(event.key)
+            event.accepted = true
+        }
+    }
 
     FilesetItemState {
         id: itemState
@@ -188,6 +198,7 @@ Item {
                 showSplitActions: true
                 statusStore: card.statusStore
                 subject: itemState.title
+                keyboardReachable: card.tabStop
                 disabledReason: itemState.problemTooltip
                 onDeviceLocked: card.deviceLocked()
                 // The pressed button went disabled: the focus stays on this card.

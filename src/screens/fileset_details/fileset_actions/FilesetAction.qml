@@ -34,6 +34,8 @@ Item {
     // reader, as every card's button says "Install"; and why it cannot be pressed.
     property string subject
     property string disabledReason
+    // Whether Tab reaches the button.
+    property bool keyboardReachable: true
     readonly property string accessibleDescription: [subject, pressable ? "" : disabledReason]
                                                     .filter(function(part) { return part.length > 0 }).join(". ")
     readonly property bool isSplit: splitActions && splitActions.length > 0
@@ -66,6 +68,7 @@ Item {
             isSecondary: action.isSecondary
             pressable: action.pressable
             accessibleDescription: action.accessibleDescription
+            keyboardReachable: action.keyboardReachable
             menuDescription: action.subject
             onActivated: action.activated()
             onActionChosen: (index) => action.splitActionChosen(index)
@@ -79,7 +82,7 @@ Item {
         anchors.fill: parent
         visible: !action.isSplit
         enabled: visible && action.pressable
-        activeFocusOnTab: visible
+        activeFocusOnTab: visible && action.keyboardReachable
         leftPadding: 4
         rightPadding: 4
         topPadding: 0

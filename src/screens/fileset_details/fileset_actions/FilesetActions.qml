@@ -32,6 +32,8 @@ Item {
     // What the buttons act on and why the main one cannot be pressed, for screen readers.
     property string subject
     property string disabledReason
+    // Whether Tab reaches the buttons (a list reaches only those of the card it is on).
+    property bool keyboardReachable: true
     readonly property FilesetActionsState state: actions
 
     signal deviceLocked()
@@ -117,6 +119,7 @@ Item {
                 splitActions: actions.splitActions
                 subject: group.subject
                 disabledReason: group.disabledReason
+                keyboardReachable: group.keyboardReachable
                 onActivated: actions.press()
                 onSplitActionChosen: (index) => actions.chooseSplitAction(index)
                 onFocusDropped: group.focusDropped()

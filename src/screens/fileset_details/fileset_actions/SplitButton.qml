@@ -29,6 +29,8 @@ Item {
     // Told after each part's name (what they act on; why the main part cannot be pressed).
     property string accessibleDescription
     property string menuDescription
+    // Whether Tab reaches the two parts.
+    property bool keyboardReachable: true
     readonly property bool menuOpen: menuLoader.item ? menuLoader.item.opened : false
 
     signal activated()
@@ -79,7 +81,7 @@ Item {
             Layout.fillWidth: true
             Layout.fillHeight: true
             enabled: split.pressable
-            activeFocusOnTab: true
+            activeFocusOnTab: split.keyboardReachable
             focusPolicy: Qt.StrongFocus
             leftPadding: 8
             rightPadding: 8
@@ -144,7 +146,7 @@ Item {
             objectName: "split-button-actions-button"
             Layout.preferredWidth: 32
             Layout.fillHeight: true
-            activeFocusOnTab: true
+            activeFocusOnTab: split.keyboardReachable
             focusPolicy: Qt.StrongFocus
             Accessible.role: Accessible.ButtonMenu
             Accessible.name: Translate.moreOptions
