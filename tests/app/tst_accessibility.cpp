@@ -209,6 +209,13 @@ class TestAccessibility : public QObject {
         }
         startFrame(catalog());
         (void)QTest::qWaitFor([&] { return find(QStringLiteral("filesetItem-1")) != nullptr; });
+        return openOnTheFrame(scene);
+    }
+
+    // The same, on the frame shown now.
+    QQuickItem *openOnTheFrame(const QString &scene)
+    {
+        Navigator *navigator = Navigator::instance();
         if (scene == u"details") {
             api->setFilesetDetails({details()});
             navigator->push(QVariant::fromValue(HomeScreenUtils::detailPageUrl()),
@@ -364,8 +371,81 @@ private Q_SLOTS:
         // Only at the default colour: the focus moves, and what shows does not depend on it.
         if (brand == Theme::defaultPrimaryColor())
             problems += test::focusRingProblems(layer);
+        // Every open dialog is a Dialog with its title as name.
+        for (QObject *popup : openModalRoutes(window)) {
+            auto *content = popup->property("content").value<QQuickItem *>();
+            QAccessibleInterface *iface = content ? QAccessible::queryAccessibleInterface(content) : nullptr;
+            if (!iface || iface->role() != QAccessible::Dialog || iface->text(QAccessible::Name).isEmpty())
+                problems << test::describeItem(content) + QStringLiteral(": an open dialog that is no named Dialog");
+        }
         problems.removeDuplicates();
         QVERIFY2(problems.isEmpty(), qPrintable(u"\n  " + problems.join(u"\n  ")));
+    }
+
+    // Each dialog takes the focus when it opens, Tab and Shift+Tab stay inside it, and when
+    // it closes (Escape, or its route removed) the focus is where it was before.
+    void dialogsTakeTrapAndGiveBackTheFocus_data()
+    {
+        QTest::addColumn<QString>("scene");
+        QTest::addColumn<bool>("escapeCloses");
+        QTest::newRow("locked notice") << QStringLiteral("locked notice") << false;
+        QTest::newRow("missing notice") << QStringLiteral("missing notice") << false;
+        QTest::newRow("installation failed") << QStringLiteral("installation failed") << true;
+        QTest::newRow("licence needed") << QStringLiteral("licence needed") << true;
+        QTest::newRow("notification") << QStringLiteral("notification") << true;
+        QTest::newRow("invitations") << QStringLiteral("invitations") << true;
+        QTest::newRow("uninstall confirmation") << QStringLiteral("uninstall confirmation") << false;
+    }
+    void dialogsTakeTrapAndGiveBackTheFocus()
+    {
+        QFETCH(QString, scene);
+        QFETCH(bool, escapeCloses);
+        // The frame, with the focus on a card (the last one: not the first Tab stop).
+        startFrame(catalog());
+        QTRY_VERIFY(find(QStringLiteral("filesetItem-6")));
+        // The invitations open from their own button, which the keyboard is on then.
+        QQuickItem *before = find(scene == u"invitations" ? QStringLiteral("openVppUserDialog") : QStringLiteral("filesetItem-6"));
+        QVERIFY(before);
+        before->forceActiveFocus(Qt::TabFocusReason);
+        QVERIFY(before->hasActiveFocus());
+        QQuickItem *popup = openOnTheFrame(scene);
+        QVERIFY(popup);
+
+        const auto inside = [&](QQuickItem *item) { return item && (item == popup || popup->isAncestorOf(item)); };
+        QTRY_VERIFY2(inside(window->activeFocusItem()), qPrintable(test::describeItem(window->activeFocusItem())));
+        for (int i = 0; i < 12; ++i) {
+            QTest::keyClick(window, i % 3 == 2 ? Qt::Key_Backtab : Qt::Key_Tab);
+            QVERIFY2(inside(window->activeFocusItem()), qPrintable(test::describeItem(window->activeFocusItem())));
+        }
+        if (escapeCloses)
+            QTest::keyClick(window, Qt::Key_Escape);
+        else
+            Navigator::instance()->removeRoute(Navigator::instance()->currentRoute());
+        QTRY_COMPARE(openModalRoutes(window).size(), 0);
+        QTRY_COMPARE(window->activeFocusItem(), before);
+    }
+
+    // A message closed with the pointer leaves the focus where it was; closed from the
+    // keyboard, it gives the focus back.
+    void messageBarGivesTheFocusBack()
+    {
+        startFrame(catalog());
+        QQuickItem *field = find(QStringLiteral("searchField"));
+        QVERIFY(field);
+        field->forceActiveFocus(Qt::TabFocusReason);
+        SnackBarQueue::instance()->showError(QStringLiteral("The request could not be sent"));
+        QQuickItem *close = find(QStringLiteral("snackBarClose"));
+        QTRY_VERIFY(close->isVisible() && isDrawnFully(find(QStringLiteral("snackBar"))));
+        QTest::mouseClick(window, Qt::LeftButton, {}, close->mapToScene(QPointF(close->width() / 2, close->height() / 2)).toPoint());
+        QTRY_VERIFY(!SnackBarQueue::instance()->isShowing());
+        QCOMPARE(window->activeFocusItem(), field);
+
+        SnackBarQueue::instance()->showError(QStringLiteral("Again"));
+        QTRY_VERIFY(close->isVisible() && isDrawnFully(find(QStringLiteral("snackBar"))));
+        close->forceActiveFocus(Qt::TabFocusReason);
+        QTest::keyClick(window, Qt::Key_Space);
+        QTRY_VERIFY(!SnackBarQueue::instance()->isShowing());
+        QTRY_COMPARE(window->activeFocusItem(), field);
     }
 };
 

@@ -4,10 +4,31 @@ import QtQuick.Controls
 import QtQuick.Layouts
 
 // The app's message area: shows SnackBarQueue's current message floating above the bottom
-// edge, one at a time.
+// edge, one at a time. Its close button takes the focus only from the keyboard (a click
+// leaves the focus where it was); when the message goes while the focus is on it, the focus
+// returns to where it was before.
 Item {
     id: host
     objectName: "snackBarHost"
+
+    // The last item outside the message that had the keyboard focus.
+    property Item focusBefore: null
+
+    Connections {
+        target: host.Window.window
+        function onActiveFocusItemChanged() {
+            const item = host.Window.activeFocusItem
+            if (item && item !== closeButton && !bar.contains(bar.mapFromItem(item, 0, 0)))
+                host.focusBefore = item
+        }
+    }
+    Connections {
+        target: SnackBarQueue
+        function onCurrentChanged() {
+            if (!SnackBarQueue.showing && closeButton.activeFocus && host.focusBefore && host.focusBefore.visible)
+                host.focusBefore.forceActiveFocus(Qt.TabFocusReason)
+        }
+    }
 
     Rectangle {
         id: bar
@@ -56,6 +77,7 @@ Item {
                 icon.width: 20
                 icon.height: 20
                 activeFocusOnTab: true
+                focusPolicy: Qt.TabFocus
                 Accessible.name: qsTranslate("QPlatformTheme", "Close")
                 onClicked: SnackBarQueue.closeCurrent()
                 background: Item {

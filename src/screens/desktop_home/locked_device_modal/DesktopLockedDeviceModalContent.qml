@@ -18,6 +18,9 @@ FocusScope {
 
     implicitWidth: 432
     implicitHeight: column.implicitHeight
+    Accessible.role: Accessible.Dialog
+    Accessible.name: noticeState.title
+    Accessible.description: noticeState.mainText
     width: Math.min(implicitWidth, parent ? parent.width : implicitWidth)
 
     // Escape does not close the notice (the dialog route is not dismissible either).
