@@ -72,9 +72,12 @@ Item {
         border.color: itemState.primaryBorder ? Qt.rgba(Theme.colorScheme.primary.r, Theme.colorScheme.primary.g,
                                                      Theme.colorScheme.primary.b, 0.2)
                       : Theme.colorScheme.tertiary
+        // On the card's own edge: the list clips what lies outside its cards.
         FocusRing {
+            anchors.margins: 0
             shown: card.activeFocus
             controlRadius: 8
+            radius: 8
         }
     }
 
