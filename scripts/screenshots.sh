@@ -38,7 +38,7 @@ cd "$(dirname "$0")/.."
 SCENES=(home search filters categories no-results search-category install install-all uninstall
   licences more-options lock missing link-down unenrol drop information information-link-down
   information-unenrol information-http-500 information-http-423 information-lock notification vpp
-  details featured wayland)
+  details featured wayland focus-rings)
 
 # Scenes that need the branding file to hold featured filesets: run in a kiosk of their own,
 # started with KIOSK_CUSTOM_DIR pointing at such a file (the others see no branding file).
@@ -202,6 +202,78 @@ scene_more-options() {
   key Tab Tab Menu
   settle 1
   shot
+  key Escape
+  key ctrl+f Escape
+  settle 1
+}
+
+# The keyboard's focus ring on each kind of control, one picture each: the search field, an
+# icon button (clear), a drop-down, the category tree, the sidebar row, a card, the two parts
+# of a split button and its menu, a filled button (Install), a dialog's button, and on the
+# details screen an outlined button (Uninstall) and Back.
+scene_focus-rings() {
+  key ctrl+f
+  type_text "Budgetbee"
+  settle 1
+  shot search-field
+  key Tab
+  settle 0.3
+  shot icon-button
+  key Tab
+  settle 0.3
+  shot drop-down
+  key Tab
+  if [ "${SCREENSHOT_PLATFORM:-macos}" = macos ]; then
+    key Tab
+    settle 0.3
+    shot invitations-button
+  fi
+  key Tab
+  settle 0.3
+  shot tree
+  key Tab
+  settle 0.3
+  shot sidebar-row
+  key Tab
+  settle 0.3
+  shot card
+  key Tab
+  settle 0.3
+  shot split-button
+  key Tab
+  settle 0.3
+  shot split-button-menu-part
+  key Menu Down
+  settle 0.5
+  shot menu-entry
+  key Escape
+  key ctrl+f Escape
+  settle 1
+  focus_only_card "Brewline"
+  key Tab
+  settle 0.3
+  shot filled-button
+  key ctrl+f Escape
+  settle 1
+  focus_only_card "Mailcove"
+  key Tab Return
+  settle 1
+  key Tab
+  settle 0.3
+  shot dialog-button
+  key Escape
+  settle 1
+  key ctrl+f Escape
+  settle 1
+  focus_only_card "Mailcove"
+  key Return
+  settle 2
+  key Tab
+  settle 0.3
+  shot outlined-button
+  key shift+Tab
+  settle 0.3
+  shot back-button
   key Escape
   key ctrl+f Escape
   settle 1

@@ -6,6 +6,10 @@ import QtQml.Models
 // The dialogs on the navigation stack, each in a modal popup above the pages. Closing a
 // popup (Escape or a click outside for a dismissible dialog) removes its route.
 //
+// A dialog takes the keyboard focus when it opens (its content's own choice of control, or
+// the content itself), Tab stays inside it, and when it goes the focus returns to where it
+// was when it opened, if that is still shown.
+//
 // A route that is not `dimmed` has no darkening behind it. A dialog's content may declare
 // how it is shown (each optional):
 //   closesOnEscape: true       Escape closes a dialog that a click outside does not
@@ -16,7 +20,11 @@ Item {
     id: layer
     objectName: "modalLayer"
 
+    // Each popup's place in the order of opening.
+    property int opened: 0
+
     Instantiator {
+        id: popups
         model: Navigator.dialogs
         delegate: Popup {
             id: popup
@@ -24,6 +32,11 @@ Item {
 
             // The item made for the route, with the options above.
             property Item content: null
+            // Where the keyboard focus was when the dialog opened, and whether it showed.
+            property Item focusBefore: null
+            property bool focusBeforeVisual: false
+            property bool focusGivenBack: false
+            property int serial: 0
             readonly property bool bare: content !== null && content.bare === true
             readonly property bool sheet: content !== null && content.bottomSheet === true
             readonly property bool anchored: content !== null && content.dialogTop !== undefined
@@ -58,6 +71,23 @@ Item {
                 implicitHeight: holder.children.length > 0 ? holder.children[0].implicitHeight : 0
             }
 
+            function giveFocusBack() {
+                if (popup.focusGivenBack)
+                    return
+                popup.focusGivenBack = true
+                const item = popup.focusBefore
+                // Still there and shown (not on a page that has gone), and no dialog opened
+                // after this one has it now.
+                if (!item || !item.visible || !item.Window.window)
+                    return
+                for (let i = 0; i < popups.count; ++i) {
+                    const other = popups.objectAt(i)
+                    if (other && other !== popup && other.serial > popup.serial && (other.opened || other.visible))
+                        return
+                }
+                item.forceActiveFocus(popup.focusBeforeVisual ? Qt.TabFocusReason : Qt.OtherFocusReason)
+            }
+
             function makeContent() {
                 const component = route.component ? route.component : Qt.createComponent(route.source)
                 if (component.status !== Component.Ready) {
@@ -76,14 +106,21 @@ Item {
             }
 
             Component.onCompleted: {
+                const window = layer.Window.window
+                popup.focusBefore = window ? window.activeFocusItem : null
+                popup.focusBeforeVisual = popup.focusBefore !== null && popup.focusBefore.visualFocus === true
+                popup.serial = ++layer.opened
                 makeContent()
                 open()
             }
             // Only the user closes a popup itself; the program removes the route instead.
             onClosed: {
+                giveFocusBack()
                 if (route && route.active)
                     Navigator.dismiss(route)
             }
+            // Removed by its route (a button of the dialog, or the navigator).
+            Component.onDestruction: giveFocusBack()
         }
     }
 }

@@ -7,6 +7,10 @@
         <source>All Categories</source>
         <translation>Alle Kategorien</translation>
     </message>
+    <message id="categoriesLabel">
+        <source>Categories</source>
+        <translation>Kategorien</translation>
+    </message>
     <message id="allTypes">
         <source>All Types</source>
         <translation>Alle Typen</translation>
@@ -159,6 +163,10 @@
         <source>Search</source>
         <translation>Suche</translation>
     </message>
+    <message id="clearSearch">
+        <source>Clear search</source>
+        <translation>Suche löschen</translation>
+    </message>
     <message id="allStatuses">
         <source>All Statuses</source>
         <translation>Alle Status</translation>
@@ -294,6 +302,10 @@
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
+    <message id="closeNotification">
+        <source>Close notification</source>
+        <translation>Mitteilung schließen</translation>
+    </message>
     <message id="failedToLoadData">
         <source>Failed to load data</source>
         <translation>Daten konnten nicht abgerufen werden</translation>
@@ -399,6 +411,10 @@
     <message id="waitingProgress">
         <source>Waiting…</source>
         <translation>Warten…</translation>
+    </message>
+    <message id="loadingText">
+        <source>Loading</source>
+        <translation>Wird geladen</translation>
     </message>
     <message id="installationFailedTitle">
         <source>Installation failed</source>

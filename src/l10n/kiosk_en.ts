@@ -7,6 +7,10 @@
         <source>All Categories</source>
         <translation>All Categories</translation>
     </message>
+    <message id="categoriesLabel">
+        <source>Categories</source>
+        <translation>Categories</translation>
+    </message>
     <message id="allTypes">
         <source>All Types</source>
         <translation>All Types</translation>
@@ -159,6 +163,10 @@
         <source>Search</source>
         <translation>Search</translation>
     </message>
+    <message id="clearSearch">
+        <source>Clear search</source>
+        <translation>Clear search</translation>
+    </message>
     <message id="allStatuses">
         <source>All Statuses</source>
         <translation>All Statuses</translation>
@@ -294,6 +302,10 @@
         <source>Close</source>
         <translation>Close</translation>
     </message>
+    <message id="closeNotification">
+        <source>Close notification</source>
+        <translation>Close notification</translation>
+    </message>
     <message id="failedToLoadData">
         <source>Failed to load data</source>
         <translation>Failed to load data</translation>
@@ -399,6 +411,10 @@
     <message id="waitingProgress">
         <source>Waiting…</source>
         <translation>Waiting…</translation>
+    </message>
+    <message id="loadingText">
+        <source>Loading</source>
+        <translation>Loading</translation>
     </message>
     <message id="installationFailedTitle">
         <source>Installation failed</source>

@@ -7,6 +7,10 @@
         <source>All Categories</source>
         <translation>Toutes les catégories</translation>
     </message>
+    <message id="categoriesLabel">
+        <source>Categories</source>
+        <translation>Catégories</translation>
+    </message>
     <message id="allTypes">
         <source>All Types</source>
         <translation>Tous les types</translation>
@@ -159,6 +163,10 @@
         <source>Search</source>
         <translation>Chercher</translation>
     </message>
+    <message id="clearSearch">
+        <source>Clear search</source>
+        <translation>Effacer la recherche</translation>
+    </message>
     <message id="allStatuses">
         <source>All Statuses</source>
         <translation>Tous les statuts</translation>
@@ -294,6 +302,10 @@
         <source>Close</source>
         <translation>Fermer</translation>
     </message>
+    <message id="closeNotification">
+        <source>Close notification</source>
+        <translation>Fermer la notification</translation>
+    </message>
     <message id="failedToLoadData">
         <source>Failed to load data</source>
         <translation>Impossible de charger les données</translation>
@@ -399,6 +411,10 @@
     <message id="waitingProgress">
         <source>Waiting…</source>
         <translation>En attente…</translation>
+    </message>
+    <message id="loadingText">
+        <source>Loading</source>
+        <translation>Chargement</translation>
     </message>
     <message id="installationFailedTitle">
         <source>Installation failed</source>

@@ -33,6 +33,7 @@ class Translate : public QObject, public TranslateTexts {
 
     // Categories
     Q_PROPERTY(QString allCategories READ allCategories NOTIFY languageChanged)
+    Q_PROPERTY(QString categoriesLabel READ categoriesLabel NOTIFY languageChanged)
 
     // Type filter
     Q_PROPERTY(QString allTypes READ allTypes NOTIFY languageChanged)
@@ -64,6 +65,7 @@ class Translate : public QObject, public TranslateTexts {
     // Home layout, sidebar and filters
     Q_PROPERTY(QString itemsLabel READ itemsLabel NOTIFY languageChanged)
     Q_PROPERTY(QString searchHint READ searchHint NOTIFY languageChanged)
+    Q_PROPERTY(QString clearSearch READ clearSearch NOTIFY languageChanged)
     Q_PROPERTY(QString allStatuses READ allStatuses NOTIFY languageChanged)
     Q_PROPERTY(QString installedStatus READ installedStatus NOTIFY languageChanged)
     Q_PROPERTY(QString statusNotInstalled READ statusNotInstalled NOTIFY languageChanged)
@@ -104,6 +106,7 @@ class Translate : public QObject, public TranslateTexts {
 
     // User notifications
     Q_PROPERTY(QString closeButton READ closeButton NOTIFY languageChanged)
+    Q_PROPERTY(QString closeNotification READ closeNotification NOTIFY languageChanged)
 
     // Shared components
     Q_PROPERTY(QString failedToLoadData READ failedToLoadData NOTIFY languageChanged)
@@ -129,6 +132,7 @@ class Translate : public QObject, public TranslateTexts {
     Q_PROPERTY(QString requestedText READ requestedText NOTIFY languageChanged)
     Q_PROPERTY(QString uninstallingText READ uninstallingText NOTIFY languageChanged)
     Q_PROPERTY(QString moreOptions READ moreOptions NOTIFY languageChanged)
+    Q_PROPERTY(QString loadingText READ loadingText NOTIFY languageChanged)
     Q_PROPERTY(QString installationRequested READ installationRequested NOTIFY languageChanged)
     Q_PROPERTY(QString uninstallationRequested READ uninstallationRequested NOTIFY languageChanged)
     Q_PROPERTY(QString cancelButton READ cancelButton NOTIFY languageChanged)

@@ -26,6 +26,7 @@ public:
 
     // Categories
     QString allCategories() const { return text("allCategories"); }
+    QString categoriesLabel() const { return text("categoriesLabel"); }
 
     // Type filter
     QString allTypes() const { return text("allTypes"); }
@@ -64,6 +65,7 @@ public:
     QString installingProgress() const { return text("installingProgress"); }
     QString waitingProgress() const { return text("waitingProgress"); }
     QString searchHint() const { return text("searchHint"); }
+    QString clearSearch() const { return text("clearSearch"); }
     QString allStatuses() const { return text("allStatuses"); }
     QString installedStatus() const { return text("installedStatus"); }
     QString statusNotInstalled() const { return text("statusNotInstalled"); }
@@ -97,6 +99,7 @@ public:
 
     // User notifications
     QString closeButton() const { return text("closeButton"); }
+    QString closeNotification() const { return text("closeNotification"); }
 
     // Shared components
     QString failedToLoadData() const { return text("failedToLoadData"); }
@@ -122,6 +125,7 @@ public:
     QString requestedText() const { return text("requestedText"); }
     QString uninstallingText() const { return text("uninstallingText"); }
     QString moreOptions() const { return text("moreOptions"); }
+    QString loadingText() const { return text("loadingText"); }
     QString installationRequested() const { return text("installationRequested"); }
     QString uninstallationRequested() const { return text("uninstallationRequested"); }
     QString cancelButton() const { return text("cancelButton"); }

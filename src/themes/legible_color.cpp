@@ -24,6 +24,17 @@ QColor over(const QColor &foreground, const QColor &background)
 
 } // namespace
 
+double minimumContrastForText(double pixelSize, bool bold)
+{
+    const bool large = pixelSize >= 24.0 || (bold && pixelSize >= 18.66);
+    return large ? minimumTextContrast : minimumBodyTextContrast;
+}
+
+QColor flattenedOver(const QColor &foreground, const QColor &background)
+{
+    return over(foreground, background);
+}
+
 double contrastRatio(const QColor &foreground, const QColor &background)
 {
     const double a = relativeLuminance(over(foreground, background));

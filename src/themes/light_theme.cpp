@@ -15,6 +15,9 @@ const QColor offWhite = QColor::fromRgba(0xFFFAFAFA);
 const QColor errorRed = QColor::fromRgba(0xFFD9072B);
 const QColor black = QColor::fromRgba(0xFF000000);
 const QColor white = QColor::fromRgba(0xFFFFFFFF);
+// The darkest of the light surfaces that text is drawn on (a hovered card, a disabled
+// button): a dark text legible there is legible on every lighter one.
+const QColor darkestLightSurface = QColor::fromRgba(0xFFF1F1F1);
 
 ColorScheme colorSchemeFor(const QColor &primaryColor)
 {
@@ -31,11 +34,36 @@ ColorScheme colorSchemeFor(const QColor &primaryColor)
     return scheme;
 }
 
+// The dark text colour when it stands out from every one of `against` by 3:1; else the first
+// grey from dark to light that does (a mid grey stands out from black and white alike).
+QColor focusRingColor(const QColor &preferred, std::initializer_list<QColor> against)
+{
+    const auto standsOut = [&](const QColor &candidate) {
+        for (const QColor &other : against) {
+            if (contrastRatio(candidate, other) < minimumTextContrast)
+                return false;
+        }
+        return true;
+    };
+    if (standsOut(preferred))
+        return preferred;
+    for (int level = 0; level <= 255; ++level) {
+        const QColor grey(level, level, level);
+        if (standsOut(grey))
+            return grey;
+    }
+    return preferred;
+}
+
 } // namespace
 
-LightTheme::LightTheme(const QColor &primaryColor)
-    : m_primaryColor(primaryColor)
+LightTheme::LightTheme(const QColor &brandColor)
+    : m_primaryColor(isVisibleColor(brandColor) ? brandColor : defaultPrimaryColor())
 {
+    const QColor primaryColor = m_primaryColor;
+    // A translucent brand colour shows as its mix with the page: texts on it are chosen
+    // against that.
+    const QColor primaryFill = flattenedOver(primaryColor, offWhite);
     ThemeData &t = m_theme;
     t.colorScheme = colorSchemeFor(primaryColor);
     t.pageBackground = offWhite;
@@ -43,14 +71,27 @@ LightTheme::LightTheme(const QColor &primaryColor)
 
     t.raisedButton.background = primaryColor;
     t.raisedButton.disabledBackground = lightGrey;
-    t.raisedButton.foreground = estimateBrightnessForColor(primaryColor) == Brightness::dark ? white : black;
-    t.raisedButton.disabledForeground = grey;
+    t.raisedButton.foreground = legibleOn(
+        estimateBrightnessForColor(primaryColor) == Brightness::dark ? white : black, primaryFill,
+        minimumBodyTextContrast);
+    // The grey of a disabled label, dark enough to stay readable on the disabled fills.
+    t.raisedButton.disabledForeground = legibleOn(grey, lightGrey, minimumBodyTextContrast);
 
     t.floatingActionButton.background = grey;
     t.tabBar.selectedLabel = primaryColor;
     t.tabBar.unselectedLabel = black;
     t.progressIndicator = primaryColor;
-    t.primaryText = legibleOn(primaryColor, offWhite);
+    t.primaryText = legibleOn(primaryColor, darkestLightSurface, minimumBodyTextContrast);
+    const CustomColors &custom = t.customColors;
+    t.text.secondary = legibleOn(grey, darkestLightSurface, minimumBodyTextContrast);
+    t.text.onSuccess = legibleOn(white, custom.success, minimumBodyTextContrast);
+    t.text.onError = legibleOn(white, errorRed, minimumBodyTextContrast);
+    t.text.success = legibleOn(custom.success, custom.successBackground, minimumBodyTextContrast);
+    t.text.error = legibleOn(legibleOn(errorRed, custom.errorBackground, minimumBodyTextContrast),
+                             darkestLightSurface, minimumBodyTextContrast);
+    t.text.alert = legibleOn(custom.alert, darkestLightSurface, minimumBodyTextContrast);
+    t.text.onTooltip = legibleOn(white, custom.tooltipBackground, minimumBodyTextContrast);
+    t.text.focusRing = focusRingColor(custom.textDark, {offWhite, white, darkestLightSurface, primaryFill});
     t.topBar.background = offWhite;
     t.topBar.foreground = black;
     t.bottomSheet.background = offWhite;
@@ -74,11 +115,53 @@ ThemeData ThemeData::lerp(const ThemeData &other, double t) const
     result.tabBar.unselectedLabel = lerpColor(tabBar.unselectedLabel, other.tabBar.unselectedLabel, t);
     result.progressIndicator = lerpColor(progressIndicator, other.progressIndicator, t);
     result.primaryText = lerpColor(primaryText, other.primaryText, t);
+    for (QColor TextColors::*field : {&TextColors::secondary, &TextColors::onSuccess, &TextColors::onError,
+                                      &TextColors::success, &TextColors::error, &TextColors::alert,
+                                      &TextColors::onTooltip, &TextColors::focusRing})
+        result.text.*field = lerpColor(text.*field, other.text.*field, t);
     result.topBar.background = lerpColor(topBar.background, other.topBar.background, t);
     result.topBar.foreground = lerpColor(topBar.foreground, other.topBar.foreground, t);
     result.bottomSheet.background = lerpColor(bottomSheet.background, other.bottomSheet.background, t);
     result.customColors = customColors.lerp(&other.customColors, t);
     return result;
+}
+
+std::vector<TextPair> ThemeData::textPairs() const
+{
+    const CustomColors &c = customColors;
+    const QColor primaryFill = flattenedOver(raisedButton.background, pageBackground);
+    const double body = minimumBodyTextContrast;
+    std::vector<TextPair> pairs = {
+        {"raised button label", raisedButton.foreground, primaryFill, body},
+        {"disabled label", raisedButton.disabledForeground, raisedButton.disabledBackground, body},
+        {"disabled label on a disabled action", raisedButton.disabledForeground, c.disabledBackground, body},
+        {"success message", text.onSuccess, c.success, body},
+        {"error message", text.onError, colorScheme.error, body},
+        {"installed status", text.success, c.successBackground, body},
+        {"failed status", text.error, c.errorBackground, body},
+        {"tooltip", text.onTooltip, c.tooltipBackground, body},
+        {"warning message", c.textDark, c.warningBackground, body},
+    };
+    // The texts of the light surfaces, on each of them.
+    const std::pair<const char *, QColor> surfaces[] = {
+        {"page", pageBackground},
+        {"white", white},
+        {"light row", c.lightBackground},
+        {"hovered card", c.disabledBackground},
+    };
+    const std::pair<const char *, QColor> texts[] = {
+        {"primary text", primaryText},  {"dark text", c.textDark},     {"on-surface text", colorScheme.onSurface},
+        {"secondary text", text.secondary}, {"error text", text.error}, {"alert text", text.alert},
+        {"top bar text", topBar.foreground},
+    };
+    for (const auto &[surfaceName, surfaceColor] : surfaces)
+        pairs.push_back({"focus ring", text.focusRing, surfaceColor, minimumTextContrast});
+    pairs.push_back({"focus ring beside the primary fill", text.focusRing, primaryFill, minimumTextContrast});
+    for (const auto &[textName, textColor] : texts) {
+        for (const auto &[surfaceName, surfaceColor] : surfaces)
+            pairs.push_back({textName, textColor, surfaceColor, body});
+    }
+    return pairs;
 }
 
 } // namespace kiosk

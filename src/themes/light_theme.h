@@ -6,6 +6,8 @@
 #include <QColor>
 #include <QString>
 
+#include <vector>
+
 namespace kiosk {
 
 // Text sizes in logical pixels; weights, spacing and heights stay the toolkit's own.
@@ -66,6 +68,37 @@ struct BottomSheetStyle {
     bool operator==(const BottomSheetStyle &) const = default;
 };
 
+// Texts drawn in the theme's fixed colours, each the nearest tone of its own palette that
+// is legible (4.5:1) on what it is drawn on; the colours themselves stay for fills, borders
+// and icons.
+struct TextColors {
+    // The secondary grey as text on the page, the surfaces and a hovered card.
+    QColor secondary;
+    // Text and icons on the success fill (a success message) and on the error fill.
+    QColor onSuccess;
+    QColor onError;
+    // The success and error colours as text on their light backgrounds (status boxes) and
+    // on the page.
+    QColor success;
+    QColor error;
+    QColor alert;
+    // Text on the tooltip's dark box.
+    QColor onTooltip;
+    // The keyboard focus ring, drawn 2 outside a control with the page showing between:
+    // at least 3:1 against the page, the light surfaces and the primary fill.
+    QColor focusRing;
+
+    bool operator==(const TextColors &) const = default;
+};
+
+// One text colour of the theme on one colour it is drawn on, with the contrast it needs.
+struct TextPair {
+    const char *name;
+    QColor text;
+    QColor background;
+    double minimum;
+};
+
 // Everything the user interface takes its look from.
 struct ThemeData {
     ColorScheme colorScheme;
@@ -80,6 +113,7 @@ struct ThemeData {
     // when a pale brand colour would fall below a contrast of 3:1 there, the nearest darker
     // tone of its own palette that reaches it.
     QColor primaryText;
+    TextColors text;
     TopBarStyle topBar;
     BottomSheetStyle bottomSheet;
     double dialogRadius = 8;
@@ -89,12 +123,21 @@ struct ThemeData {
     // (all kiosk themes share them).
     ThemeData lerp(const ThemeData &other, double t) const;
 
+    // Every text colour of the theme with each colour the screens draw it on.
+    std::vector<TextPair> textPairs() const;
+
     bool operator==(const ThemeData &) const = default;
 };
 
-// The kiosk's one theme: light, built from the branding's primary colour.
+// The kiosk's one theme: light, built from the branding's primary colour. A colour that
+// cannot be seen at all (alpha 0) gives the theme of the default colour instead: names and
+// buttons drawn in it would vanish.
 class LightTheme {
 public:
+    static QColor defaultPrimaryColor() { return QColor::fromRgba(0xFF0465DA); }
+    // Whether `color` can serve as the brand colour (it shows at all).
+    static bool isVisibleColor(const QColor &color) { return color.isValid() && color.alpha() > 0; }
+
     explicit LightTheme(const QColor &primaryColor);
 
     QColor primaryColor() const { return m_primaryColor; }

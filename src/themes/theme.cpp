@@ -1,6 +1,7 @@
 #include "themes/theme.h"
 
 #include "themes/legible_color.h"
+#include "utils/logging.h"
 
 #include <QCoreApplication>
 #include <QJSEngine>
@@ -50,11 +51,19 @@ Theme *Theme::create(QQmlEngine *, QJSEngine *)
 
 void Theme::setPrimaryColor(const QColor &color)
 {
-    if (!color.isValid() || color == m_target.primaryColor())
+    if (!color.isValid())
+        return;
+    QColor wanted = color;
+    if (!LightTheme::isVisibleColor(color)) {
+        logger().w(QStringLiteral("the primary colour %1 is fully transparent; using the default %2")
+                       .arg(color.name(QColor::HexArgb), defaultPrimaryColor().name(QColor::HexArgb)));
+        wanted = defaultPrimaryColor();
+    }
+    if (wanted == m_target.primaryColor())
         return;
     m_animation->stop();
     m_from = m_current;
-    m_target = LightTheme(color);
+    m_target = LightTheme(wanted);
     Q_EMIT primaryColorChanged();
     m_animation->start();
 }
@@ -83,6 +92,11 @@ QFont Theme::fontOfSize(int pixelSize) const
 QColor Theme::legibleOn(const QColor &color, const QColor &background) const
 {
     return kiosk::legibleOn(color, background);
+}
+
+QColor Theme::textOn(const QColor &color, const QColor &background, qreal pixelSize, bool bold) const
+{
+    return kiosk::legibleOn(color, background, minimumContrastForText(pixelSize, bold));
 }
 
 } // namespace kiosk

@@ -51,6 +51,18 @@ class Theme : public QObject {
     // Text and icons in the primary colour on the page and the surfaces: the primary, darkened
     // within its own palette where it would be too pale to read (contrast below 3:1).
     Q_PROPERTY(QColor primaryText READ primaryText NOTIFY colorsChanged)
+    // The theme's other text colours, each legible (4.5:1) on what it is drawn on: secondary
+    // grey text, text on the success and error fills, the success, error and alert colours as
+    // text, text on a tooltip.
+    Q_PROPERTY(QColor secondaryText READ secondaryText NOTIFY colorsChanged)
+    Q_PROPERTY(QColor onSuccessText READ onSuccessText NOTIFY colorsChanged)
+    Q_PROPERTY(QColor onErrorText READ onErrorText NOTIFY colorsChanged)
+    Q_PROPERTY(QColor successText READ successText NOTIFY colorsChanged)
+    Q_PROPERTY(QColor errorText READ errorText NOTIFY colorsChanged)
+    Q_PROPERTY(QColor alertText READ alertText NOTIFY colorsChanged)
+    Q_PROPERTY(QColor tooltipText READ tooltipText NOTIFY colorsChanged)
+    // The keyboard focus ring (see FocusRing.qml).
+    Q_PROPERTY(QColor focusRing READ focusRing NOTIFY colorsChanged)
 
     Q_PROPERTY(QColor topBarBackground READ topBarBackground NOTIFY colorsChanged)
     Q_PROPERTY(QColor topBarForeground READ topBarForeground NOTIFY colorsChanged)
@@ -91,10 +103,11 @@ public:
     static Theme *create(QQmlEngine *qmlEngine, QJSEngine *jsEngine);
 
     static constexpr int animationDurationMs = 200;
-    static QColor defaultPrimaryColor() { return QColor::fromRgba(0xFF0465DA); }
+    static QColor defaultPrimaryColor() { return LightTheme::defaultPrimaryColor(); }
 
     QColor primaryColor() const { return m_target.primaryColor(); }
-    // Animates to the theme of `color`; the same colour again changes nothing.
+    // Animates to the theme of `color`; the same colour again changes nothing. A colour that
+    // cannot be seen (alpha 0) is taken as the default colour, with a warning.
     void setPrimaryColor(const QColor &color);
 
     // The theme being shown right now (between two themes while animating).
@@ -118,6 +131,19 @@ public:
     QColor tabUnselectedLabel() const { return m_current.tabBar.unselectedLabel; }
     QColor progressIndicator() const { return m_current.progressIndicator; }
     QColor primaryText() const { return m_current.primaryText; }
+    QColor secondaryText() const { return m_current.text.secondary; }
+    QColor onSuccessText() const { return m_current.text.onSuccess; }
+    QColor onErrorText() const { return m_current.text.onError; }
+    QColor successText() const { return m_current.text.success; }
+    QColor errorText() const { return m_current.text.error; }
+    QColor alertText() const { return m_current.text.alert; }
+    QColor tooltipText() const { return m_current.text.onTooltip; }
+    QColor focusRing() const { return m_current.text.focusRing; }
+    // `color` as text of that size and weight on `background`: itself when it has the
+    // contrast such a text needs there (4.5:1; 3:1 when large or bold and large), else the
+    // nearest tone of its palette that has.
+    Q_INVOKABLE QColor textOn(const QColor &color, const QColor &background, qreal pixelSize = 14,
+                              bool bold = false) const;
     // `color` as text or an icon on `background`: itself when it has a contrast of 3:1 there,
     // else the nearest tone of its palette that has (for colours other than the primary on
     // other backgrounds).

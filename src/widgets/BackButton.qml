@@ -46,7 +46,9 @@ Button {
         radius: 20
         color: Qt.rgba(Theme.colorScheme.primary.r, Theme.colorScheme.primary.g, Theme.colorScheme.primary.b,
                        button.down ? 0.12 : (button.hovered || button.visualFocus ? 0.08 : 0))
-        border.width: button.visualFocus ? 2 : 0
-        border.color: Theme.primaryText
+        FocusRing {
+            shown: button.visualFocus
+            controlRadius: parent.radius
+        }
     }
 }

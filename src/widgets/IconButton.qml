@@ -29,13 +29,18 @@ ToolButton {
     Keys.onReturnPressed: button.clicked()
     Keys.onEnterPressed: button.clicked()
 
-    background: Rectangle {
+    background: Item {
         implicitWidth: button.size
         implicitHeight: button.size
-        radius: button.size / 2
-        color: button.iconColor
-        opacity: button.down ? 0.16 : (button.hovered || button.visualFocus ? 0.08 : 0)
-        border.width: button.visualFocus ? 2 : 0
-        border.color: button.iconColor
+        Rectangle {
+            anchors.fill: parent
+            radius: button.size / 2
+            color: button.iconColor
+            opacity: button.down ? 0.16 : (button.hovered || button.visualFocus ? 0.08 : 0)
+        }
+        FocusRing {
+            shown: button.visualFocus
+            controlRadius: button.size / 2
+        }
     }
 }

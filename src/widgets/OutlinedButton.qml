@@ -41,13 +41,17 @@ Button {
         implicitHeight: 40
         radius: 8
         color: button.fill
-        border.width: button.visualFocus ? 2 : 1
+        border.width: 1
         border.color: button.enabled ? button.outline : Theme.raisedButtonDisabledForeground
         Rectangle {
             anchors.fill: parent
             radius: parent.radius
             color: button.foreground
             opacity: button.down ? 0.12 : (button.hovered || button.visualFocus ? 0.06 : 0)
+        }
+        FocusRing {
+            shown: button.visualFocus
+            controlRadius: parent.radius
         }
     }
 }

@@ -41,7 +41,9 @@ Button {
             color: Theme.raisedButtonForeground
             opacity: button.down ? 0.16 : (button.hovered || button.visualFocus ? 0.08 : 0)
         }
-        border.width: button.visualFocus ? 2 : 0
-        border.color: Theme.colorScheme.onSurface
+        FocusRing {
+            shown: button.visualFocus
+            controlRadius: parent.radius
+        }
     }
 }

@@ -27,13 +27,18 @@ Button {
         verticalAlignment: Text.AlignVCenter
     }
 
-    background: Rectangle {
+    background: Item {
         implicitWidth: 48
         implicitHeight: 40
-        radius: 20
-        color: Theme.primaryText
-        opacity: button.down ? 0.12 : (button.hovered || button.visualFocus ? 0.08 : 0)
-        border.width: button.visualFocus ? 2 : 0
-        border.color: Theme.primaryText
+        Rectangle {
+            anchors.fill: parent
+            radius: 20
+            color: Theme.primaryText
+            opacity: button.down ? 0.12 : (button.hovered || button.visualFocus ? 0.08 : 0)
+        }
+        FocusRing {
+            shown: button.visualFocus
+            controlRadius: 20
+        }
     }
 }

@@ -80,7 +80,7 @@ Item {
             contentItem: Text {
                 text: tip.text
                 textFormat: Text.PlainText
-                color: "white"
+                color: Theme.tooltipText
                 font.family: Theme.fontFamily
                 font.pixelSize: Theme.bodySmallSize
                 font.weight: Font.Normal

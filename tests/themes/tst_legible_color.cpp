@@ -71,7 +71,10 @@ private Q_SLOTS:
         const int tone = int(std::lround(chosen.tone));
         QCOMPARE(QColor::fromRgba(palette.tone(tone)), legible);
         QVERIFY(contrastRatio(QColor::fromRgba(palette.tone(tone + 1)), surface) < 3.0);
-        QVERIFY(LightTheme(color).theme().primaryText == legible);
+        // The theme's own primary text is held to the body text's 4.5:1, on the darkest
+        // of the light surfaces it is drawn on (a hovered card).
+        QVERIFY(LightTheme(color).theme().primaryText
+                == legibleOn(color, QColor::fromRgba(0xFFF1F1F1), kiosk::minimumBodyTextContrast));
     }
 
     void darkBackgroundsGoLighter()

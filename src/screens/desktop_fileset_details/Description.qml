@@ -49,7 +49,7 @@ ColumnLayout {
             font.family: Theme.fontFamily
             font.pixelSize: Theme.bodyMediumSize
             color: Theme.customColors.textDark
-            linkColor: Theme.colorScheme.primary
+            linkColor: Theme.primaryText
             onLinkActivated: (link) => description.linkActivated(link)
             HoverHandler { cursorShape: full.hoveredLink !== "" ? Qt.PointingHandCursor : Qt.ArrowCursor }
         }
@@ -72,7 +72,7 @@ ColumnLayout {
             font.pixelSize: Theme.bodyLargeSize
             font.weight: Font.Normal
             color: Theme.customColors.textDark
-            linkColor: Theme.colorScheme.primary
+            linkColor: Theme.primaryText
             onLinkActivated: (link) => description.linkActivated(link)
             HoverHandler { cursorShape: collapsed.hoveredLink !== "" ? Qt.PointingHandCursor : Qt.ArrowCursor }
         }
@@ -102,8 +102,12 @@ ColumnLayout {
             activeFocusOnTab: true
             color: "transparent"
             radius: 4
-            border.width: activeFocus ? 2 : 0
-            border.color: Theme.colorScheme.primary
+            FocusRing {
+                shown: linkProxy.activeFocus
+                controlRadius: 4
+            }
+            // Drawn only while it has the focus (the link is drawn in the text above).
+            Accessible.ignored: !linkProxy.activeFocus
             Accessible.role: Accessible.Link
             Accessible.name: modelData.text !== "" ? modelData.text : modelData.href
             Accessible.onPressAction: description.linkActivated(modelData.href)

@@ -101,7 +101,7 @@ FocusScope {
                             font.family: Theme.fontFamily
                             font.pixelSize: Theme.labelLargeSize
                             font.weight: Font.Medium
-                            color: Theme.colorScheme.primary
+                            color: Theme.primaryText
                         }
                     }
                     background: Rectangle {
@@ -109,8 +109,10 @@ FocusScope {
                         radius: 20
                         color: Qt.rgba(Theme.colorScheme.primary.r, Theme.colorScheme.primary.g, Theme.colorScheme.primary.b,
                                        backButton.down ? 0.12 : (backButton.hovered || backButton.visualFocus ? 0.08 : 0))
-                        border.width: backButton.visualFocus ? 2 : 0
-                        border.color: Theme.colorScheme.primary
+                        FocusRing {
+                            shown: backButton.visualFocus
+                            controlRadius: 20
+                        }
                     }
                 }
 
@@ -146,11 +148,13 @@ FocusScope {
             Layout.fillHeight: true
 
             BusyIndicator {
+                // Progress is drawn in the brand colour (the style would draw it grey).
+                palette.dark: Theme.progressIndicator
                 objectName: "detailsLoading"
                 anchors.centerIn: parent
                 running: detailsState.isLoading
                 visible: running
-                Accessible.name: "loading"
+                Accessible.name: Translate.loadingText
             }
 
             FailedToLoadData {

@@ -13,6 +13,9 @@ RowLayout {
     readonly property string kind: content ? content.statusKind : ""
     readonly property color badgeColor: kind === "installed" ? Theme.customColors.success
         : kind === "error" ? Theme.colorScheme.error : Theme.colorScheme.secondary
+    // The badge's text in a tone of the same colour that reads on the badge's background.
+    readonly property color badgeTextColor: kind === "installed" ? Theme.successText
+        : kind === "error" ? Theme.errorText : Theme.secondaryText
     readonly property color badgeBackground: kind === "installed" ? Theme.customColors.successBackground
         : kind === "error" ? Theme.customColors.errorBackground : "white"
 
@@ -52,7 +55,7 @@ RowLayout {
                 textFormat: Text.PlainText
                 font.family: Theme.fontFamily
                 font.pixelSize: Theme.bodyMediumSize
-                color: statusRow.badgeColor
+                color: statusRow.badgeTextColor
                 wrapMode: Text.Wrap
             }
             Item { implicitWidth: 2; implicitHeight: 4 }

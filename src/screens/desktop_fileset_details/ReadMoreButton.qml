@@ -16,7 +16,7 @@ Text {
     font.pixelSize: Theme.bodyLargeSize
     font.bold: true
     font.underline: activeFocus
-    color: Theme.colorScheme.primary
+    color: Theme.primaryText
     activeFocusOnTab: visible
     Accessible.role: Accessible.Button
     Accessible.name: text
@@ -25,13 +25,9 @@ Text {
     Keys.onEnterPressed: toggle.toggled()
     Keys.onSpacePressed: toggle.toggled()
 
-    Rectangle {
-        anchors { fill: parent; margins: -3 }
-        visible: toggle.activeFocus
-        color: "transparent"
-        radius: 4
-        border.width: 2
-        border.color: Theme.colorScheme.primary
+    FocusRing {
+        shown: toggle.activeFocus
+        controlRadius: 2
     }
     MouseArea {
         anchors.fill: parent

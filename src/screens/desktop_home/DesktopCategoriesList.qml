@@ -23,6 +23,7 @@ FocusScope {
 
     activeFocusOnTab: true
     Accessible.role: Accessible.Tree
+    Accessible.name: Translate.categoriesLabel
 
     function measure() {
         let widest = 0

@@ -49,13 +49,10 @@ Item {
         color: Theme.colorScheme.primary
         opacity: row.selected ? 0.25 : (row.isHovered ? 0.10 : 0)
     }
-    Rectangle {
-        anchors.fill: parent
+    // Inside the row: the rows touch each other and the sidebar's edges.
+    FocusRing {
         anchors.margins: 1
-        color: "transparent"
-        visible: row.current
-        border.width: 2
-        border.color: Theme.colorScheme.primary
+        shown: row.current
     }
 
     // The whole row, its name and icon included: a handler is not hidden by the items on
@@ -124,7 +121,7 @@ Item {
             name: row.name
             iconData: row.iconData
             iconSource: row.iconSource
-            color: row.selected ? Theme.customColors.textDark : Theme.colorScheme.primary
+            color: row.selected ? Theme.customColors.textDark : Theme.primaryText
             // The row is what a screen reader reads.
             Accessible.ignored: true
         }

@@ -21,6 +21,8 @@ Item {
             Layout.fillHeight: true
 
             BusyIndicator {
+                // Progress is drawn in the brand colour (the style would draw it grey).
+                palette.dark: Theme.progressIndicator
                 objectName: "sidebarProgress"
                 anchors.centerIn: parent
                 running: sidebar.homeState ? sidebar.homeState.isLoading : false
@@ -60,12 +62,12 @@ Item {
             contentItem: RowLayout {
                 spacing: 8
                 KioskIcon {
-                    objectName: "informationIcon"
+                    // Decorative: the row's text names it.
+                    objectName: "information-button"
                     size: 24
                     source: "qrc:/assets/icons/information.svg"
                     color: Theme.colorScheme.primary
-                    Accessible.role: Accessible.Graphic
-                    Accessible.name: "information-button"
+                    Accessible.ignored: true
                 }
                 Text {
                     Layout.fillWidth: true
@@ -81,13 +83,10 @@ Item {
                     color: Theme.colorScheme.primary
                     opacity: deviceInfo.down ? 0.12 : (deviceInfo.hovered ? 0.04 : 0)
                 }
-                Rectangle {
-                    anchors.fill: parent
+                // Inside the row: the sidebar's edges are the window's.
+                FocusRing {
                     anchors.margins: 2
-                    color: "transparent"
-                    visible: deviceInfo.visualFocus
-                    border.width: 2
-                    border.color: Theme.colorScheme.primary
+                    shown: deviceInfo.visualFocus
                 }
             }
         }

@@ -64,7 +64,7 @@ Rectangle {
                     font.family: Theme.fontFamily
                     font.pixelSize: Theme.titleMediumSize
                     font.bold: true
-                    color: Theme.colorScheme.primary
+                    color: Theme.primaryText
                     Accessible.role: Accessible.StaticText
                     Accessible.name: Translate.itemsLabel + " " + text
                 }

@@ -41,6 +41,10 @@ ComboBox {
         color: Theme.colorScheme.surface
         border.width: box.visualFocus ? 2 : 1
         border.color: box.visualFocus ? Theme.colorScheme.primary : Theme.colorScheme.tertiary
+        FocusRing {
+            shown: box.visualFocus
+            controlRadius: 8
+        }
     }
 
     delegate: ItemDelegate {

@@ -57,23 +57,27 @@ TextField {
         color: Theme.colorScheme.surface
         border.width: field.activeFocus ? 2 : 1
         border.color: field.activeFocus ? Theme.colorScheme.primary : Theme.colorScheme.tertiary
+        FocusRing {
+            shown: field.activeFocus
+            controlRadius: 8
+        }
     }
 
     KioskIcon {
-        objectName: "searchIcon"
+        // Decorative: the field itself is named "Search".
+        objectName: "search-icon"
         anchors.left: parent.left
         anchors.leftMargin: 8
         anchors.verticalCenter: parent.verticalCenter
         size: 24
         source: "qrc:/assets/icons/search.svg"
         color: Theme.customColors.textDark
-        Accessible.role: Accessible.Graphic
-        Accessible.name: "search-icon"
+        Accessible.ignored: true
     }
 
     AbstractButton {
         id: clearButton
-        objectName: "clearSearchButton"
+        objectName: "clear-search-term"
         anchors.right: parent.right
         anchors.rightMargin: 6
         anchors.verticalCenter: parent.verticalCenter
@@ -83,7 +87,7 @@ TextField {
         focusPolicy: Qt.TabFocus
         hoverEnabled: true
         Accessible.role: Accessible.Button
-        Accessible.name: "clear-search-term"
+        Accessible.name: Translate.clearSearch
         onClicked: field.clearInput()
 
         HoverHandler { cursorShape: Qt.PointingHandCursor }
@@ -96,8 +100,10 @@ TextField {
         background: Rectangle {
             radius: width / 2
             color: Qt.rgba(0, 0, 0, clearButton.down ? 0.12 : (clearButton.hovered ? 0.08 : 0))
-            border.width: clearButton.visualFocus ? 2 : 0
-            border.color: Theme.colorScheme.primary
+            FocusRing {
+                shown: clearButton.visualFocus
+                controlRadius: width / 2
+            }
         }
     }
 }

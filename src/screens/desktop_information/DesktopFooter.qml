@@ -65,8 +65,10 @@ BorderedBox {
                 background: Rectangle {
                     radius: 4
                     color: "transparent"
-                    border.width: privacyLink.visualFocus ? 2 : 0
-                    border.color: Theme.primaryText
+                    FocusRing {
+                        shown: privacyLink.visualFocus
+                        controlRadius: 4
+                    }
                 }
             }
         }

@@ -92,6 +92,8 @@ FocusScope {
             }
 
             BusyIndicator {
+                // Progress is drawn in the brand colour (the style would draw it grey).
+                palette.dark: Theme.progressIndicator
                 objectName: "informationLoading"
                 anchors.centerIn: parent
                 visible: !infoState.failed && infoState.loading

@@ -47,7 +47,9 @@ AbstractButton {
     background: Rectangle {
         radius: 4
         color: "transparent"
-        border.width: link.visualFocus ? 2 : 0
-        border.color: Theme.primaryText
+        FocusRing {
+            shown: link.visualFocus
+            controlRadius: 4
+        }
     }
 }

@@ -38,9 +38,12 @@ Button {
     background: Rectangle {
         radius: 8
         color: button.primary ? Theme.raisedButtonBackground : "white"
-        border.width: button.visualFocus ? 2 : 1
-        border.color: button.visualFocus ? Theme.colorScheme.onSurface
-                      : button.primary ? Theme.raisedButtonBackground : Theme.colorScheme.secondary
+        border.width: 1
+        border.color: button.primary ? Theme.raisedButtonBackground : Theme.colorScheme.secondary
+        FocusRing {
+            shown: button.visualFocus
+            controlRadius: 8
+        }
         // Pressed and hovered states as a veil over the colour.
         Rectangle {
             anchors.fill: parent

@@ -30,7 +30,7 @@ ColumnLayout {
         font.family: Theme.fontFamily
         font.pixelSize: Theme.bodyMediumSize
         font.italic: true
-        color: Theme.colorScheme.secondary
+        color: Theme.secondaryText
     }
 
     ScrollView {

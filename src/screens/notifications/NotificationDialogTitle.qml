@@ -42,13 +42,13 @@ Item {
 
     IconButton {
         id: closeIcon
-        objectName: "notificationClose"
+        objectName: "notification-modal-cross-icon"
         anchors.right: parent.right
         anchors.top: parent.top
         size: 32
         iconSize: 24
         iconSource: "qrc:/assets/icons/close.svg"
-        accessibleName: "notification-modal-cross-icon"
+        accessibleName: Translate.closeNotification
         onClicked: head.closeRequested()
     }
 }

@@ -30,11 +30,11 @@ ColumnLayout {
         }
         Item { Layout.fillWidth: true }
         IconButton {
-            objectName: "notificationSheetClose"
+            objectName: "notification-modal-cross-icon"
             size: 40
             iconSize: 32
             iconSource: "qrc:/assets/icons/close.svg"
-            accessibleName: "notification-modal-cross-icon"
+            accessibleName: Translate.closeNotification
             onClicked: content.actionTriggered("close")
         }
     }
@@ -65,7 +65,7 @@ ColumnLayout {
         font.family: Theme.fontFamily
         font.pixelSize: Theme.bodyMediumSize
         font.italic: true
-        color: Theme.colorScheme.secondary
+        color: Theme.secondaryText
         wrapMode: Text.Wrap
         maximumLineCount: 2
         elide: Text.ElideRight
@@ -125,7 +125,7 @@ ColumnLayout {
             text: parent.text
             textFormat: Text.PlainText
             font: parent.font
-            color: Theme.colorScheme.secondary
+            color: Theme.secondaryText
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
         }

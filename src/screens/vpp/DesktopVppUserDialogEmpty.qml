@@ -19,8 +19,9 @@ Item {
             source: "qrc:/assets/icons/table-of-contents.svg"
             size: 48
             color: Theme.customColors.textDark
-            Accessible.role: Accessible.Graphic
-            Accessible.name: "noVppInvitationsIcon"
+            // Decorative: the text below says it.
+            objectName: "noVppInvitationsIcon"
+            Accessible.ignored: true
         }
         Label {
             Layout.fillWidth: true

@@ -20,12 +20,17 @@ AbstractButton {
     Keys.onReturnPressed: row.clicked()
     Keys.onEnterPressed: row.clicked()
 
-    background: Rectangle {
-        radius: 8
-        color: Theme.colorScheme.primary
-        opacity: row.down ? 0.12 : (row.hovered ? 0.04 : 0)
-        border.width: row.visualFocus ? 2 : 0
-        border.color: Theme.primaryText
+    background: Item {
+        Rectangle {
+            anchors.fill: parent
+            radius: 8
+            color: Theme.colorScheme.primary
+            opacity: row.down ? 0.12 : (row.hovered ? 0.04 : 0)
+        }
+        FocusRing {
+            shown: row.visualFocus
+            controlRadius: 8
+        }
     }
 
     contentItem: RowLayout {

@@ -30,7 +30,7 @@ RowLayout {
         font.family: Theme.fontFamily
         font.pixelSize: Theme.labelLargeSize
         font.weight: Font.Medium
-        color: Theme.customColors.alert
+        color: Theme.alertText
         Accessible.ignored: true
     }
 }

@@ -8,7 +8,6 @@ import QtQuick.Controls
 // right corner, without darkening the screen; the focus comes back here when it closes.
 AbstractButton {
     id: button
-    objectName: "vppUserDialogButton"
 
     // The shared invitations; from the services unless given.
     property alias invites: controller.invites
@@ -22,7 +21,9 @@ AbstractButton {
     implicitHeight: 40
     padding: 0
     Accessible.role: Accessible.Button
-    Accessible.name: "openVppUserDialog"
+    objectName: "openVppUserDialog"
+    // What it opens: the dialog's own title.
+    Accessible.name: Translate.organizationsTitle
     Keys.onReturnPressed: button.clicked()
     Keys.onEnterPressed: button.clicked()
 
@@ -31,9 +32,11 @@ AbstractButton {
     }
 
     background: BorderedBox {
-        borderWidth: button.visualFocus ? 2 : 1
-        borderColor: button.visualFocus ? Theme.primaryText : undefined
         backgroundColor: button.hovered ? Qt.rgba(0, 0, 0, 0.04) : "transparent"
+        FocusRing {
+            shown: button.visualFocus
+            controlRadius: 8
+        }
     }
 
     contentItem: Item {

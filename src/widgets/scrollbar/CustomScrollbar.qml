@@ -43,6 +43,8 @@ ScrollBar {
     topPadding: isVertical ? 0 : 2
     bottomPadding: isVertical ? 0 : 2
     Accessible.role: Accessible.ScrollBar
+    // Not a Tab stop: the keyboard scrolls its view.
+    Accessible.focusable: false
 
     contentItem: Rectangle {
         objectName: "scrollbarThumb"

@@ -4,10 +4,31 @@ import QtQuick.Controls
 import QtQuick.Layouts
 
 // The app's message area: shows SnackBarQueue's current message floating above the bottom
-// edge, one at a time.
+// edge, one at a time. Its close button takes the focus only from the keyboard (a click
+// leaves the focus where it was); when the message goes while the focus is on it, the focus
+// returns to where it was before.
 Item {
     id: host
     objectName: "snackBarHost"
+
+    // The last item outside the message that had the keyboard focus.
+    property Item focusBefore: null
+
+    Connections {
+        target: host.Window.window
+        function onActiveFocusItemChanged() {
+            const item = host.Window.activeFocusItem
+            if (item && item !== closeButton && !bar.contains(bar.mapFromItem(item, 0, 0)))
+                host.focusBefore = item
+        }
+    }
+    Connections {
+        target: SnackBarQueue
+        function onCurrentChanged() {
+            if (!SnackBarQueue.showing && closeButton.activeFocus && host.focusBefore && host.focusBefore.visible)
+                host.focusBefore.forceActiveFocus(Qt.TabFocusReason)
+        }
+    }
 
     Rectangle {
         id: bar
@@ -43,7 +64,8 @@ Item {
                 leftPadding: 8
                 text: SnackBarQueue.text
                 textFormat: Text.PlainText
-                color: "white"
+                // White on the error red; a dark tone on the pale success green.
+                color: SnackBarQueue.isError ? Theme.onErrorText : Theme.onSuccessText
                 font: Theme.bodyMedium
                 wrapMode: Text.Wrap
             }
@@ -52,18 +74,26 @@ Item {
                 id: closeButton
                 objectName: "snackBarClose"
                 icon.source: "qrc:/assets/icons/close.svg"
-                icon.color: "white"
+                icon.color: message.color
                 icon.width: 20
                 icon.height: 20
                 activeFocusOnTab: true
+                focusPolicy: Qt.TabFocus
                 Accessible.name: qsTranslate("QPlatformTheme", "Close")
                 onClicked: SnackBarQueue.closeCurrent()
-                background: Rectangle {
+                background: Item {
                     implicitWidth: 36
                     implicitHeight: 36
-                    radius: 18
-                    color: "white"
-                    opacity: closeButton.down ? 0.24 : (closeButton.hovered || closeButton.visualFocus ? 0.12 : 0)
+                    Rectangle {
+                        anchors.fill: parent
+                        radius: 18
+                        color: message.color
+                        opacity: closeButton.down ? 0.24 : (closeButton.hovered || closeButton.visualFocus ? 0.12 : 0)
+                    }
+                    FocusRing {
+                        shown: closeButton.visualFocus
+                        controlRadius: 18
+                    }
                 }
             }
         }

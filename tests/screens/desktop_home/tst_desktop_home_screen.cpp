@@ -113,14 +113,19 @@ private Q_SLOTS:
         // Rows and list items are laid out on the next frame.
         QTRY_VERIFY(named(QStringLiteral("Office Suite")));
         const QStringList names = visibleNames(root);
-        for (const char *expected : {"Tessaro Kiosk", "Items:", "Search", "search-icon", "All Types", "All Statuses",
-                                     "All Categories", "Graphics", "Work", "Device Info", "information-button",
+        for (const char *expected : {"Tessaro Kiosk", "Items:", "Search", "All Types", "All Statuses",
+                                     "All Categories", "Graphics", "Work", "Device Info",
                                      "Office Suite", "Photo Editor", "Wi-Fi Profile"})
             QVERIFY2(names.contains(QString::fromLatin1(expected)), expected);
+        // The search glass and the information icon are decoration: their neighbours name them.
+        for (const char *key : {"search-icon", "information-button"}) {
+            QVERIFY2(!names.contains(QString::fromLatin1(key)), key);
+            QVERIFY2(QmlScene::accessibleName(scene->find(QString::fromLatin1(key))).isEmpty(), key);
+        }
         // Roots sorted by name, children hidden until opened; no clear icon without a term.
         QVERIFY(names.indexOf(QStringLiteral("Graphics")) < names.indexOf(QStringLiteral("Work")));
         QVERIFY(!names.contains(QStringLiteral("Office")));
-        QVERIFY(!names.contains(QStringLiteral("clear-search-term")));
+        QVERIFY(!names.contains(QStringLiteral("Clear search")));
         QCOMPARE(QmlScene::accessibleRole(named(QStringLiteral("Search"))), int(QAccessible::EditableText));
         QCOMPARE(QmlScene::accessibleRole(named(QStringLiteral("All Categories"))), int(QAccessible::TreeItem));
     }
@@ -136,13 +141,13 @@ private Q_SLOTS:
         typeText(&scene->view(), QStringLiteral("off"));
         // Nothing yet: the term waits for 300 ms of quiet.
         QCOMPARE(home->searchTerm(), QString());
-        QVERIFY(!scene->find(QStringLiteral("clearSearchButton"))->isVisible());
+        QVERIFY(!scene->find(QStringLiteral("clear-search-term"))->isVisible());
         QTRY_COMPARE(home->searchTerm(), QStringLiteral("off"));
         QCOMPARE(filters.count(), 1);
         QTRY_VERIFY(named(QStringLiteral("Items: 1")));
-        QQuickItem *clear = scene->find(QStringLiteral("clearSearchButton"));
+        QQuickItem *clear = scene->find(QStringLiteral("clear-search-term"));
         QVERIFY(clear->isVisible());
-        QCOMPARE(QmlScene::accessibleName(clear), QStringLiteral("clear-search-term"));
+        QCOMPARE(QmlScene::accessibleName(clear), QStringLiteral("Clear search"));
 
         QVERIFY(QMetaObject::invokeMethod(clear, "clicked"));
         QCOMPARE(field->property("text").toString(), QString());

@@ -113,8 +113,8 @@ private Q_SLOTS:
         openNotice(false);
         QTRY_VERIFY(shown(find("lockedDeviceModalContent")));
         QCOMPARE(accessibleName(find("lockedModalTitle")), QStringLiteral("Device Locked"));
-        QCOMPARE(accessibleName(find("lockedModalIcon")), QStringLiteral("locked-modal-icon"));
-        QCOMPARE(find("lockedModalIcon")->property("source").toUrl(), QUrl(QStringLiteral("qrc:/assets/icons/locked.svg")));
+        QCOMPARE(accessibleName(find("locked-modal-icon")), QString()); // decoration: the title says it
+        QCOMPARE(find("locked-modal-icon")->property("source").toUrl(), QUrl(QStringLiteral("qrc:/assets/icons/locked.svg")));
         QCOMPARE(accessibleName(find("lockedModalText")),
                  QStringLiteral("This device is currently locked. Self-service Kiosk is not available."));
         QVERIFY(!shown(find("lockedModalPhoneRow")));
@@ -146,7 +146,7 @@ private Q_SLOTS:
         openNotice(true);
         QTRY_VERIFY(shown(find("lockedDeviceModalContent")));
         QCOMPARE(accessibleName(find("lockedModalTitle")), QStringLiteral("Device Missing"));
-        QCOMPARE(find("lockedModalIcon")->property("source").toUrl(), QUrl(QStringLiteral("qrc:/assets/icons/query.svg")));
+        QCOMPARE(find("locked-modal-icon")->property("source").toUrl(), QUrl(QStringLiteral("qrc:/assets/icons/query.svg")));
         // The built-in text while the organization's is on its way.
         QCOMPARE(accessibleName(find("lockedModalText")),
                  QStringLiteral("This device has been reported missing. Self-service Kiosk is not available. "

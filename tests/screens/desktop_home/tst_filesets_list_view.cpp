@@ -212,11 +212,12 @@ private Q_SLOTS:
         QCOMPARE(description->property("lineCount").toInt(), 1);
         QCOMPARE(QmlScene::accessibleName(card(1)), QStringLiteral("Editor"));
 
-        // Without a category only the title; without a description "No Description" in grey.
+        // Without a category only the title; without a description "No Description" in grey
+        // (its tone that reads on the card).
         QVERIFY(!inCard(2, "filesetCategory")->isVisible());
         QQuickItem *none = inCard(2, "filesetDescription");
         QCOMPARE(none->property("text").toString(), QStringLiteral("No Description"));
-        QCOMPARE(none->property("color").value<QColor>(), Theme::instance()->colorScheme().secondary);
+        QCOMPARE(none->property("color").value<QColor>(), Theme::instance()->secondaryText());
         QCOMPARE(description->property("color").value<QColor>(), Theme::instance()->colorScheme().onSurface);
     }
 
@@ -358,62 +359,148 @@ private Q_SLOTS:
         QVERIFY2(cardsAlive() < 60, qPrintable(QString::number(cardsAlive())));
     }
 
-    void keyboard_tabEnterAndArrows()
+    // The list is one Tab stop: Tab goes from the card the keyboard is on to its action
+    // button and then out of the list; the arrow keys move between cards; Enter opens one.
+    void keyboard_oneTabStopEnterAndArrows()
     {
-        QQuickItem *list = show(QSize(1300, 800), catalogOf(6));
-        QVERIFY(list);
+        model->setFilesets(catalogOf(6));
+        scene = std::make_unique<QmlScene>(QSize(1300, 800));
+        scene->engine().rootContext()->setContextProperty(QStringLiteral("testModel"), model.get());
+        QQuickItem *root = scene->load(QStringLiteral(
+            "Column { RaisedButton { objectName: \"before\"; text: \"Before\" }\n"
+            "  FilesetsList { objectName: \"theList\"; width: 1300; height: 600; filesets: testModel }\n"
+            "  RaisedButton { objectName: \"after\"; text: \"After\" } }"));
+        QVERIFY2(root, qPrintable(scene->errors()));
+        QQuickItem *list = scene->find(QStringLiteral("theList"));
         QSignalSpy tapped(list, SIGNAL(filesetTapped(int)));
         QQuickWindow *window = &scene->view();
-        QVERIFY(QMetaObject::invokeMethod(list, "focusCard", Q_ARG(QVariant, 0)));
-        QTRY_COMPARE(window->activeFocusItem(), card(1));
-        // Tab: the card's own action button, then the next card.
+        QTRY_VERIFY(card(6));
+        scene->find(QStringLiteral("before"))->forceActiveFocus(Qt::TabFocusReason);
+
+        // In: the first card; then its button; then out, past the other cards.
+        QTest::keyClick(window, Qt::Key_Tab);
+        QCOMPARE(window->activeFocusItem(), card(1));
         QTest::keyClick(window, Qt::Key_Tab);
         QCOMPARE(window->activeFocusItem(), inCard(1, "filesetActionButton"));
         QTest::keyClick(window, Qt::Key_Tab);
+        QCOMPARE(window->activeFocusItem(), scene->find(QStringLiteral("after")));
+
+        // Back in with Shift+Tab: the card the keyboard was on, through its button.
+        QTest::keyClick(window, Qt::Key_Backtab);
+        QCOMPARE(window->activeFocusItem(), inCard(1, "filesetActionButton"));
+        QTest::keyClick(window, Qt::Key_Backtab);
+        QCOMPARE(window->activeFocusItem(), card(1));
+
+        // Arrow keys move between cards, a row down keeps the column; the list remembers
+        // the card, and Tab reaches that card's button only.
+        const int columns = list->property("columns").toInt();
+        QVERIFY(columns >= 2 && columns < 6);
+        QTest::keyClick(window, Qt::Key_Right);
+        QCOMPARE(window->activeFocusItem(), card(2));
+        QTest::keyClick(window, Qt::Key_Down);
+        QCOMPARE(window->activeFocusItem(), card(2 + columns));
+        QTest::keyClick(window, Qt::Key_Left);
+        QCOMPARE(window->activeFocusItem(), card(1 + columns));
+        QTest::keyClick(window, Qt::Key_Up);
+        QCOMPARE(window->activeFocusItem(), card(1));
+        QTest::keyClick(window, Qt::Key_Right);
+        QTest::keyClick(window, Qt::Key_Tab);
+        QCOMPARE(window->activeFocusItem(), inCard(2, "filesetActionButton"));
+        QTest::keyClick(window, Qt::Key_Tab);
+        QCOMPARE(window->activeFocusItem(), scene->find(QStringLiteral("after")));
+        QTest::keyClick(window, Qt::Key_Backtab);
+        QTest::keyClick(window, Qt::Key_Backtab);
         QCOMPARE(window->activeFocusItem(), card(2));
         QTest::keyClick(window, Qt::Key_Return);
         QCOMPARE(tapped.size(), 1);
         QCOMPARE(tapped.last().first().toInt(), 1);
-        // Arrow keys move between cards, a row down keeps the column.
-        QTest::keyClick(window, Qt::Key_Down);
-        QCOMPARE(window->activeFocusItem(), card(5));
-        QTest::keyClick(window, Qt::Key_Left);
-        QCOMPARE(window->activeFocusItem(), card(4));
-        QTest::keyClick(window, Qt::Key_Up);
-        QCOMPARE(window->activeFocusItem(), card(1));
 
         // Install by keyboard: the button goes disabled ("Requested"), the focus stays on the card.
         QTest::keyClick(window, Qt::Key_Tab);
-        QCOMPARE(window->activeFocusItem(), inCard(1, "filesetActionButton"));
+        QCOMPARE(window->activeFocusItem(), inCard(2, "filesetActionButton"));
         QTest::keyClick(window, Qt::Key_Return);
         QCOMPARE(api->installCalls, 1);
-        QTRY_COMPARE(window->activeFocusItem(), card(1));
+        QTRY_COMPARE(window->activeFocusItem(), card(2));
         QCOMPARE(tapped.size(), 1);
     }
 
-    // Rows made while scrolling up come last among the view's items; the focus chain must
-    // still run in reading order.
-    void keyboard_tabOrderAfterScrollingBack()
+    // The keys against a catalog of 1,000: each moves the focus to the card it names and the
+    // list scrolls to show it whole.
+    void keyboard_keysOnALargeCatalog_data()
+    {
+        QTest::addColumn<QString>("from"); // a card, or "last"
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("to");   // a card, "last", "+row", "+page", "-page", or "stays"
+        QTest::newRow("End") << "0" << int(Qt::Key_End) << "last";
+        QTest::newRow("Home") << "last" << int(Qt::Key_Home) << "0";
+        QTest::newRow("Page Down") << "1" << int(Qt::Key_PageDown) << "+page";
+        QTest::newRow("Page Up") << "500" << int(Qt::Key_PageUp) << "-page";
+        QTest::newRow("Page Up near the top keeps the column") << "1" << int(Qt::Key_PageUp) << "1";
+        QTest::newRow("Page Down near the end") << "998" << int(Qt::Key_PageDown) << "last";
+        QTest::newRow("Down") << "0" << int(Qt::Key_Down) << "+row";
+        QTest::newRow("Up from the first row") << "1" << int(Qt::Key_Up) << "stays";
+        QTest::newRow("Left from the first column") << "0" << int(Qt::Key_Left) << "stays";
+        QTest::newRow("Right from the last card") << "last" << int(Qt::Key_Right) << "stays";
+        QTest::newRow("Down from the last row") << "last" << int(Qt::Key_Down) << "stays";
+    }
+    void keyboard_keysOnALargeCatalog()
+    {
+        QFETCH(QString, from);
+        QFETCH(int, key);
+        QFETCH(QString, to);
+        QQuickItem *list = show(QSize(1300, 800), catalogOf(1000));
+        QVERIFY(list);
+        QQuickWindow *window = &scene->view();
+        QTRY_VERIFY(card(1));
+        const int columns = list->property("columns").toInt();
+        const int last = 999;
+        const int start = from == u"last" ? last : from.toInt();
+        QVERIFY(QMetaObject::invokeMethod(list, "focusCard", Q_ARG(QVariant, start)));
+        QTRY_COMPARE(window->activeFocusItem(), card(start + 1));
+        QQuickItem *view = scene->find(QStringLiteral("filesetsListView"));
+        const int rowsPerPage = int((view->height()) / (card(start + 1)->height() + 16));
+        QVERIFY(rowsPerPage >= 1);
+
+        QTest::keyClick(window, Qt::Key(key));
+        int expected = start;
+        if (to == u"last")
+            expected = last;
+        else if (to == u"+row")
+            expected = start + columns;
+        else if (to == u"+page")
+            expected = start + rowsPerPage * columns;
+        else if (to == u"-page")
+            expected = start - rowsPerPage * columns;
+        else if (to != u"stays")
+            expected = to.toInt();
+        QTRY_COMPARE(window->activeFocusItem(), card(expected + 1));
+        QCOMPARE(list->property("currentIndex").toInt(), expected);
+        // In view, whole.
+        QQuickItem *focused = card(expected + 1);
+        const QRectF shown = view->mapRectToScene(QRectF(0, 0, view->width(), view->height()));
+        const QRectF placed = focused->mapRectToScene(QRectF(0, 0, focused->width(), focused->height()));
+        QVERIFY2(shown.contains(placed), qPrintable(QStringLiteral("card at %1..%2, view %3..%4")
+                                                        .arg(placed.top()).arg(placed.bottom())
+                                                        .arg(shown.top()).arg(shown.bottom())));
+    }
+
+    // Scrolled far from the card the keyboard was on (the pointer's wheel), Tab still enters
+    // the list there.
+    void keyboard_tabComesBackToTheCardScrolledAway()
     {
         QQuickItem *list = show(QSize(1300, 600), catalogOf(300));
         QVERIFY(list);
-        QQuickItem *view = scene->find(QStringLiteral("filesetsListView"));
-        // Down far enough that the first row goes, then back up a little at a time.
-        for (double y = 0; y <= 900; y += 50)
-            view->setProperty("contentY", y);
-        QTRY_VERIFY(!card(1));
-        for (double y = 900; y >= 0; y -= 50)
-            view->setProperty("contentY", y);
-        QTRY_VERIFY(card(1));
         QQuickWindow *window = &scene->view();
         QVERIFY(QMetaObject::invokeMethod(list, "focusCard", Q_ARG(QVariant, 2)));
         QTRY_COMPARE(window->activeFocusItem(), card(3));
+        QQuickItem *view = scene->find(QStringLiteral("filesetsListView"));
+        list->setFocus(false);
+        window->contentItem()->forceActiveFocus();
+        for (double y = 0; y <= 3000; y += 100)
+            view->setProperty("contentY", y);
+        QTRY_VERIFY(!card(3));
         QTest::keyClick(window, Qt::Key_Tab);
-        QTest::keyClick(window, Qt::Key_Tab);
-        QCOMPARE(window->activeFocusItem(), card(4));
-        QTest::keyClick(window, Qt::Key_Backtab);
-        QTest::keyClick(window, Qt::Key_Backtab);
-        QCOMPARE(window->activeFocusItem(), card(3));
+        QTRY_COMPARE(window->activeFocusItem(), card(3));
     }
 
     void categoryLabel_icons_data()

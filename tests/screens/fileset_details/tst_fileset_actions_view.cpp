@@ -108,8 +108,9 @@ private Q_SLOTS:
         QQuickItem *main = named(QStringLiteral("splitButtonMain"));
         QVERIFY(main && main->isVisible());
         QCOMPARE(QmlScene::accessibleName(main), QStringLiteral("Uninstall"));
-        QQuickItem *menuPart = visibleByName(QStringLiteral("split-button-actions-button"));
-        QVERIFY(menuPart);
+        QQuickItem *menuPart = named(QStringLiteral("split-button-actions-button"));
+        QVERIFY(menuPart && menuPart->isVisible());
+        QCOMPARE(QmlScene::accessibleName(menuPart), QStringLiteral("More Options"));
         QVERIFY(!named(QStringLiteral("filesetActionButton"))->isVisible());
 
         click(&scene->view(), menuPart);
@@ -145,7 +146,7 @@ private Q_SLOTS:
         fileset.installability = FilesetInstallability::deviceRequiresMDMEnrolment;
         QVERIFY(showGroup(fileset, QStringLiteral("showSplitActions: true")));
         QVERIFY(!named(QStringLiteral("splitButtonMain"))->isEnabled());
-        QQuickItem *menuPart = named(QStringLiteral("splitButtonMenu"));
+        QQuickItem *menuPart = named(QStringLiteral("split-button-actions-button"));
         menuPart->forceActiveFocus(Qt::TabFocusReason);
         QTest::keyClick(&scene->view(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         QTRY_VERIFY(scene->findObject(QStringLiteral("splitButtonMenuPopup"))->property("opened").toBool());

@@ -127,7 +127,8 @@ private Q_SLOTS:
         QCOMPARE(scene->find(QStringLiteral("notificationTitle"))->property("text").toString(), QStringLiteral("Maintenance tonight"));
         QCOMPARE(scene->find(QStringLiteral("notificationAuthor"))->property("text").toString(), QStringLiteral("Service Desk"));
         QVERIFY(scene->find(QStringLiteral("notificationBody"))->property("text").toString().startsWith(u"The network"));
-        QVERIFY(only(scene->findByAccessibleName(QStringLiteral("notification-modal-cross-icon"))));
+        QCOMPARE(QmlScene::accessibleName(scene->find(QStringLiteral("notification-modal-cross-icon"))),
+                 QStringLiteral("Close notification"));
 
         // "Close" then the label, at the end of the row.
         QQuickItem *close = only(scene->findByAccessibleName(QStringLiteral("Close")));
@@ -184,7 +185,7 @@ private Q_SLOTS:
     {
         const QPointer<Route> route = show(notification(QStringLiteral("Keys"), QStringLiteral("https://it.example"), QStringLiteral("Open")));
         QTRY_COMPARE(openPopups(*scene).size(), 1);
-        QQuickItem *cross = only(scene->findByAccessibleName(QStringLiteral("notification-modal-cross-icon")));
+        QQuickItem *cross = scene->find(QStringLiteral("notification-modal-cross-icon"));
         QQuickItem *close = only(scene->findByAccessibleName(QStringLiteral("Close")));
         QQuickItem *link = only(scene->findByAccessibleName(QStringLiteral("Open")));
         QTRY_VERIFY(close->hasActiveFocus());
@@ -209,7 +210,7 @@ private Q_SLOTS:
         const QPointer<Route> again = show(notification(QStringLiteral("Cross")));
         QTRY_COMPARE(openPopups(*scene).size(), 1);
         const auto crossed = watchClosing(again);
-        press(only(scene->findByAccessibleName(QStringLiteral("notification-modal-cross-icon"))));
+        press(scene->find(QStringLiteral("notification-modal-cross-icon")));
         QVERIFY(!again || !again->isActive());
         QCOMPARE(*crossed, std::optional<bool>(true));
 

@@ -85,7 +85,7 @@ class TestVppViews : public QObject {
     // The frame with a stand-in top bar holding the button at the right.
     QQuickItem *button()
     {
-        return scene->find(QStringLiteral("vppUserDialogButton"));
+        return scene->find(QStringLiteral("openVppUserDialog"));
     }
 
     void loadFrame()
@@ -131,7 +131,7 @@ private Q_SLOTS:
         loadFrame();
         holder->update(invites({QStringLiteral("Bluefjord Systems")}));
         QVERIFY(!button()->isVisible());
-        QVERIFY(scene->findByAccessibleName(QStringLiteral("openVppUserDialog")).isEmpty());
+        QVERIFY(scene->findByAccessibleName(QStringLiteral("Organizations")).isEmpty());
         QVERIFY(!button()->property("activeFocusOnTab").toBool());
     }
 
@@ -142,7 +142,8 @@ private Q_SLOTS:
         loadFrame();
         QQuickItem *vpp = button();
         QVERIFY(vpp->isVisible());
-        QCOMPARE(scene->findByAccessibleName(QStringLiteral("openVppUserDialog")), QList<QQuickItem *>{vpp});
+        // Named by what it opens, the dialog's own title.
+        QCOMPARE(scene->findByAccessibleName(QStringLiteral("Organizations")), QList<QQuickItem *>{vpp});
         QCOMPARE(QmlScene::accessibleRole(vpp), int(QAccessible::Button));
         QCOMPARE(vpp->width(), 40.0);
         QCOMPARE(vpp->height(), 40.0);
@@ -192,7 +193,8 @@ private Q_SLOTS:
         holder->update(invites({}));
         QTRY_VERIFY(scene->find(QStringLiteral("vppDialogEmpty"))->isVisible());
         QVERIFY(!scene->find(QStringLiteral("vppLicenceNotice"))->isVisible());
-        QCOMPARE(scene->findByAccessibleName(QStringLiteral("noVppInvitationsIcon")).size(), 1);
+        QVERIFY(scene->find(QStringLiteral("noVppInvitationsIcon"))->isVisible());
+        QVERIFY(QmlScene::accessibleName(scene->find(QStringLiteral("noVppInvitationsIcon"))).isEmpty());
         QCOMPARE(scene->findByAccessibleName(QStringLiteral("No pending invitations")).size(), 1);
         QCOMPARE(scene->findByAccessibleName(QStringLiteral("There are currently no pending invites for organizations.")).size(), 1);
 

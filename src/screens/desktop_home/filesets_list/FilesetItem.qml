@@ -11,7 +11,8 @@ import QtQuick.Controls
 //       gridIndex: 3                        // the card's place in the list
 //       statusStore: listStore              // keeps the action group's local status
 //       onTapped: ...; onDeviceLocked: ...
-//       onNavigate: (key) => ...            // an arrow key pressed on the card
+//       onNavigate: (key) => ...            // an arrow, page, Home or End key pressed on the card
+//       tabStop: true                       // Tab reaches the card and its buttons
 //   }
 Item {
     id: card
@@ -19,6 +20,8 @@ Item {
     property var fileset
     property int gridIndex: -1
     property FilesetActionStatusStore statusStore: null
+    // The card the list's Tab stop is on: only then Tab reaches it and its action buttons.
+    property bool tabStop: true
     readonly property bool isHovered: hover.hovered
     readonly property FilesetItemState state: itemState
     readonly property FilesetActions actions: actionGroup
@@ -32,7 +35,7 @@ Item {
     implicitWidth: 320
     implicitHeight: content.implicitHeight + 2 * 16
 
-    activeFocusOnTab: true
+    activeFocusOnTab: tabStop
     Accessible.role: Accessible.ListItem
     Accessible.name: itemState.title
     Accessible.description: itemState.failureReason.length > 0 ? itemState.failureReason
@@ -47,6 +50,13 @@ Item {
     Keys.onRightPressed: card.navigate(Qt.Key_Right)
     Keys.onUpPressed: card.navigate(Qt.Key_Up)
     Keys.onDownPressed: card.navigate(Qt.Key_Down)
+    Keys.onPressed: (event) => {
+        if (event.key === Qt.Key_PageUp || event.key === Qt.Key_PageDown
+                || event.key === Qt.Key_Home || event.key === Qt.Key_End) {
+            card.navigate(event.key)
+            event.accepted = true
+        }
+    }
 
     FilesetItemState {
         id: itemState
@@ -59,11 +69,17 @@ Item {
         anchors.fill: parent
         radius: 8
         color: card.isHovered ? Theme.customColors.disabledBackground : "transparent"
-        border.width: card.activeFocus ? 2 : 1
-        border.color: card.activeFocus ? Theme.colorScheme.onSurface
-                      : itemState.primaryBorder ? Qt.rgba(Theme.colorScheme.primary.r, Theme.colorScheme.primary.g,
+        border.width: 1
+        border.color: itemState.primaryBorder ? Qt.rgba(Theme.colorScheme.primary.r, Theme.colorScheme.primary.g,
                                                      Theme.colorScheme.primary.b, 0.2)
                       : Theme.colorScheme.tertiary
+        // On the card's own edge: the list clips what lies outside its cards.
+        FocusRing {
+            anchors.margins: 0
+            shown: card.activeFocus
+            controlRadius: 8
+            radius: 8
+        }
     }
 
     HoverHandler {
@@ -122,7 +138,7 @@ Item {
                     text: itemState.categoryName
                     textFormat: Text.PlainText
                     font: Theme.bodySmall
-                    color: Theme.colorScheme.secondary
+                    color: Theme.secondaryText
                     elide: Text.ElideRight
                     maximumLineCount: 1
                     Accessible.ignored: true
@@ -187,6 +203,9 @@ Item {
                 compact: false
                 showSplitActions: true
                 statusStore: card.statusStore
+                subject: itemState.title
+                keyboardReachable: card.tabStop
+                disabledReason: itemState.problemTooltip
                 onDeviceLocked: card.deviceLocked()
                 // The pressed button went disabled: the focus stays on this card.
                 onFocusDropped: card.forceActiveFocus(Qt.OtherFocusReason)
@@ -206,7 +225,7 @@ Item {
                 : itemState.hasDescription ? itemState.plainDescription : Translate.noDescription
             font: Theme.bodyMedium
             color: failed ? Theme.colorScheme.error
-                : itemState.hasDescription ? Theme.colorScheme.onSurface : Theme.colorScheme.secondary
+                : itemState.hasDescription ? Theme.colorScheme.onSurface : Theme.secondaryText
             wrapMode: Text.Wrap
             maximumLineCount: 2
             elide: Text.ElideRight

@@ -23,8 +23,11 @@ import QtQuick.Controls
 // `sectionStart` (a row of `filesets`, -1 for none) on, the cards stand in a second section
 // under "Also found in publisher or description".
 //
-// Keyboard: Tab moves through the cards and their action buttons in reading order, arrow
-// keys move between cards, Enter opens a card's details.
+// Keyboard: the list is one Tab stop, the card the keyboard is on (`currentIndex`); Tab goes
+// on from it to its action buttons and then out of the list. The arrow keys move between
+// cards (Up and Down by row, Left and Right by column), Page Up and Page Down by a screenful,
+// Home and End to the first and last card; the list scrolls to keep that card in view.
+// Enter opens a card's details.
 FocusScope {
     id: list
     objectName: "filesetsList"
@@ -52,6 +55,29 @@ FocusScope {
 
     // The cards that exist now, by their index (kept by the cards themselves).
     property var cards: ({})
+    // The card the keyboard is on (or comes back to).
+    property int currentIndex: 0
+    // Whether that card exists now: when it does not (scrolled far away), the list itself
+    // takes Tab and hands the focus to it.
+    property bool currentCardAlive: false
+
+    function updateCurrentCardAlive() {
+        currentCardAlive = cardAt(currentIndex) !== null
+    }
+    onCurrentIndexChanged: updateCurrentCardAlive()
+    activeFocusOnTab: !currentCardAlive && rows.cellCount > 0
+    // Tab gave the focus to the list itself (not to a card, which makes the list active
+    // too, and before the card learns it): on to the card the keyboard was on.
+    onActiveFocusChanged: {
+        if (activeFocus)
+            Qt.callLater(function() {
+                const focused = list.Window.activeFocusItem
+                if (list.pendingFocus < 0 && (focused === list || focused === view))
+                    list.focusCard(list.currentIndex)
+            })
+    }
+    // A card to be given the focus as soon as it is made (its row was not there yet).
+    property int pendingFocus: -1
 
     function cardAt(index) {
         return cards[index] || null
@@ -61,25 +87,47 @@ FocusScope {
     function focusCard(index) {
         if (index < 0 || index >= rows.cellCount)
             return false
+        // `currentIndex` follows once the card has the focus (a card that has it cannot stop
+        // being a Tab stop).
         view.positionViewAtIndex(rows.rowOfCell(index), ListView.Contain)
         const card = cardAt(index)
-        if (!card)
+        if (!card) {
+            // A far row may be made only on the view's next layout.
+            pendingFocus = index
             return false
+        }
+        pendingFocus = -1
         card.forceActiveFocus(Qt.TabFocusReason)
         return true
     }
 
+    // How many rows a screenful holds, by the height of the card the keyboard is on.
+    function rowsPerPage(fromIndex) {
+        const card = cardAt(fromIndex)
+        const rowHeight = (card ? card.height : 200) + view.spacing
+        return Math.max(1, Math.floor(view.height / rowHeight))
+    }
+
     function navigate(fromIndex, key) {
         const columns = layout.columns
+        const last = rows.cellCount - 1
         let target = fromIndex
         if (key === Qt.Key_Left && fromIndex % columns > 0)
             target = fromIndex - 1
-        else if (key === Qt.Key_Right && fromIndex % columns < columns - 1)
+        else if (key === Qt.Key_Right && fromIndex % columns < columns - 1 && fromIndex < last)
             target = fromIndex + 1
-        else if (key === Qt.Key_Up)
+        else if (key === Qt.Key_Up && fromIndex >= columns)
             target = fromIndex - columns
-        else if (key === Qt.Key_Down)
-            target = Math.min(fromIndex + columns, rows.cellCount - 1)
+        else if (key === Qt.Key_Down && Math.floor(fromIndex / columns) < Math.floor(last / columns))
+            target = Math.min(fromIndex + columns, last)
+        else if (key === Qt.Key_PageDown)
+            target = Math.min(fromIndex + rowsPerPage(fromIndex) * columns, last)
+        else if (key === Qt.Key_PageUp)
+            target = Math.max(fromIndex - rowsPerPage(fromIndex) * columns, fromIndex % columns)
+        else if (key === Qt.Key_Home)
+            target = 0
+        else if (key === Qt.Key_End)
+            target = last
         if (target !== fromIndex)
             focusCard(target)
     }
@@ -116,6 +164,8 @@ FocusScope {
         onCellCountChanged: {
             if (cellCount === 0)
                 view.warmedUp = false
+            if (list.currentIndex >= cellCount)
+                list.currentIndex = Math.max(0, cellCount - 1)
         }
     }
 
@@ -126,6 +176,8 @@ FocusScope {
     }
 
     BusyIndicator {
+        // Progress is drawn in the brand colour (the style would draw it grey).
+        palette.dark: Theme.progressIndicator
         objectName: "filesetsListLoading"
         anchors.centerIn: parent
         running: list.isLoading
@@ -243,17 +295,28 @@ FocusScope {
                     gridIndex: rowItem.firstCell + modelData
                     fileset: rowItem.cells[modelData]
                     statusStore: store
+                    tabStop: gridIndex === list.currentIndex
                     onTapped: list.filesetTapped(gridIndex)
                     onDeviceLocked: list.deviceLocked()
                     onNavigate: (key) => list.navigate(gridIndex, key)
                     onActiveFocusChanged: {
-                        if (activeFocus)
+                        if (activeFocus) {
+                            list.currentIndex = gridIndex
                             view.positionViewAtIndex(rowItem.listRow, ListView.Contain)
+                        }
                     }
-                    Component.onCompleted: list.cards[gridIndex] = card
+                    Component.onCompleted: {
+                        list.cards[gridIndex] = card
+                        list.updateCurrentCardAlive()
+                        if (list.pendingFocus === gridIndex) {
+                            list.pendingFocus = -1
+                            Qt.callLater(function() { card.forceActiveFocus(Qt.TabFocusReason) })
+                        }
+                    }
                     Component.onDestruction: {
                         if (list.cards[gridIndex] === card)
                             delete list.cards[gridIndex]
+                        list.updateCurrentCardAlive()
                     }
                 }
             }

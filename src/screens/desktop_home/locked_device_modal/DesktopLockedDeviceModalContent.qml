@@ -18,6 +18,9 @@ FocusScope {
 
     implicitWidth: 432
     implicitHeight: column.implicitHeight
+    Accessible.role: Accessible.Dialog
+    Accessible.name: noticeState.title
+    Accessible.description: noticeState.mainText
     width: Math.min(implicitWidth, parent ? parent.width : implicitWidth)
 
     // Escape does not close the notice (the dialog route is not dismissible either).
@@ -37,12 +40,12 @@ FocusScope {
             Layout.fillWidth: true
             spacing: 12
             KioskIcon {
-                objectName: "lockedModalIcon"
+                // Decorative: the title beside it says it.
+                objectName: "locked-modal-icon"
                 source: noticeState.iconSource
                 color: Theme.primaryText
                 size: 32
-                Accessible.role: Accessible.Graphic
-                Accessible.name: "locked-modal-icon"
+                Accessible.ignored: true
             }
             Text {
                 objectName: "lockedModalTitle"
@@ -114,8 +117,10 @@ FocusScope {
                 background: Rectangle {
                     radius: 4
                     color: "transparent"
-                    border.width: phoneLink.visualFocus ? 2 : 0
-                    border.color: Theme.primaryText
+                    FocusRing {
+                        shown: phoneLink.visualFocus
+                        controlRadius: 4
+                    }
                 }
             }
         }

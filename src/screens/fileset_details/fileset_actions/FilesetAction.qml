@@ -30,6 +30,14 @@ Item {
     property bool isSecondary: false
     property bool pressable: true
     property var splitActions: []
+    // What the button acts on (the fileset's title), told after its label by a screen
+    // reader, as every card's button says "Install"; and why it cannot be pressed.
+    property string subject
+    property string disabledReason
+    // Whether Tab reaches the button.
+    property bool keyboardReachable: true
+    readonly property string accessibleDescription: [subject, pressable ? "" : disabledReason]
+                                                    .filter(function(part) { return part.length > 0 }).join(". ")
     readonly property bool isSplit: splitActions && splitActions.length > 0
 
     signal activated()
@@ -59,6 +67,9 @@ Item {
             iconSource: action.iconSource
             isSecondary: action.isSecondary
             pressable: action.pressable
+            accessibleDescription: action.accessibleDescription
+            keyboardReachable: action.keyboardReachable
+            menuDescription: action.subject
             onActivated: action.activated()
             onActionChosen: (index) => action.splitActionChosen(index)
             onFocusDropped: action.focusDropped()
@@ -71,13 +82,14 @@ Item {
         anchors.fill: parent
         visible: !action.isSplit
         enabled: visible && action.pressable
-        activeFocusOnTab: visible
+        activeFocusOnTab: visible && action.keyboardReachable
         leftPadding: 4
         rightPadding: 4
         topPadding: 0
         bottomPadding: 0
         Accessible.role: Accessible.Button
         Accessible.name: action.label
+        Accessible.description: action.accessibleDescription
         Keys.onReturnPressed: if (enabled) action.activated()
         Keys.onEnterPressed: if (enabled) action.activated()
         onClicked: action.activated()
@@ -121,10 +133,13 @@ Item {
             color: !button.enabled ? Theme.customColors.disabledBackground
                    : action.backgroundColor !== undefined ? action.backgroundColor
                    : Theme.raisedButtonBackground
-            border.width: !button.enabled ? 1 : (button.visualFocus ? 2 : (action.borderColor !== undefined ? 1 : 0))
+            border.width: !button.enabled ? 1 : (action.borderColor !== undefined ? 1 : 0)
             border.color: !button.enabled ? Theme.colorScheme.secondary
-                          : button.visualFocus ? Theme.colorScheme.onSurface
                           : action.borderColor !== undefined ? action.borderColor : "transparent"
+            FocusRing {
+                shown: button.visualFocus
+                controlRadius: parent.radius
+            }
             Rectangle {
                 anchors.fill: parent
                 radius: parent.radius

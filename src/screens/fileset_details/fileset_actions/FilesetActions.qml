@@ -30,6 +30,11 @@ Item {
     property bool showSplitActions: true
     property bool showDetailsButtons: false
     property FilesetActionStatusStore statusStore: null
+    // What the buttons act on and why the main one cannot be pressed, for screen readers.
+    property string subject
+    property string disabledReason
+    // Whether Tab reaches the buttons (a list reaches only those of the card it is on).
+    property bool keyboardReachable: true
     readonly property FilesetActionsState state: actions
 
     signal deviceLocked()
@@ -77,6 +82,8 @@ Item {
                         anchors.centerIn: parent
                         spacing: 8
                         BusyIndicator {
+                            // Progress is drawn in the brand colour (the style would draw it grey).
+                            palette.dark: Theme.progressIndicator
                             width: 16
                             height: 16
                             padding: 0
@@ -111,6 +118,9 @@ Item {
                 isSecondary: actions.isSecondary
                 pressable: actions.enabled
                 splitActions: actions.splitActions
+                subject: group.subject
+                disabledReason: group.disabledReason
+                keyboardReachable: group.keyboardReachable
                 onActivated: actions.press()
                 onSplitActionChosen: (index) => actions.chooseSplitAction(index)
                 onFocusDropped: group.focusDropped()
@@ -188,6 +198,7 @@ Item {
                     backgroundColor: Theme.colorScheme.surface
                     borderColor: Theme.customColors.textDark
                     fixedSize: Qt.size(140, 32)
+                    subject: group.subject
                     onActivated: actions.pressReinstall()
                 }
                 FilesetAction {
@@ -200,6 +211,7 @@ Item {
                     backgroundColor: Theme.colorScheme.surface
                     borderColor: Theme.customColors.textDark
                     fixedSize: Qt.size(175, 32)
+                    subject: group.subject
                     onActivated: actions.pressGoToAppStore()
                 }
             }

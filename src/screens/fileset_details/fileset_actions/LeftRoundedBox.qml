@@ -11,21 +11,27 @@ Item {
     property bool focusRing: false
     property bool roundLeft: true
 
-    clip: true
-    Rectangle {
-        // Twice the radius wider than the box, so the far side's corners fall outside.
-        x: box.roundLeft ? 0 : -8
-        width: box.width + 8
-        height: box.height
-        radius: 8
-        color: box.color
+    Item {
+        anchors.fill: parent
+        clip: true
         Rectangle {
-            anchors.fill: parent
-            radius: parent.radius
-            color: box.veilColor
-            opacity: box.veil
+            // Twice the radius wider than the box, so the far side's corners fall outside.
+            x: box.roundLeft ? 0 : -8
+            width: box.width + 8
+            height: box.height
+            radius: 8
+            color: box.color
+            Rectangle {
+                anchors.fill: parent
+                radius: parent.radius
+                color: box.veilColor
+                opacity: box.veil
+            }
         }
-        border.width: box.focusRing ? 2 : 0
-        border.color: Theme.colorScheme.onSurface
+    }
+    // Outside the clipped fill, around this part alone.
+    FocusRing {
+        shown: box.focusRing
+        controlRadius: 8
     }
 }

@@ -26,6 +26,11 @@ Item {
     property bool isSecondary: false
     // The main part can be pressed.
     property bool pressable: true
+    // Told after each part's name (what they act on; why the main part cannot be pressed).
+    property string accessibleDescription
+    property string menuDescription
+    // Whether Tab reaches the two parts.
+    property bool keyboardReachable: true
     readonly property bool menuOpen: menuLoader.item ? menuLoader.item.opened : false
 
     signal activated()
@@ -76,12 +81,13 @@ Item {
             Layout.fillWidth: true
             Layout.fillHeight: true
             enabled: split.pressable
-            activeFocusOnTab: true
+            activeFocusOnTab: split.keyboardReachable
             focusPolicy: Qt.StrongFocus
             leftPadding: 8
             rightPadding: 8
             Accessible.role: Accessible.Button
             Accessible.name: split.label
+            Accessible.description: split.accessibleDescription
             Keys.onReturnPressed: if (enabled) split.activated()
             Keys.onEnterPressed: if (enabled) split.activated()
             Keys.forwardTo: [split]
@@ -137,14 +143,14 @@ Item {
         // 3. The menu part.
         AbstractButton {
             id: menuPart
-            objectName: "splitButtonMenu"
+            objectName: "split-button-actions-button"
             Layout.preferredWidth: 32
             Layout.fillHeight: true
-            activeFocusOnTab: true
+            activeFocusOnTab: split.keyboardReachable
             focusPolicy: Qt.StrongFocus
             Accessible.role: Accessible.ButtonMenu
-            Accessible.name: "split-button-actions-button"
-            Accessible.description: Translate.moreOptions
+            Accessible.name: Translate.moreOptions
+            Accessible.description: split.menuDescription
             Keys.onReturnPressed: split.openMenu()
             Keys.onEnterPressed: split.openMenu()
             Keys.forwardTo: [split]
@@ -196,6 +202,11 @@ Item {
                     font: Theme.bodyMedium
                     Accessible.name: modelData.label
                     onTriggered: split.actionChosen(index)
+                    // Inside the entry: the entries fill the menu's width.
+                    FocusRing {
+                        anchors.margins: 2
+                        shown: parent.visualFocus || parent.highlighted
+                    }
                 }
                 onObjectAdded: (index, object) => menu.insertItem(index, object)
                 onObjectRemoved: (index, object) => menu.removeItem(object)
