@@ -176,6 +176,9 @@ private Q_SLOTS:
         QCOMPARE(findItem(window, "snackBarText")->property("text").toString(), QStringLiteral("Action ran"));
         press(findItem(window, "snackBarClose"));
         QVERIFY(!SnackBarQueue::instance()->isShowing());
+        // While it fades out the bar still says what it said (not an empty green bar).
+        QVERIFY(findItem(window, "snackBar")->isVisible());
+        QCOMPARE(findItem(window, "snackBarText")->property("text").toString(), QStringLiteral("Action ran"));
         QTRY_VERIFY(!findItem(window, "snackBar")->isVisible());
     }
 

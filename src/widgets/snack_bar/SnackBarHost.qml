@@ -13,6 +13,14 @@ Item {
 
     // The last item outside the message that had the keyboard focus.
     property Item focusBefore: null
+    // The message being shown, kept while the bar fades out after it has gone (the queue
+    // has no text then, and a faded error would turn the success colour on the way).
+    property string shownText: ""
+    property bool shownIsError: false
+    Component.onCompleted: {
+        shownText = SnackBarQueue.text
+        shownIsError = SnackBarQueue.isError
+    }
 
     Connections {
         target: host.Window.window
@@ -25,6 +33,10 @@ Item {
     Connections {
         target: SnackBarQueue
         function onCurrentChanged() {
+            if (SnackBarQueue.showing) {
+                host.shownText = SnackBarQueue.text
+                host.shownIsError = SnackBarQueue.isError
+            }
             if (!SnackBarQueue.showing && closeButton.activeFocus && host.focusBefore && host.focusBefore.visible)
                 host.focusBefore.forceActiveFocus(Qt.TabFocusReason)
         }
@@ -45,7 +57,7 @@ Item {
         anchors.bottomMargin: 10
         height: Math.max(48, row.implicitHeight + 12)
         radius: 8
-        color: SnackBarQueue.isError ? Theme.colorScheme.error : Theme.customColors.success
+        color: host.shownIsError ? Theme.colorScheme.error : Theme.customColors.success
 
         Accessible.role: Accessible.AlertMessage
         Accessible.name: message.text
@@ -62,10 +74,10 @@ Item {
                 objectName: "snackBarText"
                 Layout.fillWidth: true
                 leftPadding: 8
-                text: SnackBarQueue.text
+                text: host.shownText
                 textFormat: Text.PlainText
                 // White on the error red; a dark tone on the pale success green.
-                color: SnackBarQueue.isError ? Theme.onErrorText : Theme.onSuccessText
+                color: host.shownIsError ? Theme.onErrorText : Theme.onSuccessText
                 font: Theme.bodyMedium
                 wrapMode: Text.Wrap
             }
