@@ -33,7 +33,7 @@ public:
 
     // Puts `settings` in force and rebuilds what depends on them: the theme moves to the
     // new primary colour (animated).
-    void onChangeUiSettings(const UiSettingsModel &settings);
+    Q_INVOKABLE void onChangeUiSettings(const kiosk::UiSettingsModel &settings);
 
 Q_SIGNALS:
     void uiSettingsChanged();

@@ -1,5 +1,6 @@
 #include "app/qml_setup.h"
 
+#include "models/icon_source.h"
 #include "ui/images/icon_image_provider.h"
 #include "ui/images/icon_image_store.h"
 #include "ui/images/web_image_network.h"
@@ -44,6 +45,8 @@ void prepareQmlEngine(QQmlEngine &engine)
 {
     engine.addImportPath(QString::fromLatin1(qmlModuleImportPath));
     // Icon bytes by content, and web images that trust the same servers as the web API.
+    // The models' icon addresses are the shared store's, which the provider resolves.
+    setIconSourceResolver([](const QByteArray &bytes) { return IconImageStore::shared().sourceFor(bytes); });
     if (!engine.imageProvider(QString::fromLatin1(IconImageStore::providerId)))
         engine.addImageProvider(QString::fromLatin1(IconImageStore::providerId),
                                 new IconImageProvider(IconImageStore::shared()));

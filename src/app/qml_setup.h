@@ -12,9 +12,9 @@ inline constexpr auto qmlModuleImportPath = "qrc:/qt/qml";
 void setUpQuickControlsStyle();
 
 // Lets `engine` find the module Tessaro.Kiosk, shows icon bytes through the image provider
-// "icon" (IconImageStore) and loads web images with the web API's trust in servers (the
-// extra CA certificates). Every engine that loads the kiosk's QML
-// (the application's and the tests') is prepared this way.
+// "icon" (IconImageStore, which also gives the models their icon addresses) and loads web
+// images with the web API's trust in servers (the extra CA certificates). Every engine that
+// loads the kiosk's QML (the application's and the tests') is prepared this way.
 void prepareQmlEngine(QQmlEngine &engine);
 
 } // namespace kiosk

@@ -1,6 +1,6 @@
 #include "models/category_tree_model.h"
 
-#include "ui/images/icon_image_store.h"
+#include "models/icon_source.h"
 #include "utils/strict_base64.h"
 
 #include <vector>
@@ -131,7 +131,7 @@ QString CategoryTreeModel::iconSourceOf(const FilesetCategoryModel &category) co
     if (found != m_iconSources.constEnd())
         return *found;
     const std::optional<QByteArray> bytes = decodeBase64Strict(QByteArrayView(text));
-    const QString source = bytes ? iconImageSource(bytes) : QString();
+    const QString source = iconSourceFor(bytes);
     m_iconSources.insert(text, source);
     return source;
 }

@@ -1,6 +1,6 @@
 #include "models/fileset_list_model.h"
 
-#include "ui/images/icon_image_store.h"
+#include "models/icon_source.h"
 
 #include <QSet>
 
@@ -117,7 +117,7 @@ QVariant FilesetListModel::data(const QModelIndex &index, int role) const
     case CategoryIdRole: return fileset.categoryId.value_or(-1);
     case IconUrlRole: return textOrEmpty(fileset.iconUrl());
     case IconDataRole: return fileset.iconData.value_or(QByteArray());
-    case IconSourceRole: return iconImageSource(fileset);
+    case IconSourceRole: return iconSourceFor(fileset.iconData);
     case PublisherRole: return textOrEmpty(fileset.publisher);
     case DescriptionRole: return fileset.description;
     case RebootModeRole: return fileset.rebootMode ? filesetRebootModeName(*fileset.rebootMode) : QString();

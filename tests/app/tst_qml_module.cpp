@@ -1,10 +1,14 @@
 #include "app/qml_module_import.h"
 #include "app/qml_setup.h"
 #include "l10n/translate.h"
+#include "models/fileset_list_model.h"
 #include "themes/theme.h"
+#include "ui/images/icon_image_store.h"
 #include "ui/navigation/navigator.h"
 #include "ui/snack_bar/snack_bar_queue.h"
 
+#include <QBuffer>
+#include <QImage>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QtTest>
@@ -51,6 +55,35 @@ private Q_SLOTS:
         QCOMPARE(object->property("translate").value<QObject *>(), kiosk::Translate::instance());
         object.reset();
         // The engine must not take them with it.
+    }
+
+    // A prepared engine shows the icons the models hand out: their addresses are the shared
+    // image store's, so the same bytes anywhere share one address and one decode.
+    void modelIconAddressesAreShown()
+    {
+        QQmlEngine engine;
+        kiosk::prepareQmlEngine(engine);
+        QImage pixels(6, 4, QImage::Format_ARGB32);
+        pixels.fill(Qt::red);
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        QVERIFY(pixels.save(&buffer, "PNG"));
+        kiosk::FilesetModel fileset;
+        fileset.filesetRevisionId = 1;
+        fileset.iconData = png;
+        kiosk::FilesetListModel model;
+        model.setFilesets({fileset});
+        const QString address = model.index(0).data(kiosk::FilesetListModel::IconSourceRole).toString();
+        QCOMPARE(address, kiosk::IconImageStore::shared().sourceFor(QByteArray(png.constData(), png.size())));
+
+        QQmlComponent component(&engine);
+        component.setData("import QtQuick\nImage { asynchronous: true }\n", QUrl());
+        std::unique_ptr<QObject> image(component.create());
+        QVERIFY2(image, qPrintable(component.errorString()));
+        image->setProperty("source", QUrl(address));
+        QTRY_COMPARE(image->property("status").toInt(), 1); // Image.Ready
+        QCOMPARE(image->property("sourceSize").toSize(), QSize(6, 4));
     }
 };
 

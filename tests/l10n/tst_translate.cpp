@@ -5,9 +5,9 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 
+#include "catalog/search_and_filter/type_filter_options.h"
 #include "l10n/translate.h"
 #include "l10n/translate_delegate.h"
-#include "l10n/translate_filter_labels.h"
 
 using kiosk::Locale;
 using kiosk::Translate;

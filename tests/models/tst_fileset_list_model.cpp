@@ -1,5 +1,6 @@
 #include "models/category_tree_model.h"
 #include "models/fileset_list_model.h"
+#include "models/icon_source.h"
 #include "support/catalog_fixtures.h"
 
 #include <QAbstractItemModelTester>
@@ -51,6 +52,14 @@ struct SignalCounts {
     }
     QSignalSpy inserts, removes, moves, resets, changes;
 };
+
+// Stands in for the image store: an address per bytes, counting how often it is asked.
+int resolverCalls = 0;
+QString testIconSource(const QByteArray &bytes)
+{
+    ++resolverCalls;
+    return u"image://test/" + QString::fromLatin1(bytes);
+}
 
 Keys range(qint64 first, qint64 last)
 {
@@ -366,6 +375,56 @@ private Q_SLOTS:
         QCOMPARE(role("installability").toString(), QString());
         QCOMPARE(role("fileset").value<FilesetModel>().filesetRevisionId, 42);
         QVERIFY(!model.filesetAt(1).isValid());
+    }
+
+    // The models hand out the installed mapping's addresses for icon bytes, and none for an
+    // asset, a web address or text that is no Base64; a category's icon text is resolved
+    // once, however often the categories are fetched again.
+    void iconAddressesComeFromTheInstalledMapping()
+    {
+        setIconSourceResolver(&testIconSource);
+        resolverCalls = 0;
+
+        FilesetModel withBytes = makeFileset(1, QStringLiteral("a"));
+        withBytes.iconData = QByteArrayLiteral("png");
+        FilesetModel webIcon = makeFileset(2, QStringLiteral("b"));
+        webIcon.icon = SharedBytes(QByteArrayLiteral("https://icons.example/b.png"));
+        FilesetListModel filesets;
+        filesets.setFilesets({withBytes, webIcon});
+        QCOMPARE(filesets.index(0).data(FilesetListModel::IconSourceRole).toString(), QStringLiteral("image://test/png"));
+        QCOMPARE(filesets.index(1).data(FilesetListModel::IconSourceRole).toString(), QString());
+
+        auto categories = [] {
+            QList<FilesetCategoryPtr> list;
+            const QList<QByteArray> icons{QByteArrayLiteral("c3Zn"), QByteArrayLiteral("assets/icons/grid.svg"),
+                                          QByteArrayLiteral("https://icons.example/c.png"), QByteArrayLiteral("not*base64"),
+                                          QByteArrayLiteral("c3Zn")};
+            for (int i = 0; i < icons.size(); ++i) {
+                auto category = std::make_shared<FilesetCategoryModel>(makeCategory(i + 1, QString(QChar(u'a' + i))));
+                category->iconData = icons.at(i);
+                list.append(category);
+            }
+            QList<FilesetModel> used;
+            for (int i = 0; i < icons.size(); ++i)
+                used.append(makeFileset(i + 1, QStringLiteral("f"), FilesetType::app, FilesetStatus::installed, i + 1));
+            return trimCategories(list, used);
+        };
+        CategoryTreeModel tree;
+        resolverCalls = 0;
+        tree.setCategories(categories());
+        QStringList sources;
+        for (int row = 1; row < tree.rowCount(); ++row)
+            sources.append(tree.index(row).data(CategoryTreeModel::IconSourceRole).toString());
+        QCOMPARE(sources, (QStringList{"image://test/svg", "", "", "", "image://test/svg"}));
+        QCOMPARE(resolverCalls, 1);
+        tree.setCategories(categories());
+        QCOMPARE(resolverCalls, 1);
+
+        // Without a mapping no engine could show an address: none is handed out.
+        setIconSourceResolver(nullptr);
+        filesets.setFilesets({});
+        filesets.setFilesets({withBytes});
+        QCOMPARE(filesets.index(0).data(FilesetListModel::IconSourceRole).toString(), QString());
     }
 
     void categoryTreeShowsExpandedLevelsSorted()

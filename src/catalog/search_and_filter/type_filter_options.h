@@ -2,6 +2,7 @@
 
 #include "models/fileset_enums.h"
 #include "catalog/search_and_filter/filter.h"
+#include "l10n/translate_texts.h"
 
 #include <QList>
 #include <QString>
@@ -18,6 +19,22 @@ public:
     virtual QString typeApps() const = 0;
     virtual QString typeBooks() const = 0;
     virtual QString typeProfiles() const = 0;
+};
+
+// The labels from a set of texts (usually Translate::instance(), so they follow the current
+// language at the moment they are asked for).
+class TranslateFilterLabels final : public FilterLabels {
+public:
+    explicit TranslateFilterLabels(const TranslateTexts &texts) : m_texts(texts) {}
+
+    QString allTypes() const override { return m_texts.allTypes(); }
+    QString typeUpdates() const override { return m_texts.typeUpdates(); }
+    QString typeApps() const override { return m_texts.typeApps(); }
+    QString typeBooks() const override { return m_texts.typeBooks(); }
+    QString typeProfiles() const override { return m_texts.typeProfiles(); }
+
+private:
+    const TranslateTexts &m_texts;
 };
 
 // One option of the type drop-down.

@@ -21,9 +21,12 @@ FocusScope {
     DesktopHomeScreenState {
         id: homeState
         route: screen.route
-        appState: screen.appState
         tray: screen.tray
         windowManager: screen.windowManager
+        onUiSettingsReceived: settings => {
+            if (screen.appState)
+                screen.appState.onChangeUiSettings(settings)
+        }
     }
 
     // The catalog is fetched once the first frame is on screen; a window that is not shown

@@ -7,7 +7,6 @@
 #include "catalog/search_and_filter/fileset_matching.h"
 #include "catalog/search_and_filter/type_filter_options.h"
 #include "l10n/translate.h"
-#include "l10n/translate_filter_labels.h"
 
 namespace kiosk {
 

@@ -1,7 +1,6 @@
 #include "screens/desktop_home/desktop_home_screen_state.h"
 
 #include "api/server_api.h"
-#include "app/kiosk_app_state.h"
 #include "l10n/translate.h"
 #include "screens/desktop_home/home_banner.h"
 #include "screens/notifications/user_notifications.h"
@@ -189,8 +188,7 @@ QCoro::Task<void> DesktopHomeScreenState::getUiSettings()
     }
     if (!self || m_disposed)
         co_return;
-    if (m_appState)
-        m_appState->onChangeUiSettings(settings);
+    Q_EMIT uiSettingsReceived(settings);
     if (m_tray)
         m_tray->setUiSettings(settings);
     if (m_windowManager)
@@ -408,14 +406,6 @@ void DesktopHomeScreenState::onVppTimerTick()
 }
 
 // ---- Frame objects -------------------------------------------------------------------------------
-
-void DesktopHomeScreenState::setAppState(KioskAppState *appState)
-{
-    if (appState == m_appState)
-        return;
-    m_appState = appState;
-    Q_EMIT frameObjectsChanged();
-}
 
 void DesktopHomeScreenState::setTray(DesktopSystemTray *tray)
 {

@@ -2,7 +2,7 @@
 
 #include "api/server_update.h"
 #include "catalog/search_and_filter/home_sections.h"
-#include "app/kiosk_app_state.h"
+#include "data/ui_settings_model.h"
 #include "models/category_tree_model.h"
 #include "models/fileset_list_model.h"
 #include "screens/desktop_home/desktop_sidebar_scroll_utils.h"
@@ -82,7 +82,6 @@ class DesktopHomeScreenState : public HomeScreenUtils, public QQmlParserStatus, 
     Q_PROPERTY(double horizontalScrollExtent READ horizontalScrollExtent NOTIFY horizontalScrollExtentChanged)
     Q_PROPERTY(double sidebarWidth READ sidebarWidth NOTIFY splitChanged)
 
-    Q_PROPERTY(kiosk::KioskAppState *appState READ appState WRITE setAppState NOTIFY frameObjectsChanged)
     Q_PROPERTY(kiosk::DesktopSystemTray *tray READ tray WRITE setTray NOTIFY frameObjectsChanged)
     Q_PROPERTY(kiosk::DesktopWindowManager *windowManager READ windowManager WRITE setWindowManager NOTIFY frameObjectsChanged)
     // The screen's own page route, for the route observer.
@@ -193,8 +192,6 @@ public:
     double horizontalScrollExtent() const { return m_scroll.horizontalScrollExtent(); }
     double sidebarWidth() const { return m_split.sidebarWidth(); }
 
-    KioskAppState *appState() const { return m_appState; }
-    void setAppState(KioskAppState *appState);
     DesktopSystemTray *tray() const { return m_tray; }
     void setTray(DesktopSystemTray *tray);
     DesktopWindowManager *windowManager() const { return m_windowManager; }
@@ -214,6 +211,8 @@ Q_SIGNALS:
     void horizontalScrollExtentChanged();
     void splitChanged();
     void frameObjectsChanged();
+    // The UI settings read from the daemon, for the frame to put in force (theme, logo).
+    void uiSettingsReceived(const kiosk::UiSettingsModel &settings);
     // The hooks (see above).
     void localNotificationsInitRequested();
     void userNotificationsUpdateRequested();
@@ -245,7 +244,6 @@ private:
     std::unique_ptr<VppInvitationsCheck> m_vppInvitationsCheck;
     QTimer m_vppCheckTimer;
     CancelTokenPtr m_vppCancelToken;
-    QPointer<KioskAppState> m_appState;
     QPointer<DesktopSystemTray> m_tray;
     QPointer<DesktopWindowManager> m_windowManager;
     QPointer<Route> m_route;
