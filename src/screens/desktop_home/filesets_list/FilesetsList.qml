@@ -192,6 +192,8 @@ FocusScope {
         focus: true
         ScrollBar.vertical: ScrollBar {
             policy: ScrollBar.AsNeeded
+            // Not a Tab stop: the keys move the focus through the cards.
+            Accessible.focusable: false
         }
 
         delegate: ColumnGridRow {

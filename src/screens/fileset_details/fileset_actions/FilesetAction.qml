@@ -82,7 +82,9 @@ Item {
         anchors.fill: parent
         visible: !action.isSplit
         enabled: visible && action.pressable
-        activeFocusOnTab: visible && action.keyboardReachable
+        // Not a Tab stop while it cannot be pressed (the card tells why); one that has the
+        // focus as it goes disabled stays one until the focus has moved on.
+        activeFocusOnTab: visible && action.keyboardReachable && (action.pressable || activeFocus)
         leftPadding: 4
         rightPadding: 4
         topPadding: 0

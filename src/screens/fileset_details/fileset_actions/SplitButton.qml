@@ -81,7 +81,8 @@ Item {
             Layout.fillWidth: true
             Layout.fillHeight: true
             enabled: split.pressable
-            activeFocusOnTab: split.keyboardReachable
+            // Not a Tab stop while it cannot be pressed (see FilesetAction).
+            activeFocusOnTab: split.keyboardReachable && (split.pressable || activeFocus)
             focusPolicy: Qt.StrongFocus
             leftPadding: 8
             rightPadding: 8
