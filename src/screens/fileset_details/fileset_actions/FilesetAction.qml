@@ -90,6 +90,8 @@ Item {
         topPadding: 0
         bottomPadding: 0
         Accessible.role: Accessible.Button
+        // Hidden behind a split button: not there for a screen reader either.
+        Accessible.ignored: !visible
         Accessible.name: action.label
         Accessible.description: action.accessibleDescription
         Keys.onReturnPressed: if (enabled) action.activated()
