@@ -137,9 +137,9 @@ Item {
             color: !button.enabled ? Theme.customColors.disabledBackground
                    : action.backgroundColor !== undefined ? action.backgroundColor
                    : Theme.raisedButtonBackground
-            border.width: !button.enabled ? 1 : (action.borderColor !== undefined ? 1 : 0)
+            border.width: 1
             border.color: !button.enabled ? Theme.colorScheme.secondary
-                          : action.borderColor !== undefined ? action.borderColor : "transparent"
+                          : action.borderColor !== undefined ? action.borderColor : Theme.raisedButtonOutline
             FocusRing {
                 shown: button.visualFocus
                 controlRadius: parent.radius

@@ -63,7 +63,7 @@ Item {
 
     BorderedBox {
         anchors.fill: parent
-        borderColor: split.isSecondary ? Theme.colorScheme.secondary : Theme.colorScheme.primary
+        borderColor: split.isSecondary ? Theme.colorScheme.secondary : Theme.raisedButtonOutline
         backgroundColor: split.isSecondary ? "white"
                                            : Qt.rgba(Theme.colorScheme.primary.r, Theme.colorScheme.primary.g,
                                                      Theme.colorScheme.primary.b, 0.9)
