@@ -69,6 +69,13 @@ Item {
                 id: holder
                 implicitWidth: holder.children.length > 0 ? holder.children[0].implicitWidth : 0
                 implicitHeight: holder.children.length > 0 ? holder.children[0].implicitHeight : 0
+                // The popup's own item is announced as a dialog too: it takes its content's name.
+                Binding {
+                    target: holder.parent
+                    property: "Accessible.name"
+                    value: popup.content !== null ? popup.content.Accessible.name : ""
+                    when: holder.parent !== null
+                }
             }
 
             function giveFocusBack() {

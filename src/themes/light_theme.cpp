@@ -76,6 +76,7 @@ LightTheme::LightTheme(const QColor &brandColor)
         minimumBodyTextContrast);
     // The grey of a disabled label, dark enough to stay readable on the disabled fills.
     t.raisedButton.disabledForeground = legibleOn(grey, lightGrey, minimumBodyTextContrast);
+    t.raisedButton.outline = legibleOn(primaryFill, offWhite, minimumTextContrast);
 
     t.floatingActionButton.background = grey;
     t.tabBar.selectedLabel = primaryColor;
@@ -109,6 +110,7 @@ ThemeData ThemeData::lerp(const ThemeData &other, double t) const
     result.raisedButton.foreground = lerpColor(raisedButton.foreground, other.raisedButton.foreground, t);
     result.raisedButton.disabledForeground =
         lerpColor(raisedButton.disabledForeground, other.raisedButton.disabledForeground, t);
+    result.raisedButton.outline = lerpColor(raisedButton.outline, other.raisedButton.outline, t);
     result.floatingActionButton.background =
         lerpColor(floatingActionButton.background, other.floatingActionButton.background, t);
     result.tabBar.selectedLabel = lerpColor(tabBar.selectedLabel, other.tabBar.selectedLabel, t);
@@ -157,6 +159,7 @@ std::vector<TextPair> ThemeData::textPairs() const
     for (const auto &[surfaceName, surfaceColor] : surfaces)
         pairs.push_back({"focus ring", text.focusRing, surfaceColor, minimumTextContrast});
     pairs.push_back({"focus ring beside the primary fill", text.focusRing, primaryFill, minimumTextContrast});
+    pairs.push_back({"filled button's edge", raisedButton.outline, pageBackground, minimumTextContrast});
     for (const auto &[textName, textColor] : texts) {
         for (const auto &[surfaceName, surfaceColor] : surfaces)
             pairs.push_back({textName, textColor, surfaceColor, body});

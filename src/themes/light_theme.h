@@ -29,6 +29,9 @@ struct RaisedButtonStyle {
     // Text and icon colour.
     QColor foreground;
     QColor disabledForeground;
+    // The edge of the fill: the fill itself where it stands out from the page (3:1), else the
+    // nearest tone of the brand colour that does (a white or pale yellow button keeps its shape).
+    QColor outline;
     double elevation = 0;
     double radius = 8;
 

@@ -39,6 +39,7 @@ class Theme : public QObject {
     Q_PROPERTY(QColor raisedButtonDisabledBackground READ raisedButtonDisabledBackground NOTIFY colorsChanged)
     Q_PROPERTY(QColor raisedButtonForeground READ raisedButtonForeground NOTIFY colorsChanged)
     Q_PROPERTY(QColor raisedButtonDisabledForeground READ raisedButtonDisabledForeground NOTIFY colorsChanged)
+    Q_PROPERTY(QColor raisedButtonOutline READ raisedButtonOutline NOTIFY colorsChanged)
     Q_PROPERTY(qreal raisedButtonElevation READ raisedButtonElevation CONSTANT)
     Q_PROPERTY(qreal raisedButtonRadius READ raisedButtonRadius CONSTANT)
 
@@ -123,6 +124,7 @@ public:
     QColor raisedButtonDisabledBackground() const { return m_current.raisedButton.disabledBackground; }
     QColor raisedButtonForeground() const { return m_current.raisedButton.foreground; }
     QColor raisedButtonDisabledForeground() const { return m_current.raisedButton.disabledForeground; }
+    QColor raisedButtonOutline() const { return m_current.raisedButton.outline; }
     qreal raisedButtonElevation() const { return m_current.raisedButton.elevation; }
     qreal raisedButtonRadius() const { return m_current.raisedButton.radius; }
     QColor floatingActionButtonBackground() const { return m_current.floatingActionButton.background; }

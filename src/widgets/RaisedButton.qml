@@ -34,6 +34,9 @@ Button {
         implicitHeight: 40
         radius: Theme.raisedButtonRadius
         color: button.enabled ? Theme.raisedButtonBackground : Theme.raisedButtonDisabledBackground
+        // Its shape shows also in a brand colour close to the page's.
+        border.width: button.enabled ? 1 : 0
+        border.color: Theme.raisedButtonOutline
         // Pressed and focused states as a light veil over the colour.
         Rectangle {
             anchors.fill: parent

@@ -24,6 +24,8 @@ Item {
     implicitWidth: holder.childrenRect.width
     implicitHeight: holder.childrenRect.height
     Accessible.role: Accessible.Animation
+    // Only a placeholder that is drawn is announced.
+    Accessible.ignored: !visible
     Accessible.name: qsTranslate("QQuickBusyIndicator", "Loading")
 
     Item {

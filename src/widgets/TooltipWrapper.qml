@@ -21,6 +21,8 @@ Item {
 
     property string message
     property real edgeMargin: 8
+    // The item whose keyboard focus opens it too (by default the item it is placed in).
+    property Item focusTarget: parent
     property int delay: 500
     // Open now (for tests and for what it wraps).
     readonly property bool shown: tipLoader.item !== null && tipLoader.item.visible
@@ -28,7 +30,7 @@ Item {
     anchors.fill: parent
 
     readonly property bool wanted: enabled && message.length > 0
-                                   && (hover.hovered || (parent && parent.activeFocus === true))
+                                   && (hover.hovered || (focusTarget && focusTarget.activeFocus === true))
 
     Binding {
         target: wrapper.parent

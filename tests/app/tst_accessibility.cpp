@@ -425,6 +425,27 @@ private Q_SLOTS:
         QTRY_COMPARE(window->activeFocusItem(), before);
     }
 
+    // Links are links to a screen reader, also where they are buttons to the toolkit (with a
+    // screen reader running, the controls set up their own roles).
+    void linksHaveTheLinkRole()
+    {
+        QVERIFY(open(QStringLiteral("information")));
+        QList<QQuickItem *> links;
+        const std::function<void(QQuickItem *)> collect = [&](QQuickItem *item) {
+            if (item->objectName() == u"privacyPolicyLink" || item->objectName() == u"companyPhone" || item->objectName() == u"companyEmail")
+                links.append(item);
+            for (QQuickItem *child : item->childItems())
+                collect(child);
+        };
+        collect(window->contentItem());
+        QVERIFY(!links.isEmpty());
+        for (QQuickItem *link : std::as_const(links)) {
+            QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(link);
+            QVERIFY(iface);
+            QVERIFY2(iface->role() == QAccessible::Link, qPrintable(test::describeItem(link)));
+        }
+    }
+
     // A message closed with the pointer leaves the focus where it was; closed from the
     // keyboard, it gives the focus back.
     void messageBarGivesTheFocusBack()

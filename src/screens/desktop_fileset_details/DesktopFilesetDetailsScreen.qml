@@ -94,7 +94,7 @@ FocusScope {
                         KioskIcon {
                             size: 20
                             source: "qrc:/assets/icons/arrow--left.svg"
-                            color: Theme.colorScheme.primary
+                            color: Theme.primaryText
                         }
                         Text {
                             text: backButton.text

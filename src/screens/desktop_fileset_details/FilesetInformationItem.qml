@@ -22,7 +22,7 @@ ElevatedBox {
             Layout.alignment: Qt.AlignTop
             size: 24
             source: item.icon !== "" ? "qrc:/" + item.icon : ""
-            color: Theme.colorScheme.primary
+            color: Theme.primaryText
         }
         ColumnLayout {
             Layout.fillWidth: true

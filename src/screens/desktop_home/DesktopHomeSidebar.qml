@@ -66,7 +66,7 @@ Item {
                     objectName: "information-button"
                     size: 24
                     source: "qrc:/assets/icons/information.svg"
-                    color: Theme.colorScheme.primary
+                    color: Theme.primaryText
                     Accessible.ignored: true
                 }
                 Text {

@@ -30,12 +30,11 @@ BorderedBox {
                 Accessible.role: Accessible.StaticText
                 Accessible.name: text
             }
-            AbstractButton {
+            LinkButton {
                 id: privacyLink
                 objectName: "privacyPolicyLink"
                 text: Translate.privacyPolicy
                 activeFocusOnTab: true
-                hoverEnabled: true
                 padding: 2
                 Accessible.role: Accessible.Link
                 Accessible.name: text

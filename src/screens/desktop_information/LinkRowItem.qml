@@ -4,7 +4,7 @@ import QtQuick.Controls
 
 // A contact link: its icon and the text, underlined; a press (or Enter, Space) opens it.
 // Nothing is shown for an empty text.
-AbstractButton {
+LinkButton {
     id: link
 
     property string iconSource
@@ -15,7 +15,6 @@ AbstractButton {
 
     visible: text.length > 0
     activeFocusOnTab: visible
-    hoverEnabled: true
     padding: 2
     Accessible.role: Accessible.Link
     Accessible.name: text
@@ -34,7 +33,7 @@ AbstractButton {
         }
         OverflowingText {
             anchors.verticalCenter: parent.verticalCenter
-            width: Math.min(implicitWidth, Math.max(0, link.maximumWidth - link.leftPadding - link.rightPadding - 28))
+            width: Math.min(implicitWidth, Math.max(0, link.maximumWidth - 2 * link.padding - 28))
             text: link.text
             maximumLineCount: 1
             limitHeight: true

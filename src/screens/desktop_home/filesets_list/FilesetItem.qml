@@ -188,7 +188,8 @@ Item {
                         color: itemState.problemIsError ? Theme.colorScheme.error : Theme.colorScheme.secondary
                         Accessible.role: Accessible.Graphic
                         Accessible.name: itemState.problemLabel
-                        TooltipWrapper { message: itemState.problemTooltip }
+                        // Why the card's action cannot be pressed: shown for the keyboard too.
+                        TooltipWrapper { message: itemState.problemTooltip; focusTarget: card }
                     }
                 }
             }

@@ -208,6 +208,8 @@ FocusScope {
         focus: true
         ScrollBar.vertical: ScrollBar {
             policy: ScrollBar.AsNeeded
+            // Not a Tab stop: the keys move the focus through the cards.
+            Accessible.focusable: false
         }
 
         // The featured cards (few: the branding names them) before the whole list.

@@ -91,14 +91,15 @@ FocusScope {
                 Accessible.role: Accessible.StaticText
                 Accessible.name: noticeState.callThisNumber
             }
-            AbstractButton {
+            LinkButton {
                 id: phoneLink
                 objectName: "lockedModalPhone"
                 Layout.fillWidth: true
                 text: noticeState.phone
-                focus: true
+                // The notice's first control, when it has a number; else the notice itself
+                // keeps the focus (a hidden link must not).
+                focus: visible
                 activeFocusOnTab: true
-                hoverEnabled: true
                 Accessible.role: Accessible.Link
                 Accessible.name: text
                 Keys.onReturnPressed: phoneLink.clicked()

@@ -82,12 +82,16 @@ Item {
         anchors.fill: parent
         visible: !action.isSplit
         enabled: visible && action.pressable
-        activeFocusOnTab: visible && action.keyboardReachable
+        // Not a Tab stop while it cannot be pressed (the card tells why); one that has the
+        // focus as it goes disabled stays one until the focus has moved on.
+        activeFocusOnTab: visible && action.keyboardReachable && (action.pressable || activeFocus)
         leftPadding: 4
         rightPadding: 4
         topPadding: 0
         bottomPadding: 0
         Accessible.role: Accessible.Button
+        // Hidden behind a split button: not there for a screen reader either.
+        Accessible.ignored: !visible
         Accessible.name: action.label
         Accessible.description: action.accessibleDescription
         Keys.onReturnPressed: if (enabled) action.activated()
@@ -133,9 +137,9 @@ Item {
             color: !button.enabled ? Theme.customColors.disabledBackground
                    : action.backgroundColor !== undefined ? action.backgroundColor
                    : Theme.raisedButtonBackground
-            border.width: !button.enabled ? 1 : (action.borderColor !== undefined ? 1 : 0)
+            border.width: 1
             border.color: !button.enabled ? Theme.colorScheme.secondary
-                          : action.borderColor !== undefined ? action.borderColor : "transparent"
+                          : action.borderColor !== undefined ? action.borderColor : Theme.raisedButtonOutline
             FocusRing {
                 shown: button.visualFocus
                 controlRadius: parent.radius

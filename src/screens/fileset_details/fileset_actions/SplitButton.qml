@@ -63,7 +63,7 @@ Item {
 
     BorderedBox {
         anchors.fill: parent
-        borderColor: split.isSecondary ? Theme.colorScheme.secondary : Theme.colorScheme.primary
+        borderColor: split.isSecondary ? Theme.colorScheme.secondary : Theme.raisedButtonOutline
         backgroundColor: split.isSecondary ? "white"
                                            : Qt.rgba(Theme.colorScheme.primary.r, Theme.colorScheme.primary.g,
                                                      Theme.colorScheme.primary.b, 0.9)
@@ -81,7 +81,8 @@ Item {
             Layout.fillWidth: true
             Layout.fillHeight: true
             enabled: split.pressable
-            activeFocusOnTab: split.keyboardReachable
+            // Not a Tab stop while it cannot be pressed (see FilesetAction).
+            activeFocusOnTab: split.keyboardReachable && (split.pressable || activeFocus)
             focusPolicy: Qt.StrongFocus
             leftPadding: 8
             rightPadding: 8
