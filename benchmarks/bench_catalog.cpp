@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tessaro
+// SPDX-License-Identifier: Apache-2.0
+
 // Catalog logic at catalog sizes well beyond real ones: filtering and sorting 10,000
 // filesets, and converting 1,000 filesets with 20 KB icons twice in a row (as two
 // consecutive controller states would). Prints milliseconds; the target for the filters

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tessaro
+// SPDX-License-Identifier: Apache-2.0
+
 // Receiving a large controller state: frame reassembly from 64 KiB chunks, the UTF-8/JSON
 // parse and the building of the ControllerState records, beside a plain memcpy of the same
 // bytes and simdjson's own parse of them, measured in the same run.

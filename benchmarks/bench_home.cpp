@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tessaro
+// SPDX-License-Identifier: Apache-2.0
+
 // The home screen at catalog sizes of 1,000 and 10,000 filesets, end to end: a fake daemon
 // on a loopback socket sends controller states to the real daemon API, and the home screen
 // is loaded offscreen (window 1920x1080) against it.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tessaro
+// SPDX-License-Identifier: Apache-2.0
+
 // The readers of outside input at the inputs that used to cost the most: the description's
 // markup test and font-family removal on a megabyte of what made their patterns backtrack,
 // and the category trim of 10,000 filesets spread over a 10,000-deep chain (each walk used

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tessaro
+// SPDX-License-Identifier: Apache-2.0
+
 // End-to-end cost of one controller state on the kiosk side, through a real loopback socket.
 //
 // A daemon in this process sends successive controller states of 1,000 filesets with 20 KB

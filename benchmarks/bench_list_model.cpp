@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tessaro
+// SPDX-License-Identifier: Apache-2.0
+
 // The catalog list model taking whole new lists, as the home screen gives it one per state
 // or search: at 10,000 and 50,000 rows, the first fill, the same list again, one row
 // re-sorted (it moves from the end to the front, as a fileset whose update got installed),

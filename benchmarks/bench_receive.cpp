@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tessaro
+// SPDX-License-Identifier: Apache-2.0
+
 // The whole receive path of a large catalog, as the home screen sees it: from the last byte
 // of a controller state on the socket to the home screen's catalog list model
 // (`FilesetListModel`, filled by DesktopHomeScreenState as in the window) rebuilt.

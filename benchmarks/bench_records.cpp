@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tessaro
+// SPDX-License-Identifier: Apache-2.0
+
 // Measures building the daemon records from a parsed controller state, and writing them
 // back, on a state of the size a large catalog produces: 1,000 filesets, each with a
 // 20 KB Base64 icon and a few KB of description.

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Tessaro
+# SPDX-License-Identifier: Apache-2.0
+
 # The kiosk's window at catalog sizes of 1,000, 10,000 and 50,000 filesets, timed by its pixels
 # under Xvfb against tessd-sim, beside the floor (an empty Qt Quick Controls window with one
 # label, software renderer) measured in the same runs.

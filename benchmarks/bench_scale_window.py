@@ -1,4 +1,7 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 Tessaro
+# SPDX-License-Identifier: Apache-2.0
+
 """One run of the kiosk's window (or of the floor window) on the current X display, timed by
 its pixels. Started by bench_scale.sh under xvfb-run; prints one JSON object of figures.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tessaro
+// SPDX-License-Identifier: Apache-2.0
+
 // Prints what a change of branding colour costs: building the light theme (which generates
 // the whole colour scheme) and one frame of the 200 ms theme animation (interpolating every
 // colour). The theme is rebuilt on the event loop, so both must stay far below a frame.

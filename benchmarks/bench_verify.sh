@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Tessaro
+# SPDX-License-Identifier: Apache-2.0
+
 # Whole-process latency of `tessaro-kiosk --verify` against one tessd-sim started for it.
 #
 #   benchmarks/bench_verify.sh BUILD_DIR [RUNS=15]

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Tessaro
+# SPDX-License-Identifier: Apache-2.0
+
 # Whole-process memory of the real kiosk window with a large catalog, or with the sample.
 #
 #   benchmarks/bench_window_memory.sh BUILD_DIR [FILESETS=1000] [ICON_BYTES=20480] [CHANGES=100]

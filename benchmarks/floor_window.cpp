@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tessaro
+// SPDX-License-Identifier: Apache-2.0
+
 // The floor the kiosk's start is measured against: an empty Qt Quick Controls window with
 // one label, drawn by Qt Quick's software renderer, nothing else loaded. benchmarks/bench_scale.sh
 // times it in the same runs as the kiosk (process start to the label drawn) and reads its

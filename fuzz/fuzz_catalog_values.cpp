@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tessaro
+// SPDX-License-Identifier: Apache-2.0
+
 // The values the catalog turns into what the screens show: icon Base64, release dates, and a
 // daemon fileset record converted to the list's and the details screen's view models.
 //

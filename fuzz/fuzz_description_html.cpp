@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tessaro
+// SPDX-License-Identifier: Apache-2.0
+
 // The description HTML converters: to plain text (the catalog cards) and to the subset of
 // HTML that Qt's rich text renders (the details screen, full and collapsed), on the path
 // the details screen takes (formatHtml, collapsedHtml).

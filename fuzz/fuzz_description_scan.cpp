@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tessaro
+// SPDX-License-Identifier: Apache-2.0
+
 // The description's scanners (the markup test behind "Read More" and the font-family
 // removal), which replace backtracking patterns.
 //

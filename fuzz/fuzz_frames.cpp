@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tessaro
+// SPDX-License-Identifier: Apache-2.0
+
 // The daemon link's receive path: bytes in chunks of any size through the frame reader into
 // the envelope and every record in it, then each record written back and read again.
 //

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tessaro
+// SPDX-License-Identifier: Apache-2.0
+
 // The checks made on image bytes from outside before any decoder sees them (icons, the
 // branding logo, web images): the SVG reader that looks for references to other files and
 // the header reader that tells a bitmap's size; then the icon store's decode of what passed.

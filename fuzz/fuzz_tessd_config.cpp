@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tessaro
+// SPDX-License-Identifier: Apache-2.0
+
 // The daemon configuration reader, binary and XML property lists, through the path the
 // program uses: the file named by KIOSK_TESSD_CONFIG, read by TessdConfigurationServiceMac.
 //

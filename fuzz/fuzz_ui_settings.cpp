@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tessaro
+// SPDX-License-Identifier: Apache-2.0
+
 // The UI settings reader: "settings.json" in the branding directory (KIOSK_CUSTOM_DIR), read
 // by getUiSettingsFromFile(), and the logo chosen from the settings.
 //

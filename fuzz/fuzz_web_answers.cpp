@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tessaro
+// SPDX-License-Identifier: Apache-2.0
+
 // The management server's answers: a body as the HTTP client decodes it, read by the three
 // answer readers (VPP invitations, organization texts, general information), and the same
 // body as the answer of a failed request, whose "detail" becomes the error's text.

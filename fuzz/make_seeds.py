@@ -1,4 +1,7 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 Tessaro
+# SPDX-License-Identifier: Apache-2.0
+
 """Writes the seed corpora of the fuzz targets (fuzz/corpus/TARGET/). The seeds are committed;
 run this only to remake them after a record or a target's input format changed:
 

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Tessaro
+# SPDX-License-Identifier: Apache-2.0
+
 # Configures a build directory the one way every script builds it: optimised without debug
 # information, warnings as errors. The demo and the test command share the default one, so
 # whichever runs second reuses what the first one built.

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Tessaro
+# SPDX-License-Identifier: Apache-2.0
+
 # Installs what is missing, builds the kiosk and the simulator, and runs the kiosk against a
 # fresh simulated daemon and management server (scripts/run-with-sim.sh). Arguments are
 # passed on: --verify, --window, or options of the kiosk.

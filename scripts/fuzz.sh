@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Tessaro
+# SPDX-License-Identifier: Apache-2.0
+
 # Builds the libFuzzer targets (fuzz/, clang with AddressSanitizer and
 # UndefinedBehaviorSanitizer) and runs them.
 #

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Tessaro
+# SPDX-License-Identifier: Apache-2.0
+
 # Installs the Debian 12 packages that the build, the tests, the demo and the packaging need.
 # Quick when everything is already there: apt-get is only called for what is missing.
 #

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Tessaro
+# SPDX-License-Identifier: Apache-2.0
+
 # Builds the Debian packages in their own build directory and checks them with lintian:
 # tessaro-kiosk (the product) and tessaro-kiosk-sim (the simulated daemon, for tests and
 # demos). They are left in BUILD_DIR/packages (BUILD_DIR defaults to build-package).

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Tessaro
+# SPDX-License-Identifier: Apache-2.0
+
 # Runs the kiosk against a fresh tessd-sim (simulated daemon and management server) in a
 # temporary directory, and stops the simulator when the kiosk ends: nothing is left running
 # and the directory (configuration, test CA, keys, logs) is removed.

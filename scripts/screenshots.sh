@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Tessaro
+# SPDX-License-Identifier: Apache-2.0
+
 # Screenshots of the kiosk's window against a fresh tessd-sim under a virtual display, for
 # every screen size and language, one PNG per scene:
 #

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Tessaro
+# SPDX-License-Identifier: Apache-2.0
+
 # Installs what is missing, builds everything with warnings as errors and runs every test.
 #
 #   scripts/test.sh [--sanitize]

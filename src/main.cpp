@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tessaro
+// SPDX-License-Identifier: Apache-2.0
+
 // The program's entry point; everything else lives in the kiosk library.
 
 #include "app/application.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tessaro
+// SPDX-License-Identifier: Apache-2.0
+
 #pragma once
 
 // The daemon's records that ServerApi hands out, which is all its users see of the daemon

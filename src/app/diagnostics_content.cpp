@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tessaro
+// SPDX-License-Identifier: Apache-2.0
+
 #include "app/diagnostics_content.h"
 
 #include "api/desktop/tessd_protocol_types.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tessaro
+// SPDX-License-Identifier: Apache-2.0
+
 #include "l10n/translate_texts.h"
 
 #include "utils/bidi_text.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tessaro
+// SPDX-License-Identifier: Apache-2.0
+
 #pragma once
 
 // The catalog list as the home screen hands it to QML: the filesets that pass the search

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tessaro
+// SPDX-License-Identifier: Apache-2.0
+
 #include "window/qt_tray_icon_backend.h"
 
 #include "utils/logging.h"

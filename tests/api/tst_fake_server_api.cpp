@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tessaro
+// SPDX-License-Identifier: Apache-2.0
+
 // The screens' tests lean on the fake daemon API answering a reload as it answered the first
 // fetch; a fake that gives its data away once would make every reload test lie.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tessaro
+// SPDX-License-Identifier: Apache-2.0
+
 #include "api/desktop/client_tls_configuration.h"
 #include "api/device_locked_state.h"
 #include "api/handle_request_errors.h"

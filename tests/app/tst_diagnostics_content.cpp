@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tessaro
+// SPDX-License-Identifier: Apache-2.0
+
 // What the help desk's archive says of the configuration, the branding and the catalog: the
 // useful values, never a secret.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tessaro
+// SPDX-License-Identifier: Apache-2.0
+
 // When the toolkit will run on Wayland, so that the input method is decided before it does.
 
 #include "app/wayland_input_method.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tessaro
+// SPDX-License-Identifier: Apache-2.0
+
 #include "catalog/fileset_details_sections.h"
 #include "l10n/translate_language.h"
 #include "models/fileset_installation_status_model.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tessaro
+// SPDX-License-Identifier: Apache-2.0
+
 #include "data/information_screen_model.h"
 #include "data/organization_information_model.h"
 #include "data/vpp_invites_model.h"

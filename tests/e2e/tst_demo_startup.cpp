@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tessaro
+// SPDX-License-Identifier: Apache-2.0
+
 // The demo's start-up path, run for real without a display: the simulator binary starts,
 // writes the kiosk's configuration and CA file, answers its control socket and cleans up
 // after itself; scripts/run-with-sim.sh runs `tessaro-kiosk --verify` against it and leaves

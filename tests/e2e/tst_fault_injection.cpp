@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tessaro
+// SPDX-License-Identifier: Apache-2.0
+
 // Faults from outside while the kiosk runs, against the real simulator program: the daemon
 // killed and started again on its port, a daemon that sends only what cannot be read, and a
 // configuration file replaced by garbage. The kiosk is the real tessaro-kiosk program (its

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tessaro
+// SPDX-License-Identifier: Apache-2.0
+
 // The home screen's catalog features end to end: the kiosk's frame and daemon API against
 // the simulator. Install All in a category sends one install request carrying every
 // fileset it offers; the branding's featured filesets head the list.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tessaro
+// SPDX-License-Identifier: Apache-2.0
+
 // The information page against the simulator, end to end: the real daemon API reads the
 // simulator's configuration, asks its daemon for the client status and its server for the
 // organization, and the Verify button's request reaches the simulated daemon.

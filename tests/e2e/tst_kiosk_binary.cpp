@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tessaro
+// SPDX-License-Identifier: Apache-2.0
+
 // The real tessaro-kiosk program, run as a user would start it: verify mode against an
 // in-process fake daemon (and against none), and the interactive start-up's single-instance
 // hand-over over the native host channel. Every run gets its own HOME, configuration file,

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tessaro
+// SPDX-License-Identifier: Apache-2.0
+
 // The user notifications end to end: the real daemon API against the simulator, the home
 // screen's controller, and the desktop notification service on a session bus of the test's
 // own where a fake notification server records every Notify call.

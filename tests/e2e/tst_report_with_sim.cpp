@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tessaro
+// SPDX-License-Identifier: Apache-2.0
+
 // A failed App Store installation, end to end: the kiosk's frame and daemon API against the
 // simulator; the kiosk asks to install, the daemon reports that there are not enough
 // licences, and reportFilesetStatus shows the installation-failed dialog once.

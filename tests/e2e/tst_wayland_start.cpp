@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tessaro
+// SPDX-License-Identifier: Apache-2.0
+
 // The real program on a Wayland session: weston's headless compositor, which offers no
 // seat, and the toolkit's Wayland platform. Skipped where weston is not installed.
 

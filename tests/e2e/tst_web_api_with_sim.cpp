@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tessaro
+// SPDX-License-Identifier: Apache-2.0
+
 // The three web calls of the daemon API against the simulator's management server, end to
 // end: the configuration comes from the file the simulator writes (through the kiosk's own
 // reader), the credential from the simulator's daemon, and the server's certificate is

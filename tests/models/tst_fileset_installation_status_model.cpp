@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tessaro
+// SPDX-License-Identifier: Apache-2.0
+
 #include <QtTest>
 
 #include "api/fileset_installation_status_adjuster.h"

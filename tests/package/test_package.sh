@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Tessaro
+# SPDX-License-Identifier: Apache-2.0
+
 # The Debian packages as an administrator gets them. Packs the built tree with cpack (which
 # builds nothing), then checks the control fields, the exact list of files, that every QML
 # module the screens load is a dependency, the desktop entry, the AppStream metadata, the

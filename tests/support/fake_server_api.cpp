@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tessaro
+// SPDX-License-Identifier: Apache-2.0
+
 #include "support/fake_server_api.h"
 
 #include "api/awaitable_or_cancelled.h"

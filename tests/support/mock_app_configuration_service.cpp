@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tessaro
+// SPDX-License-Identifier: Apache-2.0
+
 #include "support/mock_app_configuration_service.h"
 
 #include "utils/async/completer.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tessaro
+// SPDX-License-Identifier: Apache-2.0
+
 // The simulator's side of the envelope against the kiosk's: what the simulated daemon writes
 // the kiosk reads back unchanged, and what the kiosk writes the simulator reads back.
 

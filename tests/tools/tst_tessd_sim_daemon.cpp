@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tessaro
+// SPDX-License-Identifier: Apache-2.0
+
 // The simulated daemon speaks the daemon's side of the kiosk protocol: what it sends on
 // connect, how it answers queries, and how requests progress through controller states.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tessaro
+// SPDX-License-Identifier: Apache-2.0
+
 // The simulator's scenario files and the configuration file it writes for the kiosk.
 
 #include "plist_config_writer.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tessaro
+// SPDX-License-Identifier: Apache-2.0
+
 // The simulated management server: HTTPS with its own CA, open only to the client
 // certificate the daemon hands out, serving the kiosk's three endpoints; and the icons.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tessaro
+// SPDX-License-Identifier: Apache-2.0
+
 // Links handed to the kiosk by the desktop: the three forms it opens, and everything near
 // them that it must refuse.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tessaro
+// SPDX-License-Identifier: Apache-2.0
+
 #include "support/fake_tray_icon_backend.h"
 #include "window/desktop_system_tray.h"
 #include "window/desktop_window_manager.h"

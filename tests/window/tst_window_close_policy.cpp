@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tessaro
+// SPDX-License-Identifier: Apache-2.0
+
 // What closing the main window does: hide it where the kiosk should keep running (started
 // in the background, or its tray icon shown by a tray host), else close it as before.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tessaro
+// SPDX-License-Identifier: Apache-2.0
+
 #include "support/log_capture.h"
 #include "window/device_size.h"
 #include "window/prepare_window.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tessaro
+// SPDX-License-Identifier: Apache-2.0
+
 // render-components OUTDIR [--primary #RRGGBB]
 //
 // Draws each shared component and the report dialogs to OUTDIR/<language>/<scene>.png in

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tessaro
+// SPDX-License-Identifier: Apache-2.0
+
 #include "sim_control.h"
 #include "sim_log.h"
 #include "sim_options.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tessaro
+// SPDX-License-Identifier: Apache-2.0
+
 #include "api/desktop/icon_data_cache.h"
 
 #include "utils/format_error.h"

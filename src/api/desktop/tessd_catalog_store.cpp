@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tessaro
+// SPDX-License-Identifier: Apache-2.0
+
 #include "api/desktop/tessd_catalog_store.h"
 
 #include "api/awaitable_or_cancelled.h"

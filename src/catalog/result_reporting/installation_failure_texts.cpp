@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tessaro
+// SPDX-License-Identifier: Apache-2.0
+
 #include "catalog/result_reporting/installation_failure_texts.h"
 
 #include "l10n/translate_texts.h"

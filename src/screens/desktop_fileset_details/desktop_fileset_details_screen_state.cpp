@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tessaro
+// SPDX-License-Identifier: Apache-2.0
+
 #include "screens/desktop_fileset_details/desktop_fileset_details_screen_state.h"
 
 #include "api/server_api.h"

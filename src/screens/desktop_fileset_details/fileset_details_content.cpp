@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tessaro
+// SPDX-License-Identifier: Apache-2.0
+
 #include "screens/desktop_fileset_details/fileset_details_content.h"
 
 #include "catalog/fileset_description.h"

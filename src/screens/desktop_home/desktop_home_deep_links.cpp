@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tessaro
+// SPDX-License-Identifier: Apache-2.0
+
 // The home screen's side of the links the desktop hands to the kiosk.
 
 #include "screens/desktop_home/desktop_home_screen_state.h"

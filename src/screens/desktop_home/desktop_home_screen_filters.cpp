@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tessaro
+// SPDX-License-Identifier: Apache-2.0
+
 // The home screen's search and filters: the list shown (one filter pass per change), the
 // values the controls show, and what the controls set.
 

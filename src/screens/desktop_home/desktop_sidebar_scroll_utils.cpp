@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tessaro
+// SPDX-License-Identifier: Apache-2.0
+
 #include "screens/desktop_home/desktop_sidebar_scroll_utils.h"
 
 #include <QMetaMethod>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tessaro
+// SPDX-License-Identifier: Apache-2.0
+
 #include "screens/desktop_home/logo_image_source.h"
 
 #include "data/ui_settings_file.h"

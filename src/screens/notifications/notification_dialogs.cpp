@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tessaro
+// SPDX-License-Identifier: Apache-2.0
+
 #include "screens/notifications/notification_dialogs.h"
 
 #include "ui/navigation/navigator.h"

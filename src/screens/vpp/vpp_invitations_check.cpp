@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tessaro
+// SPDX-License-Identifier: Apache-2.0
+
 #include "screens/vpp/vpp_invitations_check.h"
 
 #include "api/server_api.h"

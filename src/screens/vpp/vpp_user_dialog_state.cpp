@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tessaro
+// SPDX-License-Identifier: Apache-2.0
+
 #include "screens/vpp/vpp_user_dialog_state.h"
 
 #include "screens/vpp/vpp_invites.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tessaro
+// SPDX-License-Identifier: Apache-2.0
+
 #include "services/local_notifications/desktop_local_notifications_service.h"
 
 #include "services/desktop_entry.h"

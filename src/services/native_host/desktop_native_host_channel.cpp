@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tessaro
+// SPDX-License-Identifier: Apache-2.0
+
 #include "services/native_host/desktop_native_host_channel.h"
 
 #include <pwd.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tessaro
+// SPDX-License-Identifier: Apache-2.0
+
 #pragma once
 
 #include "services/native_host/native_host_channel.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tessaro
+// SPDX-License-Identifier: Apache-2.0
+
 #pragma once
 
 // WCAG contrast ratios between tones (CIE L*), and the tones that reach a given ratio.

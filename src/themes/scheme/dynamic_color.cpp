@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tessaro
+// SPDX-License-Identifier: Apache-2.0
+
 #include "themes/scheme/dynamic_color.h"
 
 #include "themes/scheme/contrast.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tessaro
+// SPDX-License-Identifier: Apache-2.0
+
 #include "themes/scheme/material_dynamic_colors.h"
 
 #include "themes/scheme/dynamic_scheme.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tessaro
+// SPDX-License-Identifier: Apache-2.0
+
 #include "themes/scheme/scheme_tonal_spot.h"
 
 #include "themes/scheme/material_dynamic_colors.h"

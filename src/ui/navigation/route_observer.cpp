@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tessaro
+// SPDX-License-Identifier: Apache-2.0
+
 #include "ui/navigation/route_observer.h"
 
 #include "ui/navigation/route.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tessaro
+// SPDX-License-Identifier: Apache-2.0
+
 #include "widgets/connection_error_modal/connection_error_modal_state.h"
 
 #include "api/server_api.h"

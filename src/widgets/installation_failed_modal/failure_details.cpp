@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tessaro
+// SPDX-License-Identifier: Apache-2.0
+
 #include "widgets/installation_failed_modal/failure_details.h"
 
 namespace kiosk {

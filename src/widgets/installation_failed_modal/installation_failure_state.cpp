@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tessaro
+// SPDX-License-Identifier: Apache-2.0
+
 #include "widgets/installation_failed_modal/installation_failure_state.h"
 
 #include "api/desktop/tessd_state_records.h"

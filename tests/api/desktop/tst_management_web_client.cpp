@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tessaro
+// SPDX-License-Identifier: Apache-2.0
+
 // The management server's web client on its own: a catalog store and a configuration fed by
 // the test, a credential handed over directly, a loopback HTTPS server; no daemon socket.
 

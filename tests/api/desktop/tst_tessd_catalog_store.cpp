@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tessaro
+// SPDX-License-Identifier: Apache-2.0
+
 // The catalog store on its own: controller states in, view models and tracker changes out,
 // no socket involved.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tessaro
+// SPDX-License-Identifier: Apache-2.0
+
 // The requests of the daemon connection that wait for an answer: registered before the send,
 // answered by id, and never left behind.
 

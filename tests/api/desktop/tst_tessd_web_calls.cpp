@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tessaro
+// SPDX-License-Identifier: Apache-2.0
+
 #include "api/desktop/client_tls_configuration.h"
 #include "api/server_api_exception.h"
 #include "support/log_capture.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tessaro
+// SPDX-License-Identifier: Apache-2.0
+
 #pragma once
 
 // What the tests of the home screen's controller share: a fake daemon API with both links

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tessaro
+// SPDX-License-Identifier: Apache-2.0
+
 // The home screen opening the links handed to the kiosk: a fileset's details by its stable
 // fileset id, a category, the information screen; a link that came before the first
 // catalog waits for it; targets not in the catalog open nothing.

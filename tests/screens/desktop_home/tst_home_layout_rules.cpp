@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tessaro
+// SPDX-License-Identifier: Apache-2.0
+
 #include "screens/desktop_home/home_banner.h"
 #include "screens/desktop_home/home_split_controller.h"
 

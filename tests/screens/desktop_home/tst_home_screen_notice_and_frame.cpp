@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tessaro
+// SPDX-License-Identifier: Apache-2.0
+
 #include "api/server_api_exception.h"
 #include "home_state_fixture.h"
 #include "support/scoped_env.h"

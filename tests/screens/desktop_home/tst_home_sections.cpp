@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tessaro
+// SPDX-License-Identifier: Apache-2.0
+
 // The home list's sections: the branding's featured filesets first, the search that also
 // looks in publishers and descriptions (and says in which category it looked), and the
 // item count written for the language.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tessaro
+// SPDX-License-Identifier: Apache-2.0
+
 // What the information screen's controller gives its view: rows, texts, the banner rule and
 // the links, over the fakes.
 

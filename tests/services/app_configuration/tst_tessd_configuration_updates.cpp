@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tessaro
+// SPDX-License-Identifier: Apache-2.0
+
 #include "services/app_configuration/desktop/tessd_configuration_service_mac.h"
 #include "support/config_test_support.h"
 #include "support/log_capture.h"

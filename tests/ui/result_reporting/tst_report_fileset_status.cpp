@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tessaro
+// SPDX-License-Identifier: Apache-2.0
+
 #include "l10n/translate_language.h"
 #include "support/fake_server_api.h"
 #include "ui/fileset_handle.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tessaro
+// SPDX-License-Identifier: Apache-2.0
+
 import Tessaro.Kiosk
 import QtQuick
 import QtQuick.Controls

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tessaro
+// SPDX-License-Identifier: Apache-2.0
+
 #include "screens/desktop_home/locked_device_modal/desktop_locked_device_modal_state.h"
 
 #include "api/server_api.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tessaro
+// SPDX-License-Identifier: Apache-2.0
+
 #include "screens/fileset_details/fileset_actions/fileset_request_flow.h"
 
 #include "api/server_api_exception.h"

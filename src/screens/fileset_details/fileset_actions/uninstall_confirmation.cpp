@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tessaro
+// SPDX-License-Identifier: Apache-2.0
+
 #include "screens/fileset_details/fileset_actions/uninstall_confirmation.h"
 
 #include "ui/navigation/navigator.h"

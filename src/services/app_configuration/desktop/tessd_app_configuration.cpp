@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tessaro
+// SPDX-License-Identifier: Apache-2.0
+
 #include "services/app_configuration/desktop/tessd_app_configuration.h"
 
 namespace kiosk {

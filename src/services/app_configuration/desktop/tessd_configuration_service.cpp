@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tessaro
+// SPDX-License-Identifier: Apache-2.0
+
 #include "services/app_configuration/desktop/tessd_configuration_service.h"
 
 #include "services/app_configuration/desktop/config_reader_exception.h"
