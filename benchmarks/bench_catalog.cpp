@@ -8,8 +8,8 @@
 // descriptions is timed over 10,000 filesets with 2 KB descriptions, per keystroke once the
 // texts are known (budget 10 ms), and once for the first search that makes them.
 
-#include "api/desktop/convert_types.h"
-#include "api/desktop/icon_data_cache.h"
+#include "api/desktop/store/convert_types.h"
+#include "api/desktop/store/icon_data_cache.h"
 #include "models/fileset_categories.h"
 #include "catalog/search_and_filter/fileset_matching.h"
 #include "catalog/search_and_filter/fileset_sort.h"

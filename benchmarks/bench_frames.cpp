@@ -8,9 +8,9 @@
 // Usage: bench_frames [filesets=1000] [iterations=30] [whole]
 // With "whole" only the whole path runs (for a profiler).
 
-#include "api/desktop/frame_writer.h"
-#include "api/desktop/message_transformer.h"
-#include "api/desktop/tessd_protocol.h"
+#include "api/desktop/wire/frame_writer.h"
+#include "api/desktop/wire/message_transformer.h"
+#include "api/desktop/wire/tessd_protocol.h"
 #include "daemon_envelope.h"
 
 #include <QCoreApplication>

@@ -17,10 +17,10 @@
 // (debug level 101 turns on the FINEST lines, which render every state into the log text;
 // nothing is written anywhere, the lines are only built.)
 
-#include "api/desktop/fileset_record_reuse.h"
-#include "api/desktop/frame_buffer.h"
-#include "api/desktop/message_parser.h"
-#include "api/desktop/tessd_protocol.h"
+#include "api/desktop/wire/fileset_record_reuse.h"
+#include "api/desktop/wire/frame_buffer.h"
+#include "api/desktop/wire/message_parser.h"
+#include "api/desktop/wire/tessd_protocol.h"
 #include "api/desktop/tessd_server_api.h"
 #include "utils/json_document_scope.h"
 #include "services/app_configuration/app_configuration_service.h"

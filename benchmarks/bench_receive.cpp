@@ -23,8 +23,8 @@
 //
 // Usage: bench_receive [rounds=15] [filesets=1000] [iconBytes=20480]
 
-#include "api/desktop/icon_data_cache.h"
-#include "api/desktop/message_transformer.h"
+#include "api/desktop/store/icon_data_cache.h"
+#include "api/desktop/wire/message_transformer.h"
 #include "api/desktop/tessd_server_api.h"
 #include "l10n/translate.h"
 #include "models/fileset_list_model.h"

@@ -11,8 +11,8 @@
 // state's toJson, and one install request's toJson. The previous state stays alive while
 // the next one is built, as in the daemon link, so the allocator recycles warm memory.
 
-#include "api/desktop/message_parser.h"
-#include "api/desktop/tessd_protocol.h"
+#include "api/desktop/wire/message_parser.h"
+#include "api/desktop/wire/tessd_protocol.h"
 #include "daemon_envelope.h"
 #include "utils/json_document_scope.h"
 #include "utils/json_reader.h"

@@ -16,7 +16,7 @@
 
 #include "harness.h"
 
-#include "api/desktop/convert_types.h"
+#include "api/desktop/store/convert_types.h"
 #include "utils/error.h"
 #include "utils/format_error.h"
 #include "utils/strict_base64.h"

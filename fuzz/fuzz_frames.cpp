@@ -19,9 +19,9 @@
 
 #include "harness.h"
 
-#include "api/desktop/frame_writer.h"
-#include "api/desktop/message_transformer.h"
-#include "api/desktop/tessd_protocol.h"
+#include "api/desktop/wire/frame_writer.h"
+#include "api/desktop/wire/message_transformer.h"
+#include "api/desktop/wire/tessd_protocol.h"
 #include "daemon_envelope.h"
 #include "utils/error.h"
 

@@ -8,7 +8,7 @@
 // defined with the protocol's records, and the answer that carries the user notifications.
 // The interface and its users include this header, not the protocol's own.
 
-#include "api/desktop/tessd_state_records.h"
+#include "api/desktop/wire/tessd_state_records.h"
 
 #include <QList>
 #include <QString>

@@ -3,8 +3,8 @@
 
 #include "app/diagnostics_content.h"
 
-#include "api/desktop/tessd_protocol_types.h"
-#include "api/desktop/tessd_state_records.h"
+#include "api/desktop/wire/tessd_protocol_types.h"
+#include "api/desktop/wire/tessd_state_records.h"
 #include "services/app_configuration/desktop/plist_parsing.h"
 
 #include <QJsonArray>

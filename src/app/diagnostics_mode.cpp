@@ -3,7 +3,7 @@
 
 #include "app/diagnostics_mode.h"
 
-#include "api/desktop/tessd_state_records.h"
+#include "api/desktop/wire/tessd_state_records.h"
 #include "api/server_api.h"
 #include "app/diagnostics_content.h"
 #include "data/ui_settings_file.h"

@@ -3,7 +3,7 @@
 
 #include "app/verify_mode.h"
 
-#include "api/desktop/message_parser_sink.h"
+#include "api/desktop/wire/message_parser_sink.h"
 #include "api/server_api.h"
 #include "app/startup_exception.h"
 #include "utils/async/race.h"

@@ -4,7 +4,7 @@
 #include <QtTest>
 
 #include "api/awaitable_or_cancelled.h"
-#include "api/desktop/tessd_api_cancel_token.h"
+#include "api/desktop/link/tessd_api_cancel_token.h"
 #include "support/task_observer.h"
 
 #include <QNetworkAccessManager>

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Tessaro
 // SPDX-License-Identifier: Apache-2.0
 
-#include "api/desktop/client_tls_configuration.h"
+#include "api/desktop/web/client_tls_configuration.h"
 #include "api/device_locked_state.h"
 #include "api/handle_request_errors.h"
 #include "api/http_cancel_token.h"

@@ -5,7 +5,7 @@
 // the simulator. Install All in a category sends one install request carrying every
 // fileset it offers; the branding's featured filesets head the list.
 
-#include "api/desktop/client_tls_configuration.h"
+#include "api/desktop/web/client_tls_configuration.h"
 #include "api/desktop/tessd_server_api.h"
 #include "app/kiosk_app.h"
 #include "l10n/translate.h"

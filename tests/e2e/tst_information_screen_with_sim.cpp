@@ -7,7 +7,7 @@
 
 #include "app/qml_module_import.h"
 
-#include "api/desktop/client_tls_configuration.h"
+#include "api/desktop/web/client_tls_configuration.h"
 #include "api/desktop/tessd_server_api.h"
 #include "l10n/translate.h"
 #include "screens/desktop_information/desktop_information_screen_state.h"

@@ -5,7 +5,7 @@
 // screen's controller, and the desktop notification service on a session bus of the test's
 // own where a fake notification server records every Notify call.
 
-#include "api/desktop/client_tls_configuration.h"
+#include "api/desktop/web/client_tls_configuration.h"
 #include "api/desktop/tessd_server_api.h"
 #include "l10n/translate.h"
 #include "screens/desktop_home/desktop_home_screen_state.h"

@@ -5,7 +5,7 @@
 // simulator; the kiosk asks to install, the daemon reports that there are not enough
 // licences, and reportFilesetStatus shows the installation-failed dialog once.
 
-#include "api/desktop/client_tls_configuration.h"
+#include "api/desktop/web/client_tls_configuration.h"
 #include "api/desktop/tessd_server_api.h"
 #include "app/kiosk_app.h"
 #include "app/qml_module_import.h"

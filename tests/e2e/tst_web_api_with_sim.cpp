@@ -6,7 +6,7 @@
 // reader), the credential from the simulator's daemon, and the server's certificate is
 // trusted only through KIOSK_EXTRA_CA_CERTS.
 
-#include "api/desktop/client_tls_configuration.h"
+#include "api/desktop/web/client_tls_configuration.h"
 #include "api/desktop/tessd_server_api.h"
 #include "api/server_api_exception.h"
 #include "services/app_configuration/desktop/tessd_configuration_service_mac.h"

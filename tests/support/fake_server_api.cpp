@@ -4,7 +4,7 @@
 #include "support/fake_server_api.h"
 
 #include "api/awaitable_or_cancelled.h"
-#include "api/desktop/tessd_api_cancel_token.h"
+#include "api/desktop/link/tessd_api_cancel_token.h"
 #include "api/server_api_exception.h"
 
 #include <utility>

@@ -6,9 +6,9 @@
 // A minimal kiosk side for the simulator's tests: one connection to the daemon port,
 // reading envelopes with the kiosk's own frame parser and records, sending with its writer.
 
-#include "api/desktop/frame_writer.h"
-#include "api/desktop/message_transformer.h"
-#include "api/desktop/tessd_protocol.h"
+#include "api/desktop/wire/frame_writer.h"
+#include "api/desktop/wire/message_transformer.h"
+#include "api/desktop/wire/tessd_protocol.h"
 #include "utils/json_reader.h"
 
 #include <QHostAddress>

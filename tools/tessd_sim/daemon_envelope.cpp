@@ -3,7 +3,7 @@
 
 #include "daemon_envelope.h"
 
-#include "api/desktop/record_json.h"
+#include "api/desktop/wire/record_json.h"
 #include "utils/json_reader.h"
 #include "utils/json_writer.h"
 

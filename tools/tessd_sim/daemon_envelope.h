@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "api/desktop/tessd_protocol.h"
+#include "api/desktop/wire/tessd_protocol.h"
 
 #include <QByteArray>
 

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "api/desktop/tessd_protocol_types.h"
+#include "api/desktop/wire/tessd_protocol_types.h"
 
 #include <QHash>
 #include <QList>

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "api/desktop/tessd_messages.h"
+#include "api/desktop/wire/tessd_messages.h"
 #include "scenario.h"
 
 #include <QDateTime>

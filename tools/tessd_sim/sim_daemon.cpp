@@ -5,8 +5,8 @@
 
 #include "daemon_envelope.h"
 
-#include "api/desktop/frame_writer.h"
-#include "api/desktop/message_transformer.h"
+#include "api/desktop/wire/frame_writer.h"
+#include "api/desktop/wire/message_transformer.h"
 #include "install_jobs.h"
 #include "notification_store.h"
 #include "sim_device.h"

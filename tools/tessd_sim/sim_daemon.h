@@ -3,8 +3,8 @@
 
 #pragma once
 
-#include "api/desktop/tessd_messages.h"
-#include "api/desktop/tessd_protocol.h"
+#include "api/desktop/wire/tessd_messages.h"
+#include "api/desktop/wire/tessd_protocol.h"
 
 #include <QHash>
 #include <QList>

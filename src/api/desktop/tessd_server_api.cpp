@@ -3,9 +3,9 @@
 
 #include "api/desktop/tessd_server_api.h"
 
-#include "api/desktop/missing_message_body.h"
-#include "api/desktop/tessd_api_cancel_token.h"
-#include "api/desktop/tessd_desktop_information.h"
+#include "api/desktop/wire/missing_message_body.h"
+#include "api/desktop/link/tessd_api_cancel_token.h"
+#include "api/desktop/store/tessd_desktop_information.h"
 #include "data/ui_settings_file.h"
 #include "utils/json_reader.h"
 

@@ -3,12 +3,12 @@
 
 #pragma once
 
-#include "api/desktop/ip_address_finder.h"
-#include "api/desktop/management_web_client.h"
-#include "api/desktop/tessd_catalog_store.h"
-#include "api/desktop/tessd_configuration_cache.h"
-#include "api/desktop/tessd_connection.h"
-#include "api/desktop/tessd_protocol.h"
+#include "api/desktop/link/ip_address_finder.h"
+#include "api/desktop/web/management_web_client.h"
+#include "api/desktop/store/tessd_catalog_store.h"
+#include "api/desktop/store/tessd_configuration_cache.h"
+#include "api/desktop/link/tessd_connection.h"
+#include "api/desktop/wire/tessd_protocol.h"
 #include "api/server_api.h"
 #include "services/app_configuration/app_configuration_service.h"
 #include "utils/logging.h"

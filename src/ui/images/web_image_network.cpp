@@ -3,7 +3,7 @@
 
 #include "ui/images/web_image_network.h"
 
-#include "api/desktop/client_tls_configuration.h"
+#include "api/desktop/web/client_tls_configuration.h"
 #include "api/http_get.h"
 #include "ui/images/image_checks.h"
 

@@ -3,7 +3,7 @@
 
 #include "widgets/installation_failed_modal/installation_failure_state.h"
 
-#include "api/desktop/tessd_state_records.h"
+#include "api/desktop/wire/tessd_state_records.h"
 #include "api/server_api.h"
 #include "l10n/translate.h"
 #include "services/package_info_plus_service.h"

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Tessaro
 // SPDX-License-Identifier: Apache-2.0
 
-#include "api/desktop/client_tls_configuration.h"
+#include "api/desktop/web/client_tls_configuration.h"
 #include "api/server_api_exception.h"
 #include "support/log_capture.h"
 #include "support/scoped_env.h"

@@ -3,7 +3,7 @@
 
 #include "app/qml_module_import.h"
 
-#include "api/desktop/client_tls_configuration.h"
+#include "api/desktop/web/client_tls_configuration.h"
 #include "ui/images/web_image_network.h"
 #include "support/endless_http_server.h"
 #include "support/qml_scene.h"
