@@ -3,7 +3,7 @@
 
 #include "catalog/fileset_details_sections.h"
 
-#include "catalog/result_reporting/installation_error_message.h"
+#include "fileset_requests/reporting/installation_error_message.h"
 #include "l10n/translate_texts.h"
 #include "models/fileset_installation_status_model.h"
 

@@ -7,7 +7,7 @@
 #include "l10n/translate.h"
 #include "screens/desktop_home/desktop_home_screen_state.h"
 #include "screens/desktop_home/home_screen_utils.h"
-#include "screens/fileset_details/fileset_actions/uninstall_confirmation.h"
+#include "fileset_requests/actions/uninstall_confirmation.h"
 #include "screens/notifications/notification_dialogs.h"
 #include "screens/vpp/vpp_invites.h"
 #include "services/open_url_service.h"
@@ -17,7 +17,7 @@
 #include "support/fake_server_api.h"
 #include "support/fake_tray_icon_backend.h"
 #include "ui/navigation/navigator.h"
-#include "ui/result_reporting/report_fileset_status.h"
+#include "fileset_requests/reporting/report_fileset_status.h"
 #include "ui/snack_bar/snack_bar_queue.h"
 #include "window/prepare_window.h"
 

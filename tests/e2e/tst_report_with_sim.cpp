@@ -18,7 +18,7 @@
 #include "support/task_observer.h"
 #include "tools/sim_fixture.h"
 #include "ui/navigation/navigator.h"
-#include "ui/result_reporting/report_fileset_status.h"
+#include "fileset_requests/reporting/report_fileset_status.h"
 #include "ui/snack_bar/snack_bar_queue.h"
 #include "window/prepare_window.h"
 

@@ -16,7 +16,7 @@
 #include "themes/theme.h"
 #include "ui/images/icon_image_store.h"
 #include "ui/navigation/navigator.h"
-#include "ui/result_reporting/report_fileset_status.h"
+#include "fileset_requests/reporting/report_fileset_status.h"
 
 #include <QBuffer>
 #include <QDir>

@@ -11,7 +11,7 @@
 #include "services/service_registry.h"
 #include "ui/navigation/navigator.h"
 #include "ui/open_url.h"
-#include "ui/result_reporting/report_fileset_status.h"
+#include "fileset_requests/reporting/report_fileset_status.h"
 #include "utils/logging.h"
 
 namespace kiosk {

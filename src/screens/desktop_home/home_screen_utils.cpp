@@ -8,7 +8,7 @@
 #include "catalog/search_and_filter/fileset_sort.h"
 #include "services/service_registry.h"
 #include "ui/navigation/navigator.h"
-#include "ui/result_reporting/report_fileset_status.h"
+#include "fileset_requests/reporting/report_fileset_status.h"
 #include "utils/async/completer.h"
 
 #include <memory>

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "models/fileset_model.h"
-#include "screens/fileset_details/fileset_actions/fileset_action_status_store.h"
+#include "fileset_requests/actions/fileset_action_status_store.h"
 
 #include <QAbstractItemModel>
 #include <QCoro/QCoroTask>

@@ -6,7 +6,7 @@
 #include "api/server_api_exception.h"
 #include "l10n/translate.h"
 #include "models/fileset_list_model.h"
-#include "screens/fileset_details/fileset_actions/fileset_action_status_store.h"
+#include "fileset_requests/actions/fileset_action_status_store.h"
 #include "services/service_registry.h"
 #include "support/fake_server_api.h"
 #include "ui/navigation/navigator.h"

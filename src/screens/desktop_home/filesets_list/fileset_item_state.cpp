@@ -5,7 +5,7 @@
 
 #include "catalog/fileset_details_sections.h"
 #include "catalog/html_plain_text.h"
-#include "catalog/result_reporting/installation_error_message.h"
+#include "fileset_requests/reporting/installation_error_message.h"
 #include "l10n/translate.h"
 #include "ui/images/icon_image_store.h"
 

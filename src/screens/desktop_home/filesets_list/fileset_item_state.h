@@ -4,7 +4,7 @@
 #pragma once
 
 #include "catalog/fileset_badges.h"
-#include "screens/shared/fileset_value.h"
+#include "fileset_requests/fileset_value.h"
 
 #include <QMetaObject>
 #include <QObject>

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Tessaro
 // SPDX-License-Identifier: Apache-2.0
 
-#include "screens/fileset_details/fileset_actions/fileset_action_status_store.h"
+#include "fileset_requests/actions/fileset_action_status_store.h"
 
 #include "api/server_api.h"
 #include "services/service_registry.h"

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Tessaro
 // SPDX-License-Identifier: Apache-2.0
 
-#include "screens/shared/fileset_value.h"
+#include "fileset_requests/fileset_value.h"
 
 #include "ui/fileset_handle.h"
 

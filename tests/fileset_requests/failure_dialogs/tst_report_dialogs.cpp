@@ -11,7 +11,7 @@
 #include "support/qml_scene.h"
 #include "ui/fileset_handle.h"
 #include "ui/navigation/navigator.h"
-#include "ui/result_reporting/report_fileset_status.h"
+#include "fileset_requests/reporting/report_fileset_status.h"
 #include "ui/snack_bar/snack_bar_queue.h"
 #include "window/prepare_window.h"
 

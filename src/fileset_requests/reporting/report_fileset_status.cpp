@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 Tessaro
 // SPDX-License-Identifier: Apache-2.0
 
-#include "ui/result_reporting/report_fileset_status.h"
+#include "fileset_requests/reporting/report_fileset_status.h"
 
 #include "api/server_api.h"
-#include "catalog/result_reporting/installation_error_message.h"
-#include "catalog/result_reporting/installation_failure_texts.h"
+#include "fileset_requests/reporting/installation_error_message.h"
+#include "fileset_requests/reporting/installation_failure_texts.h"
 #include "l10n/translate.h"
 #include "services/service_registry.h"
 #include "ui/check_connection.h"

@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 Tessaro
 // SPDX-License-Identifier: Apache-2.0
 
-#include "screens/fileset_details/fileset_actions/fileset_request_flow.h"
+#include "fileset_requests/actions/fileset_request_flow.h"
 
 #include "api/server_api_exception.h"
 #include "l10n/translate.h"
-#include "screens/fileset_details/fileset_actions/fileset_action_status_store.h"
+#include "fileset_requests/actions/fileset_action_status_store.h"
 #include "ui/snack_bar/snack_bar_queue.h"
 #include "utils/logging.h"
 

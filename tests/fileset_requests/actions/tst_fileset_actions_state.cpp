@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Tessaro
 // SPDX-License-Identifier: Apache-2.0
 
-#include "screens/fileset_details/fileset_actions/fileset_action_status_store.h"
-#include "screens/fileset_details/fileset_actions/fileset_actions_state.h"
-#include "screens/fileset_details/fileset_actions/uninstall_confirmation.h"
+#include "fileset_requests/actions/fileset_action_status_store.h"
+#include "fileset_requests/actions/fileset_actions_state.h"
+#include "fileset_requests/actions/uninstall_confirmation.h"
 
 #include "api/server_api_exception.h"
 #include "l10n/translate.h"

@@ -4,8 +4,8 @@
 #pragma once
 
 #include "models/fileset_action_model.h"
-#include "screens/fileset_details/fileset_actions/fileset_action_rules.h"
-#include "screens/shared/fileset_value.h"
+#include "fileset_requests/actions/fileset_action_rules.h"
+#include "fileset_requests/fileset_value.h"
 
 #include <QCoro/QCoroTask>
 #include <QMetaObject>

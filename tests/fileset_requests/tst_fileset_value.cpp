@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: Apache-2.0
 
 #include "models/fileset_list_model.h"
-#include "screens/shared/fileset_value.h"
+#include "fileset_requests/fileset_value.h"
 
 #include <QtTest>
 

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Tessaro
 // SPDX-License-Identifier: Apache-2.0
 
-#include "screens/fileset_details/fileset_actions/fileset_action_rules.h"
+#include "fileset_requests/actions/fileset_action_rules.h"
 
 #include "l10n/translate_texts.h"
 #include "models/fileset_installation_status_model.h"

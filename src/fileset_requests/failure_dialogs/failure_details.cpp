@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Tessaro
 // SPDX-License-Identifier: Apache-2.0
 
-#include "widgets/installation_failed_modal/failure_details.h"
+#include "fileset_requests/failure_dialogs/failure_details.h"
 
 namespace kiosk {
 

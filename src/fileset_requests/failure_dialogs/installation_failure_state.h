@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "catalog/result_reporting/installation_failure_texts.h"
+#include "fileset_requests/reporting/installation_failure_texts.h"
 #include "models/fileset_enums.h"
 
 #include <QCoro/QCoroTask>
@@ -28,6 +28,8 @@ class InstallationFailureState : public QObject, public QQmlParserStatus {
     Q_OBJECT
     QML_ELEMENT
     Q_INTERFACES(QQmlParserStatus)
+    // The property's meta type needs the whole class; this header only declares it.
+    Q_MOC_INCLUDE("ui/fileset_handle.h")
     Q_PROPERTY(kiosk::FilesetHandle *fileset READ fileset WRITE setFileset NOTIFY filesetChanged)
     Q_PROPERTY(QString filesetTitle READ filesetTitle NOTIFY textsChanged)
     Q_PROPERTY(QString iconSource READ iconSource NOTIFY textsChanged)

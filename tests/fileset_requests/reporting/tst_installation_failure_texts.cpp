@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Tessaro
 // SPDX-License-Identifier: Apache-2.0
 
-#include "catalog/result_reporting/installation_error_message.h"
-#include "catalog/result_reporting/installation_failure_texts.h"
+#include "fileset_requests/reporting/installation_error_message.h"
+#include "fileset_requests/reporting/installation_failure_texts.h"
 #include "l10n/translate_language.h"
 
 #include <QtTest>

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Tessaro
 // SPDX-License-Identifier: Apache-2.0
 
-#include "catalog/result_reporting/installation_error_message.h"
+#include "fileset_requests/reporting/installation_error_message.h"
 
 #include "l10n/translate_texts.h"
 

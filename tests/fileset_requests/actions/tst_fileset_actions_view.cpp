@@ -4,7 +4,7 @@
 #include "app/qml_module_import.h"
 
 #include "l10n/translate.h"
-#include "screens/fileset_details/fileset_actions/uninstall_confirmation.h"
+#include "fileset_requests/actions/uninstall_confirmation.h"
 #include "services/service_registry.h"
 #include "support/catalog_fixtures.h"
 #include "support/fake_open_url_service.h"

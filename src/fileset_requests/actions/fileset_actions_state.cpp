@@ -1,14 +1,14 @@
 // SPDX-FileCopyrightText: 2026 Tessaro
 // SPDX-License-Identifier: Apache-2.0
 
-#include "screens/fileset_details/fileset_actions/fileset_actions_state.h"
+#include "fileset_requests/actions/fileset_actions_state.h"
 
 #include "api/server_api.h"
 #include "api/server_api_exception.h"
 #include "l10n/translate.h"
-#include "screens/fileset_details/fileset_actions/fileset_action_status_store.h"
-#include "screens/fileset_details/fileset_actions/fileset_request_flow.h"
-#include "screens/fileset_details/fileset_actions/uninstall_confirmation.h"
+#include "fileset_requests/actions/fileset_action_status_store.h"
+#include "fileset_requests/actions/fileset_request_flow.h"
+#include "fileset_requests/actions/uninstall_confirmation.h"
 #include "services/service_registry.h"
 #include "ui/check_connection.h"
 #include "ui/navigation/navigator.h"

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Tessaro
 // SPDX-License-Identifier: Apache-2.0
 
-#include "widgets/installation_failed_modal/installation_failure_state.h"
+#include "fileset_requests/failure_dialogs/installation_failure_state.h"
 
 #include "api/desktop/wire/tessd_state_records.h"
 #include "api/server_api.h"
@@ -12,7 +12,7 @@
 #include "ui/snack_bar/snack_bar_queue.h"
 #include "utils/async/within_limit.h"
 #include "utils/logging.h"
-#include "widgets/installation_failed_modal/failure_details.h"
+#include "fileset_requests/failure_dialogs/failure_details.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Tessaro
 // SPDX-License-Identifier: Apache-2.0
 
-#include "screens/fileset_details/fileset_actions/uninstall_confirmation.h"
+#include "fileset_requests/actions/uninstall_confirmation.h"
 
 #include "ui/navigation/navigator.h"
 #include "utils/async/completer.h"

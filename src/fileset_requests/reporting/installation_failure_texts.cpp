@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Tessaro
 // SPDX-License-Identifier: Apache-2.0
 
-#include "catalog/result_reporting/installation_failure_texts.h"
+#include "fileset_requests/reporting/installation_failure_texts.h"
 
 #include "l10n/translate_texts.h"
 #include "models/fileset_model.h"

@@ -5,7 +5,7 @@
 #include "support/fake_server_api.h"
 #include "ui/fileset_handle.h"
 #include "ui/navigation/navigator.h"
-#include "ui/result_reporting/report_fileset_status.h"
+#include "fileset_requests/reporting/report_fileset_status.h"
 #include "ui/snack_bar/snack_bar_queue.h"
 
 #include <QtTest>
