@@ -40,17 +40,7 @@ void checkIcon(QByteArrayView text)
     if (ours)
         fuzzCheck(*ours == reference.decoded, "Base64 decodes to other bytes");
 
-    // A small cache, kept from input to input, so that hits and evictions happen too.
-    static IconDataCache cache(4, 512);
-    for (int pass = 0; pass < 2; ++pass) {
-        try {
-            const QByteArray decoded = cache.decode(SharedBytes(text.toByteArray()));
-            fuzzCheck(ours && decoded == *ours, "the icon cache gives other bytes");
-        } catch (const FormatError &) {
-            fuzzCheck(!ours, "the icon cache refuses a valid icon");
-        }
-    }
-    fuzzCheck(cache.size() <= 4, "the icon cache holds more than its bound");
+    fuzzCheck(isBase64Strict(text) == ours.has_value(), "the Base64 check and the decoder disagree");
 }
 
 void checkReleaseDate(QByteArrayView text)
@@ -75,19 +65,18 @@ void checkFileset(QByteArrayView json)
         return;
     }
 
-    IconDataCache icons;
     const auto status = std::make_shared<FilesetInstallationStatusModel>();
     const QHash<qint64, QString> categoryNames{{fileset.kioskInfo.categoryId.value_or(0), QStringLiteral("Tools")}};
     std::optional<FilesetModel> listed;
     try {
-        listed = kioskFilesetAndStatusToFilesetModel(fileset, status, {}, categoryNames, icons);
+        listed = kioskFilesetAndStatusToFilesetModel(fileset, status, {}, categoryNames);
         // As a profile by the model profiles, too.
-        (void)kioskFilesetAndStatusToFilesetModel(fileset, status, {fileset.filesetRevisionId}, categoryNames, icons);
+        (void)kioskFilesetAndStatusToFilesetModel(fileset, status, {fileset.filesetRevisionId}, categoryNames);
     } catch (const Error &) {
     }
     std::optional<FilesetDetailsModel> details;
     try {
-        details = kioskFilesetAndStatusToDetailsModel(fileset, status, icons);
+        details = kioskFilesetAndStatusToDetailsModel(fileset, status);
     } catch (const Error &) {
     }
     if (!details)

@@ -55,6 +55,19 @@ std::optional<QByteArray> decodeBase64Strict(QByteArrayView text)
     return out;
 }
 
+bool isBase64Strict(QByteArrayView text)
+{
+    const qsizetype n = text.size();
+    if (n % 4 != 0 || !padBitsAreZero(text))
+        return false;
+    const qsizetype padding = n == 0 ? 0 : (text[n - 1] == '=' ? (text[n - 2] == '=' ? 2 : 1) : 0);
+    for (qsizetype i = 0; i < n - padding; ++i) {
+        if (alphabetValue(text[i]) < 0)
+            return false;
+    }
+    return true;
+}
+
 std::optional<QByteArray> decodeBase64Strict(const QString &text)
 {
     // Any character outside Latin-1 becomes '?', which is no Base64 character either.

@@ -45,6 +45,8 @@ private Q_SLOTS:
         QFETCH(QByteArray, bytes);
         const std::optional<QByteArray> decoded = decodeBase64Strict(text);
         QCOMPARE(decoded.has_value(), valid);
+        // The check without decoding agrees with the decoder.
+        QCOMPARE(isBase64Strict(QByteArrayView(text.toLatin1())), valid);
         if (valid)
             QCOMPARE(*decoded, bytes);
     }

@@ -63,15 +63,14 @@ private Q_SLOTS:
         for (int refresh = 0; refresh < 3; ++refresh) {
             const QList<FilesetModel> models = store.filesetModels();
             QCOMPARE(models.size(), 3);
-            QCOMPARE(models[0].iconData, std::optional<QByteArray>("icon"));
+            QCOMPARE(models[0].icon, std::optional<SharedBytes>(QByteArray("aWNvbg==")));
             QCOMPARE(models[1].filesetRevisionId, 2);
             QCOMPARE(models[1].title, QStringLiteral("T2"));
             QVERIFY(!models[1].icon);
-            QVERIFY(!models[1].iconData);
             QVERIFY(!models[2].icon);
         }
         const FilesetDetailsModel details = store.details(2);
-        QVERIFY(!details.icon && !details.iconData);
+        QVERIFY(!details.icon);
         QCOMPARE(warningsAbout(log, 2), 1);
         QCOMPARE(log.messages(LogLevel::Warning).size(), 1);
         QVERIFY(log.records().constLast().errorText.startsWith(u"FormatError"));
