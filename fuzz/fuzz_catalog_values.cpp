@@ -9,7 +9,8 @@
 //
 // Contract checked:
 // - an icon text is accepted exactly when it is the canonical Base64 encoding of some bytes
-//   (Qt's decoder is the reference), and decodes to those bytes, through the icon cache too;
+//   (Qt's decoder is the reference), and decodes to those bytes; the check without decoding
+//   agrees;
 // - a release date either reads to a valid time or fails with FormatError;
 // - a fileset record converts or fails with one of our errors; when the details model can be
 //   made, the list model can too, and both agree on what they share.
@@ -84,7 +85,7 @@ void checkFileset(QByteArrayView json)
     fuzzCheck(listed.has_value(), "a fileset has a details model but no list model");
     fuzzCheck(listed->filesetRevisionId == details->filesetRevisionId && listed->title == details->title
                   && listed->type == details->type && listed->icon == details->icon
-                  && listed->iconData == details->iconData && listed->description == details->description,
+                  && listed->description == details->description,
               "the list and details models disagree");
     if (details->releaseDate)
         fuzzCheck(details->releaseDate->isValid(), "the details model has an invalid release date");

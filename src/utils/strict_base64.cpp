@@ -60,9 +60,17 @@ bool isBase64Strict(QByteArrayView text)
     const qsizetype n = text.size();
     if (n % 4 != 0 || !padBitsAreZero(text))
         return false;
-    const qsizetype padding = n == 0 ? 0 : (text[n - 1] == '=' ? (text[n - 2] == '=' ? 2 : 1) : 0);
-    for (qsizetype i = 0; i < n - padding; ++i) {
-        if (alphabetValue(text[i]) < 0)
+    // Decoded piece by piece into a buffer that is thrown away: the decoder is much faster
+    // than a check of its own, and checking every icon of a large catalog is on the path of
+    // a controller state. Padding is only allowed at the end: a piece before the last may
+    // not end with it (the decoder refuses it anywhere else).
+    constexpr qsizetype piece = 4096;
+    char out[piece / 4 * 3];
+    for (qsizetype at = 0; at < n; at += piece) {
+        const qsizetype size = qMin(piece, n - at);
+        if (at + size < n && text[at + size - 1] == '=')
+            return false;
+        if (modp_b64_decode(out, text.data() + at, size_t(size)) == size_t(-1))
             return false;
     }
     return true;
