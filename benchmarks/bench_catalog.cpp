@@ -9,7 +9,6 @@
 // texts are known (budget 10 ms), and once for the first search that makes them.
 
 #include "api/desktop/store/convert_types.h"
-#include "api/desktop/store/icon_data_cache.h"
 #include "models/fileset_categories.h"
 #include "catalog/search_and_filter/fileset_matching.h"
 #include "catalog/search_and_filter/fileset_sort.h"
@@ -227,7 +226,6 @@ int main(int argc, char **argv)
         fileset.kioskInfo.iconData = QByteArray(fileset.kioskInfo.iconData->constData(),
                                                 fileset.kioskInfo.iconData->size());
 
-    IconDataCache cache;
     QHash<qint64, QString> names;
     for (const auto &category : categoryList)
         names.insert(category->id, category->name);
@@ -236,36 +234,21 @@ int main(int argc, char **argv)
         QList<FilesetModel> models;
         models.reserve(state.size());
         for (const KioskFileset &fileset : state)
-            models.append(kioskFilesetAndStatusToFilesetModel(fileset, status, {}, names, cache));
+            models.append(kioskFilesetAndStatusToFilesetModel(fileset, status, {}, names));
         return models;
     };
+    // The icons are checked, not decoded: they are decoded when a card shows them.
     QElapsedTimer timer;
     timer.start();
     const QList<FilesetModel> first = convert(kiosk);
     const double firstMs = double(timer.nsecsElapsed()) / 1e6;
-    const qsizetype decodesAfterFirst = cache.decodeCount();
     timer.restart();
     const QList<FilesetModel> second = convert(nextState);
     const double secondMs = double(timer.nsecsElapsed()) / 1e6;
-    std::printf("convert 1000 filesets, 20 KB icons, first state   %7.3f ms  (decodes %lld)\n", firstMs,
-                static_cast<long long>(decodesAfterFirst));
-    std::printf("convert 1000 filesets, same icons, next state      %7.3f ms  (decodes %lld in total, %lld hits)\n",
-                secondMs, static_cast<long long>(cache.decodeCount()), static_cast<long long>(cache.hitCount()));
-    // For comparison: the next state again with an empty cache, so every icon is decoded.
-    QList<KioskFileset> thirdState = kiosk;
-    for (KioskFileset &fileset : thirdState)
-        fileset.kioskInfo.iconData = QByteArray(fileset.kioskInfo.iconData->constData(),
-                                                fileset.kioskInfo.iconData->size());
-    IconDataCache emptyCache;
-    timer.restart();
-    for (const KioskFileset &fileset : thirdState)
-        kioskFilesetAndStatusToFilesetModel(fileset, status, {}, names, emptyCache);
-    std::printf("convert 1000 filesets, same icons, empty cache     %7.3f ms  (decodes %lld)\n",
-                double(timer.nsecsElapsed()) / 1e6, static_cast<long long>(emptyCache.decodeCount()));
-    std::printf("icon cache: %lld entries, %.1f MB kept\n", static_cast<long long>(cache.size()),
-                double(cache.bytes()) / (1024.0 * 1024.0));
-    const bool same = first.size() == second.size() && first.last().iconData == second.last().iconData;
-    std::printf("second pass shares decoded bytes: %s\n",
-                same && first.last().iconData->constData() == second.last().iconData->constData() ? "yes" : "no");
+    std::printf("convert 1000 filesets, 20 KB icons, first state   %7.3f ms\n", firstMs);
+    std::printf("convert 1000 filesets, same icons, next state      %7.3f ms\n", secondMs);
+    const bool shared = first.size() == second.size() && first.last().icon
+        && first.last().icon->constData() == kiosk.last().kioskInfo.iconData->constData();
+    std::printf("models share their records' icon texts: %s\n", shared ? "yes" : "no");
     return 0;
 }

@@ -114,7 +114,6 @@ inline bool runStandaloneList(int count, int rounds, const QList<QByteArray> &ic
                                                          .arg(i),
                                          FilesetType::app, i % 3 == 0 ? FilesetStatus::installed : FilesetStatus::notInstalled);
         model.categoryName = QStringLiteral("Category %1").arg(1 + i % categoryCount);
-        model.iconData = icons.at(i % icons.size());
         model.icon = SharedBytes(icons.at(i % icons.size()).toBase64());
         model.description = QStringLiteral("<p>About <b>%1</b>: a description of a few lines, as the daemon sends it, "
                                            "with <i>markup</i> &amp; entities.</p><ul><li>One</li><li>Two</li></ul>")

@@ -23,7 +23,7 @@
 //
 // Usage: bench_receive [rounds=15] [filesets=1000] [iconBytes=20480]
 
-#include "api/desktop/store/icon_data_cache.h"
+#include "ui/images/icon_image_store.h"
 #include "api/desktop/wire/message_transformer.h"
 #include "api/desktop/tessd_server_api.h"
 #include "l10n/translate.h"
@@ -332,10 +332,9 @@ int runKiosk(int fromDaemon, int toDaemon, int rounds, int filesets, pid_t daemo
     afterFirst.print("after the first state");
     afterRounds.print(qPrintable(QStringLiteral("after %1 more states").arg(states - 1)));
     quiet.print("after 1.5 s of quiet", true);
-    std::printf("  data side after quiet, over before connecting: RssAnon +%.1f MB; of it the icon cache holds %lld "
-                "icons, %.1f MB of Base64 text and decoded bytes (the text shared with the fileset records)\n",
-                double(quiet.anon - start.anon) / 1024, (long long)IconDataCache::shared().size(),
-                double(IconDataCache::shared().bytes()) / 1048576);
+    std::printf("  data side after quiet, over before connecting: RssAnon +%.1f MB; icons decoded %lld (they are "
+                "decoded when a view shows them; none is shown here)\n",
+                double(quiet.anon - start.anon) / 1024, (long long)IconImageStore::shared().decodeCount());
 
     // Where it is: the anonymous mappings of 1 MB or more (large blocks such as the receive
     // buffer and the parsed documents are mappings of their own), the rest summed.

@@ -9,7 +9,8 @@
 //
 // Contract checked:
 // - an icon text is accepted exactly when it is the canonical Base64 encoding of some bytes
-//   (Qt's decoder is the reference), and decodes to those bytes, through the icon cache too;
+//   (Qt's decoder is the reference), and decodes to those bytes; the check without decoding
+//   agrees;
 // - a release date either reads to a valid time or fails with FormatError;
 // - a fileset record converts or fails with one of our errors; when the details model can be
 //   made, the list model can too, and both agree on what they share.
@@ -40,17 +41,7 @@ void checkIcon(QByteArrayView text)
     if (ours)
         fuzzCheck(*ours == reference.decoded, "Base64 decodes to other bytes");
 
-    // A small cache, kept from input to input, so that hits and evictions happen too.
-    static IconDataCache cache(4, 512);
-    for (int pass = 0; pass < 2; ++pass) {
-        try {
-            const QByteArray decoded = cache.decode(SharedBytes(text.toByteArray()));
-            fuzzCheck(ours && decoded == *ours, "the icon cache gives other bytes");
-        } catch (const FormatError &) {
-            fuzzCheck(!ours, "the icon cache refuses a valid icon");
-        }
-    }
-    fuzzCheck(cache.size() <= 4, "the icon cache holds more than its bound");
+    fuzzCheck(isBase64Strict(text) == ours.has_value(), "the Base64 check and the decoder disagree");
 }
 
 void checkReleaseDate(QByteArrayView text)
@@ -75,19 +66,18 @@ void checkFileset(QByteArrayView json)
         return;
     }
 
-    IconDataCache icons;
     const auto status = std::make_shared<FilesetInstallationStatusModel>();
     const QHash<qint64, QString> categoryNames{{fileset.kioskInfo.categoryId.value_or(0), QStringLiteral("Tools")}};
     std::optional<FilesetModel> listed;
     try {
-        listed = kioskFilesetAndStatusToFilesetModel(fileset, status, {}, categoryNames, icons);
+        listed = kioskFilesetAndStatusToFilesetModel(fileset, status, {}, categoryNames);
         // As a profile by the model profiles, too.
-        (void)kioskFilesetAndStatusToFilesetModel(fileset, status, {fileset.filesetRevisionId}, categoryNames, icons);
+        (void)kioskFilesetAndStatusToFilesetModel(fileset, status, {fileset.filesetRevisionId}, categoryNames);
     } catch (const Error &) {
     }
     std::optional<FilesetDetailsModel> details;
     try {
-        details = kioskFilesetAndStatusToDetailsModel(fileset, status, icons);
+        details = kioskFilesetAndStatusToDetailsModel(fileset, status);
     } catch (const Error &) {
     }
     if (!details)
@@ -95,7 +85,7 @@ void checkFileset(QByteArrayView json)
     fuzzCheck(listed.has_value(), "a fileset has a details model but no list model");
     fuzzCheck(listed->filesetRevisionId == details->filesetRevisionId && listed->title == details->title
                   && listed->type == details->type && listed->icon == details->icon
-                  && listed->iconData == details->iconData && listed->description == details->description,
+                  && listed->description == details->description,
               "the list and details models disagree");
     if (details->releaseDate)
         fuzzCheck(details->releaseDate->isValid(), "the details model has an invalid release date");

@@ -49,7 +49,7 @@ void prepareQmlEngine(QQmlEngine &engine)
     engine.addImportPath(QString::fromLatin1(qmlModuleImportPath));
     // Icon bytes by content, and web images that trust the same servers as the web API.
     // The models' icon addresses are the shared store's, which the provider resolves.
-    setIconSourceResolver([](const QByteArray &bytes) { return IconImageStore::shared().sourceFor(bytes); });
+    setIconSourceResolver([](const SharedBytes &base64) { return IconImageStore::shared().sourceForBase64(base64); });
     if (!engine.imageProvider(QString::fromLatin1(IconImageStore::providerId)))
         engine.addImageProvider(QString::fromLatin1(IconImageStore::providerId),
                                 new IconImageProvider(IconImageStore::shared()));

@@ -41,7 +41,7 @@ bool FilesetValue::sameAs(const FilesetValue &other) const
     const FilesetModel &a = *m_model;
     const FilesetModel &b = *other.m_model;
     return a.filesetRevisionId == b.filesetRevisionId && a.statusModel == b.statusModel && a.title == b.title
-        && a.type == b.type && a.icon == b.icon && a.iconData == b.iconData && a.publisher == b.publisher
+        && a.type == b.type && a.icon == b.icon && a.publisher == b.publisher
         && a.itunesStoreUrl == b.itunesStoreUrl && a.installability == b.installability
         && a.uninstallability == b.uninstallability && a.rebootMode == b.rebootMode
         && a.description == b.description && a.isVpp == b.isVpp && a.categoryName == b.categoryName

@@ -133,8 +133,8 @@ QString CategoryTreeModel::iconSourceOf(const FilesetCategoryModel &category) co
     const auto found = m_iconSources.constFind(text);
     if (found != m_iconSources.constEnd())
         return *found;
-    const std::optional<QByteArray> bytes = decodeBase64Strict(QByteArrayView(text));
-    const QString source = iconSourceFor(bytes);
+    // Checked, not decoded: the image store decodes it when the row is shown.
+    const QString source = isBase64Strict(QByteArrayView(text)) ? iconSourceFor(SharedBytes(text)) : QString();
     m_iconSources.insert(text, source);
     return source;
 }

@@ -21,18 +21,6 @@ QString installabilityText(const std::optional<FilesetInstallability> &value)
     return value ? filesetInstallabilityName(*value) : QString();
 }
 
-// Decoded icons come from a cache keyed by content, so the same icon in two states shares
-// its bytes: comparing the storage first spares comparing kilobytes per row.
-bool sameBytes(const std::optional<QByteArray> &a, const std::optional<QByteArray> &b)
-{
-    if (a.has_value() != b.has_value())
-        return false;
-    if (!a)
-        return true;
-    if (a->size() != b->size())
-        return false;
-    return a->constData() == b->constData() || *a == *b;
-}
 
 // A view model kept from one catalog fetch to the next shares its texts with the row it
 // replaces; the long ones (descriptions) are then told equal by their storage.
@@ -48,12 +36,8 @@ bool sameText(const std::optional<QString> &a, const std::optional<QString> &b)
 
 bool sameIcon(const FilesetModel &a, const FilesetModel &b)
 {
-    // With decoded bytes on both sides those decide; the text is only compared for a web
-    // address (or undecodable data), which is short.
-    if (a.iconData && b.iconData)
-        return sameBytes(a.iconData, b.iconData);
-    if (a.iconData.has_value() != b.iconData.has_value())
-        return false;
+    // A record kept across states keeps its icon's buffer, so the texts are compared only
+    // when they lie in different buffers.
     if (a.icon.has_value() != b.icon.has_value())
         return false;
     return !a.icon || (a.icon->constData() == b.icon->constData() && a.icon->size() == b.icon->size())
@@ -119,8 +103,9 @@ QVariant FilesetListModel::data(const QModelIndex &index, int role) const
     case CategoryNameRole: return textOrEmpty(fileset.categoryName);
     case CategoryIdRole: return fileset.categoryId.value_or(-1);
     case IconUrlRole: return textOrEmpty(fileset.iconUrl());
-    case IconDataRole: return fileset.iconData.value_or(QByteArray());
-    case IconSourceRole: return iconSourceFor(fileset.iconData);
+    // Decoded only for whoever asks (no view of ours does; the cards show iconSource).
+    case IconDataRole: return decodedIcon(fileset.icon).value_or(QByteArray());
+    case IconSourceRole: return iconSourceFor(fileset.icon);
     case PublisherRole: return textOrEmpty(fileset.publisher);
     case DescriptionRole: return fileset.description;
     case RebootModeRole: return fileset.rebootMode ? filesetRebootModeName(*fileset.rebootMode) : QString();

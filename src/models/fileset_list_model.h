@@ -17,8 +17,9 @@
 //   categoryName       string   "" when the daemon names no category
 //   categoryId         number   -1 when none
 //   iconUrl            string   the icon's web address; "" when the icon is not one
-//   iconData           bytes    the decoded icon image (ArrayBuffer in QML); empty when none
-//   iconSource         string   the image address of those bytes ("image://icon/<key>", for
+//   iconData           bytes    the decoded icon image (ArrayBuffer in QML), decoded when
+//                               asked for; empty when none
+//   iconSource         string   the image address of the icon ("image://icon/<key>", for
 //                               CustomNetworkImage's imageSource); "" when none
 //   publisher          string   "" when none
 //   description        string   HTML as received; "" when none

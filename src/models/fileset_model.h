@@ -29,9 +29,9 @@ struct FilesetModelBase {
     // A web address or Base64 image bytes: the daemon's UTF-8 text as received (icons are
     // large and ASCII, so they are not widened to UTF-16). It shares the bytes of the record
     // it came from (which, for a controller state, owns them: see FilesetRecordReuse).
+    // Base64 is kept as such, already checked: it is decoded only when a view shows the
+    // icon (see iconSourceFor), so a card never shown costs no decoded copy.
     std::optional<SharedBytes> icon;
-    // The decoded image bytes; none when `icon` is none or a web address.
-    std::optional<QByteArray> iconData;
     std::optional<QString> publisher;
     std::optional<QString> itunesStoreUrl;
     std::optional<FilesetInstallability> installability;

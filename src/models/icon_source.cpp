@@ -3,6 +3,9 @@
 
 #include "models/icon_source.h"
 
+#include "models/fileset_model.h"
+#include "utils/strict_base64.h"
+
 #include <atomic>
 
 namespace kiosk {
@@ -18,12 +21,19 @@ void setIconSourceResolver(IconSourceResolver resolver)
     installedResolver.store(resolver);
 }
 
-QString iconSourceFor(const std::optional<QByteArray> &bytes)
+QString iconSourceFor(const std::optional<SharedBytes> &base64)
 {
-    if (!bytes || bytes->isEmpty())
+    if (!base64 || base64->size() == 0 || isWebAddress(base64->view()))
         return {};
     const IconSourceResolver resolver = installedResolver.load();
-    return resolver ? resolver(*bytes) : QString();
+    return resolver ? resolver(*base64) : QString();
+}
+
+std::optional<QByteArray> decodedIcon(const std::optional<SharedBytes> &icon)
+{
+    if (!icon || isWebAddress(icon->view()))
+        return std::nullopt;
+    return decodeBase64Strict(icon->view());
 }
 
 } // namespace kiosk

@@ -55,6 +55,27 @@ std::optional<QByteArray> decodeBase64Strict(QByteArrayView text)
     return out;
 }
 
+bool isBase64Strict(QByteArrayView text)
+{
+    const qsizetype n = text.size();
+    if (n % 4 != 0 || !padBitsAreZero(text))
+        return false;
+    // Decoded piece by piece into a buffer that is thrown away: the decoder is much faster
+    // than a check of its own, and checking every icon of a large catalog is on the path of
+    // a controller state. Padding is only allowed at the end: a piece before the last may
+    // not end with it (the decoder refuses it anywhere else).
+    constexpr qsizetype piece = 4096;
+    char out[piece / 4 * 3];
+    for (qsizetype at = 0; at < n; at += piece) {
+        const qsizetype size = qMin(piece, n - at);
+        if (at + size < n && text[at + size - 1] == '=')
+            return false;
+        if (modp_b64_decode(out, text.data() + at, size_t(size)) == size_t(-1))
+            return false;
+    }
+    return true;
+}
+
 std::optional<QByteArray> decodeBase64Strict(const QString &text)
 {
     // Any character outside Latin-1 becomes '?', which is no Base64 character either.

@@ -16,5 +16,7 @@ namespace kiosk {
 // that every accepted text is the one canonical encoding of its bytes. None when invalid.
 std::optional<QByteArray> decodeBase64Strict(QByteArrayView text);
 std::optional<QByteArray> decodeBase64Strict(const QString &text);
+// Whether decodeBase64Strict would accept the text, without decoding it.
+bool isBase64Strict(QByteArrayView text);
 
 } // namespace kiosk

@@ -74,11 +74,11 @@ private Q_SLOTS:
         QVERIFY(pixels.save(&buffer, "PNG"));
         kiosk::FilesetModel fileset;
         fileset.filesetRevisionId = 1;
-        fileset.iconData = png;
+        fileset.icon = kiosk::SharedBytes(png.toBase64());
         kiosk::FilesetListModel model;
         model.setFilesets({fileset});
         const QString address = model.index(0).data(kiosk::FilesetListModel::IconSourceRole).toString();
-        QCOMPARE(address, kiosk::IconImageStore::shared().sourceFor(QByteArray(png.constData(), png.size())));
+        QCOMPARE(address, kiosk::IconImageStore::shared().sourceForBase64(kiosk::SharedBytes(png.toBase64())));
 
         QQmlComponent component(&engine);
         component.setData("import QtQuick\nImage { asynchronous: true }\n", QUrl());

@@ -58,10 +58,10 @@ struct SignalCounts {
 
 // Stands in for the image store: an address per bytes, counting how often it is asked.
 int resolverCalls = 0;
-QString testIconSource(const QByteArray &bytes)
+QString testIconSource(const SharedBytes &base64)
 {
     ++resolverCalls;
-    return u"image://test/" + QString::fromLatin1(bytes);
+    return u"image://test/" + QString::fromLatin1(base64.view());
 }
 
 Keys range(qint64 first, qint64 last)
@@ -389,12 +389,12 @@ private Q_SLOTS:
         resolverCalls = 0;
 
         FilesetModel withBytes = makeFileset(1, QStringLiteral("a"));
-        withBytes.iconData = QByteArrayLiteral("png");
+        withBytes.icon = SharedBytes(QByteArrayLiteral("cG5n"));
         FilesetModel webIcon = makeFileset(2, QStringLiteral("b"));
         webIcon.icon = SharedBytes(QByteArrayLiteral("https://icons.example/b.png"));
         FilesetListModel filesets;
         filesets.setFilesets({withBytes, webIcon});
-        QCOMPARE(filesets.index(0).data(FilesetListModel::IconSourceRole).toString(), QStringLiteral("image://test/png"));
+        QCOMPARE(filesets.index(0).data(FilesetListModel::IconSourceRole).toString(), QStringLiteral("image://test/cG5n"));
         QCOMPARE(filesets.index(1).data(FilesetListModel::IconSourceRole).toString(), QString());
 
         auto categories = [] {
@@ -418,7 +418,7 @@ private Q_SLOTS:
         QStringList sources;
         for (int row = 1; row < tree.rowCount(); ++row)
             sources.append(tree.index(row).data(CategoryTreeModel::IconSourceRole).toString());
-        QCOMPARE(sources, (QStringList{"image://test/svg", "", "", "", "image://test/svg"}));
+        QCOMPARE(sources, (QStringList{"image://test/c3Zn", "", "", "", "image://test/c3Zn"}));
         QCOMPARE(resolverCalls, 1);
         tree.setCategories(categories());
         QCOMPARE(resolverCalls, 1);

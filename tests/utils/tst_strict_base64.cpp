@@ -45,8 +45,27 @@ private Q_SLOTS:
         QFETCH(QByteArray, bytes);
         const std::optional<QByteArray> decoded = decodeBase64Strict(text);
         QCOMPARE(decoded.has_value(), valid);
+        // The check without decoding agrees with the decoder.
+        QCOMPARE(isBase64Strict(QByteArrayView(text.toLatin1())), valid);
         if (valid)
             QCOMPARE(*decoded, bytes);
+    }
+
+    // The check looks at long texts piece by piece: padding where a piece ends is still
+    // padding inside the text.
+    void longTextsAreCheckedWhole()
+    {
+        const QByteArray text = QByteArray(10000, '\x5a').toBase64();
+        QVERIFY(isBase64Strict(text));
+        for (qsizetype at : {qsizetype(4092), qsizetype(4090), qsizetype(8000)}) {
+            QByteArray padded = text;
+            padded.insert(at, "QQ==");
+            QVERIFY2(!isBase64Strict(padded), qPrintable(QString::number(at)));
+            QVERIFY(!decodeBase64Strict(QByteArrayView(padded)));
+        }
+        QByteArray badCharacter = text;
+        badCharacter[9000] = '*';
+        QVERIFY(!isBase64Strict(badCharacter));
     }
 
     void roundTripsEveryLength()

@@ -81,7 +81,7 @@ FilesetModel failedFileset(FilesetStatus outcome, int index)
     FilesetModel fileset;
     fileset.filesetRevisionId = 1402 + index;
     fileset.title = titles.value(index % titles.size());
-    fileset.iconData = sampleIconBytes();
+    fileset.icon = SharedBytes(sampleIconBytes().toBase64());
     fileset.statusModel = std::make_shared<FilesetInstallationStatusModel>();
     fileset.statusModel->updateStatus(FilesetStatus::notInstalled, std::nullopt);
     fileset.statusModel->requestInstallation();

@@ -5,6 +5,7 @@
 
 #include "ui/images/image_checks.h"
 #include "utils/logging.h"
+#include "utils/strict_base64.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -63,24 +64,47 @@ QString IconImageStore::sourceFor(const QByteArray &bytes)
     return u"image://" + QLatin1String(providerId) + u'/' + key;
 }
 
+QString IconImageStore::sourceForBase64(const SharedBytes &text)
+{
+    const QString key = keyForBase64(text);
+    if (key.isEmpty())
+        return {};
+    return u"image://" + QLatin1String(providerId) + u'/' + key;
+}
+
 QString IconImageStore::keyFor(const QByteArray &bytes)
 {
     if (bytes.isEmpty())
         return {};
     QMutexLocker lock(&m_mutex);
+    return keyForLocked(bytes, false);
+}
+
+QString IconImageStore::keyForBase64(const SharedBytes &text)
+{
+    if (text.size() == 0)
+        return {};
+    // A text the catalog's records own is shared, not copied; a slice of a message is.
+    const QByteArray bytes = text.toByteArray();
+    QMutexLocker lock(&m_mutex);
+    return keyForLocked(bytes, true);
+}
+
+QString IconImageStore::keyForLocked(const QByteArray &bytes, bool base64)
+{
     if (const auto found = m_byBuffer.constFind(bytes.constData()); found != m_byBuffer.constEnd()) {
         const Entries::iterator entry = found.value();
-        if (entry->bytes.size() == bytes.size()) {
+        if (entry->bytes.size() == bytes.size() && entry->base64 == base64) {
             m_entries.splice(m_entries.begin(), m_entries, entry);
             return entry->key;
         }
     }
-    return addLocked(bytes);
+    return addLocked(bytes, base64);
 }
 
-QString IconImageStore::addLocked(const QByteArray &bytes)
+QString IconImageStore::addLocked(const QByteArray &bytes, bool base64)
 {
-    const QString base = QString::number(bytes.size()) + u'-'
+    const QString base = (base64 ? QStringLiteral("b") : QString()) + QString::number(bytes.size()) + u'-'
         + QString::number(qulonglong(qHash(QByteArrayView(bytes), size_t(0x6b696f736bULL))), 16);
     // The same content in another buffer finds its entry; a different content with the same
     // hash (unlikely, but not impossible) gets a key of its own.
@@ -90,13 +114,13 @@ QString IconImageStore::addLocked(const QByteArray &bytes)
         if (found == m_byKey.constEnd())
             break;
         const Entries::iterator entry = found.value();
-        if (entry->bytes == bytes) {
+        if (entry->base64 == base64 && entry->bytes == bytes) {
             m_entries.splice(m_entries.begin(), m_entries, entry);
             return key;
         }
         key = base + u'.' + QString::number(suffix);
     }
-    m_entries.push_front(Entry{key, bytes});
+    m_entries.push_front(Entry{key, bytes, base64});
     m_bytes += bytes.size();
     m_byKey.insert(key, m_entries.begin());
     m_byBuffer.insert(m_entries.front().bytes.constData(), m_entries.begin());
@@ -136,6 +160,7 @@ QImage IconImageStore::image(const QString &key, const QSize &requestedSize, QSi
     const QString imageKey = key + u'@' + QString::number(requestedSize.width()) + u'x'
         + QString::number(requestedSize.height());
     QByteArray bytes;
+    bool base64 = false;
     {
         QMutexLocker lock(&m_mutex);
         if (const Decoded *cached = m_images.object(imageKey)) {
@@ -147,7 +172,17 @@ QImage IconImageStore::image(const QString &key, const QSize &requestedSize, QSi
         if (found == m_byKey.constEnd())
             return {};
         bytes = found.value()->bytes;
+        base64 = found.value()->base64;
         ++m_decodeCount;
+    }
+
+    if (base64) {
+        std::optional<QByteArray> decoded = decodeBase64Strict(QByteArrayView(bytes));
+        if (!decoded) {
+            warnRefused(key, QStringLiteral("it is not valid Base64"));
+            return {};
+        }
+        bytes = std::move(*decoded);
     }
 
     // Decoded outside the lock: another thread may decode the same image meanwhile, which
@@ -204,7 +239,9 @@ void IconImageStore::clear()
 
 QString iconImageSource(const FilesetModelBase &fileset)
 {
-    return iconImageSource(fileset.iconData);
+    if (!fileset.icon || fileset.icon->size() == 0 || isWebAddress(fileset.icon->view()))
+        return {};
+    return IconImageStore::shared().sourceForBase64(*fileset.icon);
 }
 
 QString iconImageSource(const std::optional<QByteArray> &bytes)

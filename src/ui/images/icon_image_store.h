@@ -18,15 +18,19 @@
 
 namespace kiosk {
 
-// Image bytes (icons the daemon sent as Base64, already decoded) for QML, by their content.
+// Images for QML by their content: icons the daemon sent as Base64 text, kept as that text
+// and decoded only when an Image first asks for them, and image bytes (a logo read from a
+// file).
 //
-// sourceFor(bytes) gives the address "image://icon/<key>" that an Image shows; the key
-// is made from the content, so a card, the details header and a dialog showing the same
-// icon share one address, and Qt Quick's image cache decodes it once for all of them. A
-// catalog refresh hands in the same (implicitly shared) bytes again, which are recognised
-// by their buffer without hashing them anew.
+// sourceForBase64(text) and sourceFor(bytes) give the address "image://icon/<key>" that an
+// Image shows; the key is made from the content, so a card, the details header and a dialog
+// showing the same icon share one address, and Qt Quick's image cache decodes it once for
+// all of them. A catalog refresh hands in the same (implicitly shared) text again, which is
+// recognised by its buffer without hashing it anew. Handing in an address decodes nothing:
+// a catalog of thousands of icons holds only the texts it already had until cards are shown.
 //
-// image() decodes the bytes of a key at a size, once per key and size; IconImageProvider
+// image() decodes a key at a size (the Base64 first, then the image, checked in between),
+// once per key and size; IconImageProvider
 // calls it from Qt Quick's image loading, which may run on Qt's own loader thread, hence the
 // lock around the tables (taken only to look up and store, never while decoding).
 //
@@ -36,7 +40,7 @@ class IconImageStore {
 public:
     static constexpr auto providerId = "icon";
     static constexpr qsizetype defaultMaxEntries = 4096;
-    // The bytes kept (mostly shared with the catalog's own icon cache).
+    // The texts and bytes kept (the texts mostly shared with the catalog's records).
     static constexpr qsizetype defaultMaxBytes = 64 * 1024 * 1024;
     // The decoded images kept, in bytes of pixels.
     static constexpr qsizetype defaultMaxDecodedBytes = 32 * 1024 * 1024;
@@ -49,17 +53,22 @@ public:
     // The store the application's image provider reads.
     static IconImageStore &shared();
 
-    // "image://icon/<key>" for the bytes; an empty text for empty bytes.
+    // "image://icon/<key>" for the image bytes; an empty text for empty bytes.
     QString sourceFor(const QByteArray &bytes);
+    // The same for an image as Base64 text, which is kept as it is (a slice is copied, so
+    // that it does not keep a whole message alive) and decoded when first shown.
+    QString sourceForBase64(const SharedBytes &text);
     // The key part of sourceFor's address.
     QString keyFor(const QByteArray &bytes);
+    QString keyForBase64(const SharedBytes &text);
+    // What a key was handed in as (bytes, or Base64 text); none for an unknown key.
     std::optional<QByteArray> bytesFor(const QString &key) const;
     // The image of a key, scaled to fit `requestedSize` when it is valid (keeping its
     // aspect ratio); a null image for an unknown key or bytes that are no image.
     QImage image(const QString &key, const QSize &requestedSize, QSize *originalSize = nullptr);
 
     qsizetype size() const;
-    // How many times bytes were decoded (for tests and benchmarks).
+    // How many times an image was decoded (for tests and benchmarks).
     qsizetype decodeCount() const;
     void clear();
 
@@ -67,6 +76,8 @@ private:
     struct Entry {
         QString key;
         QByteArray bytes;
+        // `bytes` is Base64 text, decoded in image().
+        bool base64 = false;
     };
     using Entries = std::list<Entry>;
     struct Decoded {
@@ -74,7 +85,8 @@ private:
         QSize original;
     };
 
-    QString addLocked(const QByteArray &bytes);
+    QString keyForLocked(const QByteArray &bytes, bool base64);
+    QString addLocked(const QByteArray &bytes, bool base64);
     void evictLocked();
 
     mutable QMutex m_mutex;
@@ -91,10 +103,10 @@ private:
     qsizetype m_decodeCount = 0;
 };
 
-// The image address of a fileset's icon bytes; empty when it has none (no icon, or a web
+// The image address of a fileset's icon; empty when it has none (no icon, or a web
 // address). The models give this to CustomNetworkImage's `imageSource`.
 QString iconImageSource(const FilesetModelBase &fileset);
-// The same for any bytes (a category's icon): empty for none.
+// The same for any image bytes (a logo): empty for none.
 QString iconImageSource(const std::optional<QByteArray> &bytes);
 
 } // namespace kiosk

@@ -166,7 +166,7 @@ void TestTessdState::unchangedFilesets_keepTheirViewModels()
     QVERIFY(send(stateNamingCategory(three, "Tools")));
     const QList<FilesetModel> first = models(*link);
     QCOMPARE(first.size(), 3);
-    QVERIFY(first[0].iconData && !first[0].iconData->isEmpty());
+    QVERIFY(first[0].icon && first[0].icon->size() > 0);
     // Views keep these beyond the state they came from: they share no message.
     QVERIFY(first[0].icon && !first[0].icon->isSlice());
     list.setFilesets(first);
@@ -179,7 +179,7 @@ void TestTessdState::unchangedFilesets_keepTheirViewModels()
     QCOMPARE(same.size(), 3);
     for (int i = 0; i < 3; ++i) {
         QCOMPARE(same[i].description.constData(), first[i].description.constData());
-        QCOMPARE(same[i].iconData->constData(), first[i].iconData->constData());
+        QCOMPARE(same[i].icon->constData(), first[i].icon->constData());
         QCOMPARE(same[i].statusModel, first[i].statusModel);
     }
     list.setFilesets(same);

@@ -81,6 +81,41 @@ private Q_SLOTS:
         QCOMPARE(store.bytesFor(store.keyFor(red)), std::optional<QByteArray>(red));
     }
 
+    // An icon sent as Base64 is kept as that text until an image of it is asked for: handing
+    // in its address decodes nothing, and asking twice decodes once. A slice of a message is
+    // copied, so the store does not keep the message alive.
+    void base64IsDecodedWhenFirstAskedFor()
+    {
+        IconImageStore store;
+        const QByteArray text = encoded(Qt::red, QSize(16, 16)).toBase64();
+        auto message = std::make_shared<QByteArray>("\"" + text + "\"");
+        const std::weak_ptr<QByteArray> watch = message;
+        const QString key = store.keyForBase64(SharedBytes::slice(message, QByteArrayView(*message).sliced(1, text.size())));
+        message.reset();
+        QVERIFY(watch.expired());
+        // The same text in another buffer (the next state's) is the same icon.
+        QCOMPARE(store.keyForBase64(SharedBytes(QByteArray(text.constData(), text.size()))), key);
+        const QString other = store.keyForBase64(SharedBytes(encoded(Qt::blue, QSize(16, 16)).toBase64()));
+        QVERIFY(other != key);
+        QCOMPARE(store.size(), 2);
+        QCOMPARE(store.decodeCount(), 0);
+
+        QSize original;
+        const QImage image = store.image(key, QSize(8, 8), &original);
+        QCOMPARE(original, QSize(16, 16));
+        QCOMPARE(image.size(), QSize(8, 8));
+        QCOMPARE(image.pixelColor(4, 4), QColor(Qt::red));
+        QCOMPARE(store.image(key, QSize(8, 8)).pixelColor(4, 4), QColor(Qt::red));
+        QCOMPARE(store.decodeCount(), 1);
+        QCOMPARE(store.image(other, QSize(8, 8)).pixelColor(4, 4), QColor(Qt::blue));
+        QCOMPARE(store.decodeCount(), 2);
+
+        // Text that is not Base64 (it never gets here from the catalog, which checks it)
+        // shows nothing; an empty text has no address.
+        QVERIFY(store.image(store.keyForBase64(SharedBytes(QByteArray("QUJ="))), QSize(8, 8)).isNull());
+        QCOMPARE(store.sourceForBase64(SharedBytes()), QString());
+    }
+
     void decodesOncePerSize()
     {
         IconImageStore store;
@@ -211,6 +246,8 @@ private Q_SLOTS:
         IconImageStore store;
         const QString key = store.keyFor(bytes);
         QCOMPARE(store.image(key, QSize(32, 32)).isNull(), refused);
+        // The same once it is decoded from Base64, as the daemon's icons are.
+        QCOMPARE(store.image(store.keyForBase64(SharedBytes(bytes.toBase64())), QSize(32, 32)).isNull(), refused);
     }
 
     // An SVG icon naming a pipe used to block Qt Quick's one loader thread, so every icon

@@ -6,6 +6,7 @@
 #include "utils/bidi_text.h"
 #include "utils/format_error.h"
 #include "utils/iso8601.h"
+#include "utils/strict_base64.h"
 
 namespace kiosk {
 
@@ -129,8 +130,7 @@ std::optional<V> translate(const QMap<K, V> &map, const std::optional<K> &value)
 }
 
 void fillBase(FilesetModelBase &model, const KioskFileset &fileset,
-              std::shared_ptr<FilesetInstallationStatusModel> statusModel, const QSet<qint64> &profileIds,
-              IconDataCache &icons)
+              std::shared_ptr<FilesetInstallationStatusModel> statusModel, const QSet<qint64> &profileIds)
 {
     const KioskInfo &info = fileset.kioskInfo;
     model.filesetRevisionId = fileset.filesetRevisionId;
@@ -138,9 +138,12 @@ void fillBase(FilesetModelBase &model, const KioskFileset &fileset,
     model.title = withoutBidiControls(info.title.value_or(QString()));
     model.statusModel = std::move(statusModel);
     model.type = getFilesetType(fileset, profileIds);
+    // The icon stays Base64 text until a view shows it (the image store decodes it then, once
+    // per distinct icon): most cards of a large catalog are never scrolled to. It is only
+    // checked here, so that a bad one is found with its record, not when it is drawn.
+    if (info.iconData && !isWebAddress(info.iconData->view()) && !isBase64Strict(info.iconData->view()))
+        throw FormatError(QStringLiteral("Invalid Base64 icon data"));
     model.icon = info.iconData;
-    if (info.iconData && !isWebAddress(info.iconData->view()))
-        model.iconData = icons.decode(*info.iconData);
     model.publisher = withoutBidiControls(info.publisher);
     model.itunesStoreUrl = info.itunesStoreUrl;
     model.installability = translate(filesetInstallabilityMap(), fileset.installability);
@@ -155,10 +158,10 @@ void fillBase(FilesetModelBase &model, const KioskFileset &fileset,
 FilesetModel kioskFilesetAndStatusToFilesetModel(const KioskFileset &fileset,
                                                  std::shared_ptr<FilesetInstallationStatusModel> statusModel,
                                                  const QSet<qint64> &profileIds,
-                                                 const QHash<qint64, QString> &categoryNames, IconDataCache &icons)
+                                                 const QHash<qint64, QString> &categoryNames)
 {
     FilesetModel model;
-    fillBase(model, fileset, std::move(statusModel), profileIds, icons);
+    fillBase(model, fileset, std::move(statusModel), profileIds);
     model.categoryId = fileset.kioskInfo.categoryId;
     model.categoryName = filesetCategoryName(fileset, categoryNames);
     return model;
@@ -175,11 +178,10 @@ std::optional<QString> filesetCategoryName(const KioskFileset &fileset, const QH
 }
 
 FilesetDetailsModel kioskFilesetAndStatusToDetailsModel(const KioskFileset &fileset,
-                                                        std::shared_ptr<FilesetInstallationStatusModel> statusModel,
-                                                        IconDataCache &icons)
+                                                        std::shared_ptr<FilesetInstallationStatusModel> statusModel)
 {
     FilesetDetailsModel model;
-    fillBase(model, fileset, std::move(statusModel), {}, icons);
+    fillBase(model, fileset, std::move(statusModel), {});
     const KioskInfo &info = fileset.kioskInfo;
     model.version = withoutBidiControls(info.version);
     if (info.size)

@@ -3,7 +3,6 @@
 
 #pragma once
 
-#include "api/desktop/store/icon_data_cache.h"
 #include "api/desktop/wire/tessd_fileset_records.h"
 #include "api/desktop/wire/tessd_protocol_types.h"
 #include "models/fileset_enums.h"
@@ -42,15 +41,13 @@ std::optional<QString> filesetCategoryName(const KioskFileset &fileset, const QH
 FilesetModel kioskFilesetAndStatusToFilesetModel(const KioskFileset &fileset,
                                                  std::shared_ptr<FilesetInstallationStatusModel> statusModel,
                                                  const QSet<qint64> &profileIds,
-                                                 const QHash<qint64, QString> &categoryNames,
-                                                 IconDataCache &icons = IconDataCache::shared());
+                                                 const QHash<qint64, QString> &categoryNames);
 
 // The details screen's model. No profile ids are known there, so a fileset that is a profile
 // only by the model profiles shows as an app. Throws FormatError for a bad icon or a
 // release date that is not ISO 8601.
 FilesetDetailsModel kioskFilesetAndStatusToDetailsModel(const KioskFileset &fileset,
-                                                        std::shared_ptr<FilesetInstallationStatusModel> statusModel,
-                                                        IconDataCache &icons = IconDataCache::shared());
+                                                        std::shared_ptr<FilesetInstallationStatusModel> statusModel);
 
 // An ISO 8601 date and time (extended or basic format) as local time. Throws FormatError
 // when it cannot be read.

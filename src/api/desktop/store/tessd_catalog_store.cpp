@@ -5,7 +5,6 @@
 
 #include "api/awaitable_or_cancelled.h"
 #include "api/desktop/store/convert_types.h"
-#include "api/desktop/store/icon_data_cache.h"
 #include "api/server_api.h"
 #include "api/server_api_exception.h"
 #include "utils/bidi_text.h"
@@ -210,44 +209,31 @@ QList<FilesetModel> TessdCatalogStore::filesetModels()
         }
     }
 
-    // A pass over the whole catalog: the icon cache keeps the icons' texts as slices of the
-    // state and lets go of the icons the catalog no longer holds. A pass that fails half-way
-    // drops nothing.
-    IconDataCache &icons = IconDataCache::shared();
-    icons.beginPass();
     QList<FilesetModel> models;
     models.reserve(m_filesets.size());
     QHash<qint64, MadeModel> made;
     made.reserve(m_filesets.size());
-    try {
-        for (const auto &[id, fileset] : m_filesets) {
-            const auto tracker = installationStatus(id);
-            const quint64 fingerprint = m_fingerprints.value(id, 0);
-            const auto before = m_madeModels.constFind(id);
-            // What the view model takes from outside its record: its tracker, its category's
-            // name and (through the profiles) its type.
-            if (fingerprint != 0 && before != m_madeModels.constEnd() && before->fingerprint == fingerprint
-                && before->model.statusModel == tracker
-                && before->model.categoryName == filesetCategoryName(fileset, categoryNames)
-                && before->model.type == getFilesetType(fileset, profileIds)) {
-                // The same record as last time: the same view model.
-                if (before->model.iconData)
-                    icons.keep(*before->model.iconData);
-                models.append(before->model);
-                made.insert(id, *before);
-                continue;
-            }
-            models.append(convertKeepingBadIcon<FilesetModel>(fileset, [&](const KioskFileset &record) {
-                return kioskFilesetAndStatusToFilesetModel(record, tracker, profileIds, categoryNames, icons);
-            }));
-            if (fingerprint != 0)
-                made.insert(id, MadeModel{fingerprint, models.constLast()});
+    for (const auto &[id, fileset] : m_filesets) {
+        const auto tracker = installationStatus(id);
+        const quint64 fingerprint = m_fingerprints.value(id, 0);
+        const auto before = m_madeModels.constFind(id);
+        // What the view model takes from outside its record: its tracker, its category's
+        // name and (through the profiles) its type.
+        if (fingerprint != 0 && before != m_madeModels.constEnd() && before->fingerprint == fingerprint
+            && before->model.statusModel == tracker
+            && before->model.categoryName == filesetCategoryName(fileset, categoryNames)
+            && before->model.type == getFilesetType(fileset, profileIds)) {
+            // The same record as last time: the same view model.
+            models.append(before->model);
+            made.insert(id, *before);
+            continue;
         }
-    } catch (...) {
-        icons.abandonPass();
-        throw;
+        models.append(convertKeepingBadIcon<FilesetModel>(fileset, [&](const KioskFileset &record) {
+            return kioskFilesetAndStatusToFilesetModel(record, tracker, profileIds, categoryNames);
+        }));
+        if (fingerprint != 0)
+            made.insert(id, MadeModel{fingerprint, models.constLast()});
     }
-    icons.endPass();
     m_madeModels = std::move(made);
     m_modelsOfState = models;
     return models;

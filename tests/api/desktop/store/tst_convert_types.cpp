@@ -4,7 +4,7 @@
 #include <QtTest>
 
 #include "api/desktop/store/convert_types.h"
-#include "api/desktop/store/icon_data_cache.h"
+#include "models/icon_source.h"
 #include "utils/format_error.h"
 
 using namespace kiosk;
@@ -224,18 +224,18 @@ private Q_SLOTS:
         QFETCH(std::optional<QString>, url);
         KioskFileset fileset = makeFileset();
         fileset.kioskInfo.iconData = icon;
-        IconDataCache cache;
         const auto status = statusWith(FilesetStatus::installed);
         if (fails) {
-            QVERIFY_THROWS_EXCEPTION(FormatError, kioskFilesetAndStatusToFilesetModel(fileset, status, {}, {}, cache));
-            QVERIFY_THROWS_EXCEPTION(FormatError, kioskFilesetAndStatusToDetailsModel(fileset, status, cache));
+            QVERIFY_THROWS_EXCEPTION(FormatError, kioskFilesetAndStatusToFilesetModel(fileset, status, {}, {}));
+            QVERIFY_THROWS_EXCEPTION(FormatError, kioskFilesetAndStatusToDetailsModel(fileset, status));
             return;
         }
-        const FilesetModel model = kioskFilesetAndStatusToFilesetModel(fileset, status, {}, {}, cache);
+        // The text is kept as received; its bytes are what a view gets when it asks.
+        const FilesetModel model = kioskFilesetAndStatusToFilesetModel(fileset, status, {}, {});
         QCOMPARE(model.icon, icon);
-        QCOMPARE(model.iconData, iconData);
+        QCOMPARE(decodedIcon(model.icon), iconData);
         QCOMPARE(model.iconUrl(), url);
-        QCOMPARE(kioskFilesetAndStatusToDetailsModel(fileset, status, cache).iconData, iconData);
+        QCOMPARE(decodedIcon(kioskFilesetAndStatusToDetailsModel(fileset, status).icon), iconData);
     }
 
     void fieldsOfTheListModel()
@@ -402,35 +402,6 @@ private Q_SLOTS:
         QVERIFY(!(detailsOther == details));
     }
 
-    void iconCacheDecodesEachContentOnce()
-    {
-        IconDataCache cache;
-        const QByteArray png = QByteArray(20000, '\x5a').toBase64();
-        KioskFileset fileset = makeFileset();
-        fileset.kioskInfo.iconData = png;
-        const auto status = statusWith(FilesetStatus::installed);
-        const FilesetModel first = kioskFilesetAndStatusToFilesetModel(fileset, status, {}, {}, cache);
-
-        // The next controller state brings the same icon as a new text with the same bytes.
-        fileset.kioskInfo.iconData = QByteArray(png.constData(), png.size());
-        const FilesetModel second = kioskFilesetAndStatusToFilesetModel(fileset, status, {}, {}, cache);
-        QCOMPARE(cache.decodeCount(), 1);
-        QCOMPARE(cache.hitCount(), 1);
-        QCOMPARE(second.iconData, first.iconData);
-        QCOMPARE(second.iconData->size(), 20000);
-
-        // One character different is another icon, wherever it is: at the start, and deep
-        // inside where the lookup key does not look.
-        for (qsizetype at : {qsizetype(0), qsizetype(40), png.size() / 2 + 5}) {
-            QByteArray changed = png;
-            changed[at] = changed[at] == 'b' ? 'c' : 'b';
-            const QByteArray decoded = cache.decode(changed);
-            QCOMPARE(decoded, *QByteArray::fromBase64Encoding(changed));
-            QVERIFY(decoded != *first.iconData);
-        }
-        QCOMPARE(cache.decodeCount(), 4);
-    }
-
     void onlyTheListModelKeepsTheReceivedMessage()
     {
         // The icon text as a slice of a received message (here a stand-in block).
@@ -441,130 +412,18 @@ private Q_SLOTS:
         fileset.kioskInfo.iconData = SharedBytes::slice(message, text);
         message.reset();
 
-        IconDataCache cache;
         const auto status = statusWith(FilesetStatus::installed);
-        FilesetModel listed = kioskFilesetAndStatusToFilesetModel(fileset, status, {}, {}, cache);
-        const FilesetDetailsModel details = kioskFilesetAndStatusToDetailsModel(fileset, status, cache);
+        FilesetModel listed = kioskFilesetAndStatusToFilesetModel(fileset, status, {}, {});
+        const FilesetDetailsModel details = kioskFilesetAndStatusToDetailsModel(fileset, status);
         fileset = KioskFileset();
         // The catalog list is rebuilt with every state, so it may share the state's memory;
-        // the cache's entries and a details screen may live far longer, so they must not.
+        // a details screen may live far longer, so it must not.
         QVERIFY(!watch.expired());
         listed = FilesetModel();
         QVERIFY(watch.expired());
 
         QCOMPARE(details.icon->toByteArray(), QByteArray(3000, '\x5a').toBase64());
-        QCOMPARE(details.iconData, QByteArray(3000, '\x5a'));
-        QCOMPARE(cache.decode(details.icon->toByteArray()), QByteArray(3000, '\x5a'));
-        QCOMPARE(cache.hitCount(), 2);
-    }
-
-    void iconCachePassSharesTheStateAndDropsWhatTheCatalogNoLongerHolds()
-    {
-        // Two successive states (stand-in blocks) carrying the same icon, and a third icon
-        // only in the first.
-        const QByteArray icon = QByteArray(3000, '\x5a').toBase64(), other = QByteArray(3000, '\x33').toBase64();
-        auto first = std::make_shared<QByteArray>(icon + other);
-        auto second = std::make_shared<QByteArray>(icon);
-        const std::weak_ptr<QByteArray> watchFirst = first, watchSecond = second;
-        const auto sliceOf = [](const std::shared_ptr<QByteArray> &block, qsizetype from, qsizetype size) {
-            return SharedBytes::slice(block, QByteArrayView(*block).sliced(from, size));
-        };
-
-        IconDataCache cache;
-        cache.beginPass();
-        QCOMPARE(cache.decode(sliceOf(first, 0, icon.size())), QByteArray(3000, '\x5a'));
-        QCOMPARE(cache.decode(sliceOf(first, icon.size(), other.size())), QByteArray(3000, '\x33'));
-        cache.endPass();
-        first.reset();
-        // The entries share the state's memory rather than copying it.
-        QVERIFY(!watchFirst.expired());
-
-        cache.beginPass();
-        QCOMPARE(cache.decode(sliceOf(second, 0, icon.size())), QByteArray(3000, '\x5a'));
-        cache.endPass();
-        // The hit now points into the newer state; the icon it no longer holds is gone.
-        QVERIFY(watchFirst.expired());
-        QCOMPARE(cache.size(), 1);
-        QCOMPARE(cache.decodeCount(), 2);
-        QCOMPARE(cache.hitCount(), 1);
-
-        // A pass that fails half-way drops nothing, and what is decoded after it is copied.
-        cache.beginPass();
-        cache.abandonPass();
-        QCOMPARE(cache.size(), 1);
-        second.reset();
-        QVERIFY(!watchSecond.expired());
-        cache.beginPass();
-        cache.endPass();
-        QVERIFY(watchSecond.expired());
-        QCOMPARE(cache.size(), 0);
-        auto third = std::make_shared<QByteArray>(icon);
-        const std::weak_ptr<QByteArray> watchThird = third;
-        cache.decode(sliceOf(third, 0, icon.size()));
-        third.reset();
-        QVERIFY(watchThird.expired());
-        QCOMPARE(cache.size(), 1);
-    }
-
-    void iconCachePassKeepsWhatAKeptViewModelShows()
-    {
-        // A view model kept from the catalog list before is not converted again; its icon
-        // counts for the pass by its decoded bytes, so the pass does not drop it. Only the
-        // very buffer the cache handed out counts: equal bytes elsewhere are no proof.
-        const QByteArray shown = QByteArray(3000, '\x5a').toBase64(), other = QByteArray(3000, '\x33').toBase64();
-        IconDataCache cache;
-        cache.beginPass();
-        const QByteArray shownBytes = cache.decode(shown);
-        const QByteArray otherBytes = cache.decode(other);
-        cache.endPass();
-        QCOMPARE(cache.size(), 2);
-
-        cache.beginPass();
-        cache.keep(shownBytes);
-        cache.keep(QByteArray(otherBytes.constData(), otherBytes.size()));
-        cache.endPass();
-        QCOMPARE(cache.size(), 1);
-        QCOMPARE(cache.hitCount(), 0);
-        QCOMPARE(cache.decode(shown).constData(), shownBytes.constData());
-        QCOMPARE(cache.decodeCount(), 2);
-        // Outside a pass it changes nothing.
-        cache.keep(shownBytes);
-        QCOMPARE(cache.size(), 1);
-    }
-
-    void iconCacheIsBounded()
-    {
-        IconDataCache cache(2, 1 << 20);
-        const QByteArray a = QByteArray("a").toBase64(), b = QByteArray("b").toBase64(), c = QByteArray("c").toBase64();
-        cache.decode(a);
-        cache.decode(b);
-        cache.decode(a); // a is now the most recent
-        cache.decode(c); // drops b
-        QCOMPARE(cache.size(), 2);
-        QCOMPARE(cache.decodeCount(), 3);
-        cache.decode(a);
-        QCOMPARE(cache.decodeCount(), 3);
-        cache.decode(b);
-        QCOMPARE(cache.decodeCount(), 4);
-
-        IconDataCache small(100, 1000);
-        const QByteArray big = QByteArray(600, 'x').toBase64(); // 800 + 600 bytes kept: over the bound
-        QCOMPARE(small.decode(big).size(), 600);
-        QCOMPARE(small.size(), 0);
-        QCOMPARE(small.bytes(), 0);
-        for (int i = 0; i < 50; ++i)
-            small.decode(QByteArray(30, char('a' + i % 26)).append(char(i)).toBase64());
-        QVERIFY(small.bytes() <= 1000);
-        QVERIFY(small.size() < 50);
-    }
-
-    void invalidIconsAreNotKept()
-    {
-        IconDataCache cache;
-        QVERIFY_THROWS_EXCEPTION(FormatError, cache.decode(QByteArray("QUJ=")));
-        QVERIFY_THROWS_EXCEPTION(FormatError, cache.decode(QByteArray("QUJ=")));
-        QCOMPARE(cache.size(), 0);
-        QCOMPARE(cache.decodeCount(), 2);
+        QCOMPARE(decodedIcon(details.icon), QByteArray(3000, '\x5a'));
     }
 };
 

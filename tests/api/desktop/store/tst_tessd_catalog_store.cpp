@@ -8,10 +8,13 @@
 
 #include "api/desktop/store/tessd_catalog_store.h"
 #include "api/server_api_exception.h"
+#include "models/fileset_list_model.h"
+#include "models/icon_source.h"
 #include "support/log_capture.h"
 #include "support/parsed_json.h"
 #include "support/task_observer.h"
 #include "support/tessd_json.h"
+#include "ui/images/icon_image_store.h"
 #include "utils/format_error.h"
 
 using namespace kiosk;
@@ -63,15 +66,14 @@ private Q_SLOTS:
         for (int refresh = 0; refresh < 3; ++refresh) {
             const QList<FilesetModel> models = store.filesetModels();
             QCOMPARE(models.size(), 3);
-            QCOMPARE(models[0].iconData, std::optional<QByteArray>("icon"));
+            QCOMPARE(models[0].icon, std::optional<SharedBytes>(QByteArray("aWNvbg==")));
             QCOMPARE(models[1].filesetRevisionId, 2);
             QCOMPARE(models[1].title, QStringLiteral("T2"));
             QVERIFY(!models[1].icon);
-            QVERIFY(!models[1].iconData);
             QVERIFY(!models[2].icon);
         }
         const FilesetDetailsModel details = store.details(2);
-        QVERIFY(!details.icon && !details.iconData);
+        QVERIFY(!details.icon);
         QCOMPARE(warningsAbout(log, 2), 1);
         QCOMPARE(log.messages(LogLevel::Warning).size(), 1);
         QVERIFY(log.records().constLast().errorText.startsWith(u"FormatError"));
@@ -80,6 +82,51 @@ private Q_SLOTS:
         store.takeState(stateOf({filesetWithIcon(2, "still not Base64!")}), true);
         QCOMPARE(store.filesetModels().size(), 1);
         QCOMPARE(warningsAbout(log, 2), 2);
+    }
+
+    // A state's icons are not decoded for the catalog, nor when the list hands out their
+    // addresses: only when an image of one is asked for (its card is drawn), once for every
+    // row showing the same icon.
+    void iconsAreDecodedOnlyWhenShown()
+    {
+        const auto pngOf = [](int shade) {
+            QImage image(8, 8, QImage::Format_ARGB32);
+            image.fill(QColor(shade, 0, 0));
+            QByteArray bytes;
+            QBuffer buffer(&bytes);
+            buffer.open(QIODevice::WriteOnly);
+            image.save(&buffer, "PNG");
+            return bytes.toBase64();
+        };
+        // 200 filesets, rows 2k and 2k+1 with the same icon (each its own text in the state).
+        QList<QByteArray> filesets;
+        for (int id = 0; id < 200; ++id)
+            filesets.append(filesetWithIcon(id + 1, pngOf(id / 2)));
+        TessdCatalogStore store;
+        store.takeState(stateOf(filesets), true);
+
+        IconImageStore &images = IconImageStore::shared();
+        const qsizetype decodesBefore = images.decodeCount();
+        setIconSourceResolver([](const SharedBytes &base64) { return IconImageStore::shared().sourceForBase64(base64); });
+        FilesetListModel list;
+        list.setFilesets(store.filesetModels());
+        QCOMPARE(list.rowCount(), 200);
+        QStringList sources;
+        for (int row = 0; row < list.rowCount(); ++row)
+            sources.append(list.index(row).data(FilesetListModel::IconSourceRole).toString());
+        setIconSourceResolver(nullptr);
+        QCOMPARE(images.decodeCount(), decodesBefore);
+
+        QCOMPARE(sources[0], sources[1]);
+        QVERIFY(sources[1] != sources[2]);
+        const QString prefix = u"image://"_qs + QLatin1String(IconImageStore::providerId) + u'/';
+        for (int row : {0, 1}) {
+            QVERIFY(sources[row].startsWith(prefix));
+            const QImage image = images.image(sources[row].mid(prefix.size()), QSize(8, 8));
+            QCOMPARE(image.pixelColor(1, 1), QColor(0, 0, 0));
+        }
+        QCOMPARE(images.image(sources[9].mid(prefix.size()), QSize(8, 8)).pixelColor(1, 1), QColor(4, 0, 0));
+        QCOMPARE(images.decodeCount(), decodesBefore + 2);
     }
 
     // The list is made once per state: every screen that asks after one state gets the same
