@@ -16,6 +16,7 @@
 #include "sim_log.h"
 #include "support/fake_kiosk_platform_service.h"
 #include "support/log_capture.h"
+#include "support/private_session_bus.h"
 #include "support/scoped_env.h"
 #include "support/task_observer.h"
 #include "tools/sim_fixture.h"
@@ -27,14 +28,9 @@
 #include <QDBusMessage>
 #include <QElapsedTimer>
 #include <QSignalSpy>
-#include <QProcess>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QTest>
 
-#include <csignal>
 
-#include <sys/prctl.h>
 
 using namespace kiosk;
 using namespace kiosk::test;
@@ -90,8 +86,7 @@ Q_SIGNALS:
 class TestNotificationsWithSim : public QObject {
     Q_OBJECT
 private:
-    QTemporaryDir m_busDir;
-    QProcess m_busDaemon;
+    PrivateSessionBus m_bus;
     RecordingNotificationServer m_server;
 
     static QDBusConnection kioskBus() { return QDBusConnection(QStringLiteral("kiosk")); }
@@ -101,25 +96,10 @@ private Q_SLOTS:
     {
         sim::setSimLogEnabled(false);
         Translate::instance()->setLanguage(std::make_unique<TranslateEn>());
-        const QString daemon = QStandardPaths::findExecutable(QStringLiteral("dbus-daemon"));
-        if (daemon.isEmpty())
+        if (!PrivateSessionBus::available())
             QSKIP("dbus-daemon is not installed");
-        // A bus of our own without service activation: no real desktop service answers.
-        QFile config(m_busDir.filePath(QStringLiteral("bus.conf")));
-        QVERIFY(config.open(QIODevice::WriteOnly));
-        config.write("<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN\"\n"
-                     " \"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n"
-                     "<busconfig><type>session</type><listen>unix:dir=" + QFile::encodeName(m_busDir.path()) + "</listen>"
-                     "<auth>EXTERNAL</auth><policy context=\"default\"><allow send_destination=\"*\" eavesdrop=\"true\"/>"
-                     "<allow eavesdrop=\"true\"/>"
-                     "<allow own=\"*\"/></policy></busconfig>\n");
-        config.close();
-        m_busDaemon.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
-        m_busDaemon.start(daemon, {u"--config-file=" + config.fileName(), QStringLiteral("--nofork"),
-                                   QStringLiteral("--print-address=1"), QStringLiteral("--nopidfile")});
-        QByteArray printed;
-        QTRY_VERIFY_WITH_TIMEOUT((printed += m_busDaemon.readAllStandardOutput()).contains('\n'), 10000);
-        const QString address = QString::fromUtf8(printed).trimmed();
+        const QString address = m_bus.start();
+        QVERIFY2(!address.isEmpty(), "the test's own session bus did not start");
         QDBusConnection server = QDBusConnection::connectToBus(address, QStringLiteral("desktop"));
         QVERIFY2(server.isConnected(), qPrintable(server.lastError().message()));
         QVERIFY(server.registerObject(QStringLiteral("/org/freedesktop/Notifications"), &m_server,
@@ -132,10 +112,6 @@ private Q_SLOTS:
     {
         QDBusConnection::disconnectFromBus(QStringLiteral("kiosk"));
         QDBusConnection::disconnectFromBus(QStringLiteral("desktop"));
-        if (m_busDaemon.state() != QProcess::NotRunning) {
-            m_busDaemon.terminate();
-            m_busDaemon.waitForFinished(5000);
-        }
     }
 
     // The home screen starts while the daemon link is still opening, as the program does.

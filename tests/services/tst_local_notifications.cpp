@@ -5,22 +5,19 @@
 
 #include "services/local_notifications/desktop_local_notifications_service.h"
 #include "support/log_capture.h"
+#include "support/private_session_bus.h"
 #include "support/task_observer.h"
 
 #include <QDBusConnection>
 #include <QDBusContext>
 #include <QDBusMessage>
-#include <QProcess>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 
-#include <csignal>
 
-#include <sys/prctl.h>
 
 using namespace kiosk;
 using kiosk::test::LogCapture;
 using kiosk::test::observe;
+using kiosk::test::PrivateSessionBus;
 
 namespace {
 
@@ -91,8 +88,7 @@ Q_SIGNALS:
 class TestLocalNotifications : public QObject {
     Q_OBJECT
 private:
-    QTemporaryDir m_busDir;
-    QProcess m_busDaemon;
+    PrivateSessionBus m_bus;
     QString m_address;
     FakeNotificationServer m_server;
     QStringList m_unavailable;
@@ -132,26 +128,10 @@ private:
 private Q_SLOTS:
     void initTestCase()
     {
-        const QString daemon = QStandardPaths::findExecutable(QStringLiteral("dbus-daemon"));
-        if (daemon.isEmpty())
+        if (!PrivateSessionBus::available())
             QSKIP("dbus-daemon is not installed");
-        // A bus of our own with no service activation, so no real desktop service answers.
-        QFile config(m_busDir.filePath(QStringLiteral("bus.conf")));
-        QVERIFY(config.open(QIODevice::WriteOnly));
-        config.write("<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN\"\n"
-                     " \"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n"
-                     "<busconfig><type>session</type><listen>unix:dir=" + QFile::encodeName(m_busDir.path()) + "</listen>"
-                     "<auth>EXTERNAL</auth><policy context=\"default\"><allow send_destination=\"*\" eavesdrop=\"true\"/>"
-                     "<allow eavesdrop=\"true\"/><allow own=\"*\"/></policy></busconfig>\n");
-        config.close();
-        // The bus goes with this test program, even when the program dies.
-        m_busDaemon.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
-        m_busDaemon.start(daemon, {u"--config-file=" + config.fileName(), QStringLiteral("--nofork"),
-                                   QStringLiteral("--print-address=1"), QStringLiteral("--nopidfile")});
-        QByteArray printed;
-        QTRY_VERIFY_WITH_TIMEOUT((printed += m_busDaemon.readAllStandardOutput()).contains('\n'), 10000);
-        m_address = QString::fromUtf8(printed).trimmed();
-
+        m_address = m_bus.start();
+        QVERIFY2(!m_address.isEmpty(), "the test's own session bus did not start");
         QDBusConnection server = QDBusConnection::connectToBus(m_address, QStringLiteral("fake-desktop"));
         QVERIFY2(server.isConnected(), qPrintable(server.lastError().message()));
         QVERIFY(server.registerObject(QStringLiteral("/org/freedesktop/Notifications"), &m_server,
@@ -164,10 +144,6 @@ private Q_SLOTS:
     {
         QDBusConnection::disconnectFromBus(QStringLiteral("kiosk"));
         QDBusConnection::disconnectFromBus(QStringLiteral("fake-desktop"));
-        if (m_busDaemon.state() != QProcess::NotRunning) {
-            m_busDaemon.terminate();
-            m_busDaemon.waitForFinished(5000);
-        }
     }
 
     void init() { m_server.reset(); }
