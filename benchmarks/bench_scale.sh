@@ -104,39 +104,8 @@ done
 
 for size in $sizes; do
   catalog=$work/catalog-$size.json
-  python3 - "$catalog" "$size" "$icon_bytes" <<'EOF'
-import base64, json, os, struct, sys, zlib
-path, count, size = sys.argv[1], int(sys.argv[2]), int(sys.argv[3])
-side = max(8, int((size / 4) ** 0.5))
-def chunk(kind, data):
-    return struct.pack('>I', len(data)) + kind + data + struct.pack('>I', zlib.crc32(kind + data) & 0xffffffff)
-def png():
-    rows = b''.join(b'\0' + os.urandom(side * 4) for _ in range(side))
-    return (b'\x89PNG\r\n\x1a\n' + chunk(b'IHDR', struct.pack('>IIBBBBB', side, side, 8, 6, 0, 0, 0))
-            + chunk(b'IDAT', zlib.compress(rows, 9)) + chunk(b'IEND', b''))
-filesets = []
-for i in range(count):
-    filesets.append({
-        "filesetId": 10000 + i, "filesetRevisionId": 20000 + i, "status": "NOT_INSTALLED", "version": 1,
-        "package": True, "installability": "Installable", "uninstallability": "Uninstallable",
-        "reinstallability": "Reinstallable", "rebootMode": "None",
-        "kioskInfo": {"categoryId": 1, "title": "Fileset %05d" % i, "publisher": "Bench Publisher",
-                      "version": "1.0.%d" % i, "size": {"value": 1048576, "displayValue": "1 MB"},
-                      "description": "<p>Fileset %d of the scale benchmark.</p>" % i,
-                      "iconData": base64.b64encode(png()).decode()}})
-# An update not installed is listed first; installed, it goes to its place by title (last).
-filesets.append({
-    "filesetId": 9999, "filesetRevisionId": 19999, "status": "NOT_INSTALLED", "update": True, "version": 1,
-    "package": False, "installability": "Installable", "uninstallability": "NotUninstallable",
-    "reinstallability": "Reinstallable", "rebootMode": "None",
-    "kioskInfo": {"categoryId": 1, "filesetType": "TypeOSUpdate", "title": "Zz System Update",
-                  "publisher": "Bench Publisher", "version": "2.0",
-                  "iconData": base64.b64encode(png()).decode()}})
-json.dump({"device": {"deviceId": "bench", "enrolled": True, "connected": True, "lockedStatus": False,
-                      "trackingState": "Tracked"},
-           "categories": [{"id": 1, "parentId": 0, "name": "Bench"}],
-           "filesets": filesets}, open(path, 'w'))
-EOF
+  python3 "$here/generated_catalog.py" "$catalog" "$size" "$icon_bytes" --title-digits 5 --label scale \
+    --with-update
   echo "== $size filesets ($(( $(stat -c %s "$catalog") / 1024 / 1024 )) MB catalog); load average: $(cut -d' ' -f1-3 /proc/loadavg)"
   start_sim "$catalog"
   echo "calibration: $(on_display calibrate --program "$kiosk" --sim-dir "$work/sim" --regions "$work/regions-$size.json")"

@@ -93,33 +93,8 @@ trap cleanup EXIT
 sim_args=()
 revisions=()
 if [ "$mode" = generated ]; then
-  # A catalog of FILESETS filesets whose icons are PNGs of random pixels (incompressible,
-  # so the file is about as large as asked for).
-  python3 - "$work/catalog.json" "$filesets" "$icon_bytes" <<'EOF'
-import base64, json, os, struct, sys, zlib
-path, count, size = sys.argv[1], int(sys.argv[2]), int(sys.argv[3])
-side = max(8, int((size / 4) ** 0.5))
-def chunk(kind, data):
-    return struct.pack('>I', len(data)) + kind + data + struct.pack('>I', zlib.crc32(kind + data) & 0xffffffff)
-def png():
-    rows = b''.join(b'\0' + os.urandom(side * 4) for _ in range(side))
-    return (b'\x89PNG\r\n\x1a\n' + chunk(b'IHDR', struct.pack('>IIBBBBB', side, side, 8, 6, 0, 0, 0))
-            + chunk(b'IDAT', zlib.compress(rows, 9)) + chunk(b'IEND', b''))
-filesets = []
-for i in range(count):
-    filesets.append({
-        "filesetId": 10000 + i, "filesetRevisionId": 20000 + i, "status": "NOT_INSTALLED", "version": 1,
-        "package": True, "installability": "Installable", "uninstallability": "Uninstallable",
-        "reinstallability": "Reinstallable", "rebootMode": "None",
-        "kioskInfo": {"categoryId": 1, "title": "Fileset %04d" % i, "publisher": "Bench Publisher",
-                      "version": "1.0.%d" % i, "size": {"value": 1048576, "displayValue": "1 MB"},
-                      "description": "<p>Fileset %d of the memory benchmark.</p>" % i,
-                      "iconData": base64.b64encode(png()).decode()}})
-json.dump({"device": {"deviceId": "bench", "enrolled": True, "connected": True, "lockedStatus": False,
-                      "trackingState": "Tracked"},
-           "categories": [{"id": 1, "parentId": 0, "name": "Bench"}],
-           "filesets": filesets}, open(path, 'w'))
-EOF
+  # A catalog of FILESETS filesets whose icons are PNGs of random pixels.
+  python3 "$here/generated_catalog.py" "$work/catalog.json" "$filesets" "$icon_bytes"
   sim_args=(--catalog "$work/catalog.json")
   for i in $(seq 0 $((filesets - 1))); do revisions+=($((20000 + i))); done
   what="$filesets filesets, icons of about $icon_bytes bytes"
