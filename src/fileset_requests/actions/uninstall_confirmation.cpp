@@ -3,10 +3,8 @@
 
 #include "fileset_requests/actions/uninstall_confirmation.h"
 
-#include "ui/navigation/navigator.h"
-#include "utils/async/completer.h"
-
-#include <memory>
+#include "ui/navigation/confirmation_dialog.h"
+#include "ui/navigation/route_table.h"
 
 namespace kiosk {
 
@@ -17,21 +15,8 @@ QUrl uninstallConfirmationDialogUrl()
 
 QCoro::Task<std::optional<bool>> showConfirmUninstallation(Navigator &navigator, QString title)
 {
-    Route *route = navigator.showDialog(QVariant::fromValue(uninstallConfirmationDialogUrl()),
-                                        {{QStringLiteral("title"), title}},
-                                        QString::fromLatin1(uninstallConfirmationRoute), true);
-    if (!route)
-        co_return std::nullopt;
-    auto closed = std::make_shared<Completer<QVariant>>();
-    const Awaitable<QVariant> result = closed->awaitable();
-    // Every route leaves the stack through popped; destroyed only covers a navigator that
-    // goes away with its routes still on it.
-    QObject::connect(route, &Route::popped, route, [closed](const QVariant &value) { closed->complete(value); });
-    QObject::connect(route, &QObject::destroyed, [closed] { closed->complete(QVariant()); });
-    const QVariant value = co_await result;
-    if (value.typeId() != QMetaType::Bool)
-        co_return std::nullopt;
-    co_return value.toBool();
+    return showConfirmationDialog(navigator, uninstallConfirmationDialogUrl(), {{QStringLiteral("title"), title}},
+                                  QString::fromLatin1(uninstallConfirmationRoute));
 }
 
 } // namespace kiosk

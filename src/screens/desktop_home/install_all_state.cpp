@@ -11,9 +11,10 @@
 #include "fileset_requests/actions/fileset_request_flow.h"
 #include "services/service_registry.h"
 #include "ui/check_connection.h"
+#include "ui/navigation/confirmation_dialog.h"
 #include "ui/navigation/navigator.h"
+#include "ui/navigation/route_table.h"
 #include "fileset_requests/reporting/report_fileset_status.h"
-#include "utils/async/completer.h"
 #include "utils/logging.h"
 
 #include <memory>
@@ -232,24 +233,14 @@ QCoro::Task<void> InstallAllState::installAll()
 
 QUrl installAllDialogUrl()
 {
-    return QUrl(QStringLiteral("qrc:/qt/qml/Tessaro/Kiosk/screens/desktop_home/InstallAllDialog.qml"));
+    return routeUrl(RouteName::installAllDialog);
 }
 
 QCoro::Task<std::optional<bool>> showConfirmInstallAll(Navigator &navigator, QString category, QStringList titles)
 {
-    Route *route = navigator.showDialog(QVariant::fromValue(installAllDialogUrl()),
-                                        {{QStringLiteral("category"), category}, {QStringLiteral("titles"), titles}},
-                                        QString::fromLatin1(installAllDialogRoute), true);
-    if (!route)
-        co_return std::nullopt;
-    auto closed = std::make_shared<Completer<QVariant>>();
-    const Awaitable<QVariant> result = closed->awaitable();
-    QObject::connect(route, &Route::popped, route, [closed](const QVariant &value) { closed->complete(value); });
-    QObject::connect(route, &QObject::destroyed, [closed] { closed->complete(QVariant()); });
-    const QVariant value = co_await result;
-    if (value.typeId() != QMetaType::Bool)
-        co_return std::nullopt;
-    co_return value.toBool();
+    return showConfirmationDialog(navigator, installAllDialogUrl(),
+                                  {{QStringLiteral("category"), category}, {QStringLiteral("titles"), titles}},
+                                  QString::fromLatin1(installAllDialogRoute));
 }
 
 } // namespace kiosk

@@ -24,6 +24,7 @@ enum class RouteName {
     installationFailedModal,
     vppLicenseNeededModal,
     uninstallConfirmationDialog,
+    installAllDialog,
     notificationDialog,
     notificationSheet,
     // Not a route: the number of names (new names go above).
@@ -53,6 +54,7 @@ inline constexpr std::array<RouteTableEntry, size_t(RouteName::count)> routeTabl
      "fileset_requests/failure_dialogs/VppLicenseNeededModal.qml"},
     {RouteName::uninstallConfirmationDialog, "uninstallConfirmationDialog",
      "fileset_requests/actions/UninstallConfirmationDialog.qml"},
+    {RouteName::installAllDialog, "installAllDialog", "screens/desktop_home/InstallAllDialog.qml"},
     {RouteName::notificationDialog, "notificationDialog", "screens/notifications/NotificationDialog.qml"},
     {RouteName::notificationSheet, "notificationSheet", "screens/notifications/NotificationSheet.qml"},
 }};
