@@ -5,6 +5,7 @@
 
 #include "utils/error.h"
 
+#include <QPointer>
 #include <QString>
 
 #include <functional>
@@ -45,6 +46,28 @@ public:
     // The current registry; raises ServiceNotRegisteredError when there is none.
     static ServiceRegistry &current();
     static bool hasCurrent();
+
+    // The current registry's service; null when there is no registry or no such service.
+    template<typename Interface>
+    static Interface *findCurrent()
+    {
+        return hasCurrent() ? current().find<Interface>() : nullptr;
+    }
+
+    // What a controller made by QML does once it is complete: takes the current registry's
+    // service into `slot` unless one was given before (a test's fake, or the owner's).
+    template<typename Interface>
+    static void findUnlessGiven(Interface *&slot)
+    {
+        if (!slot)
+            slot = findCurrent<Interface>();
+    }
+    template<typename Interface>
+    static void findUnlessGiven(QPointer<Interface> &slot)
+    {
+        if (!slot)
+            slot = findCurrent<Interface>();
+    }
 
     // An existing service that the registry does not own.
     template<typename Interface>

@@ -43,7 +43,7 @@ bool checkConnection(ServerApi &api, Navigator &navigator, const std::function<v
 
 bool checkConnection(QObject *, const std::function<void()> &action)
 {
-    ServerApi *api = ServiceRegistry::hasCurrent() ? ServiceRegistry::current().find<ServerApi>() : nullptr;
+    ServerApi *api = ServiceRegistry::findCurrent<ServerApi>();
     if (!api) {
         logger().w(QStringLiteral("No daemon API to check the connection with"));
         openConnectionErrorModal(*Navigator::instance());

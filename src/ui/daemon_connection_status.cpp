@@ -17,8 +17,8 @@ DaemonConnectionStatus::DaemonConnectionStatus(ServerApi *api, QObject *parent) 
 
 void DaemonConnectionStatus::componentComplete()
 {
-    if (!m_api && ServiceRegistry::hasCurrent())
-        watch(ServiceRegistry::current().find<ServerApi>());
+    if (!m_api)
+        watch(ServiceRegistry::findCurrent<ServerApi>());
 }
 
 void DaemonConnectionStatus::watch(ServerApi *api)

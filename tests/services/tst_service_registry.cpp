@@ -145,6 +145,38 @@ private Q_SLOTS:
         QCOMPARE(ServiceRegistry::current().get<Greeter>().greet(), QStringLiteral("outer"));
     }
 
+    // A slot already filled keeps its service; an empty one takes the current registry's, or
+    // stays empty when there is no registry or no such service.
+    void findUnlessGivenKeepsWhatWasGiven()
+    {
+        Greeter *greeter = nullptr;
+        ServiceRegistry::findUnlessGiven(greeter);
+        QVERIFY(greeter == nullptr);
+
+        ServiceRegistry registry;
+        auto journal = std::make_shared<QStringList>();
+        JournalGreeter registered(QStringLiteral("registered"), journal);
+        JournalGreeter given(QStringLiteral("given"), journal);
+        ServiceRegistry::findUnlessGiven(greeter);
+        QVERIFY(greeter == nullptr);
+        registry.registerInstance<Greeter>(&registered);
+        ServiceRegistry::findUnlessGiven(greeter);
+        QCOMPARE(greeter, &registered);
+        greeter = &given;
+        ServiceRegistry::findUnlessGiven(greeter);
+        QCOMPARE(greeter, &given);
+
+        QObject registeredObject;
+        QObject givenObject;
+        registry.registerInstance<QObject>(&registeredObject);
+        QPointer<QObject> slot;
+        ServiceRegistry::findUnlessGiven(slot);
+        QCOMPARE(slot.data(), &registeredObject);
+        slot = &givenObject;
+        ServiceRegistry::findUnlessGiven(slot);
+        QCOMPARE(slot.data(), &givenObject);
+    }
+
     void factoryMayUseOtherServices()
     {
         ServiceRegistry registry;

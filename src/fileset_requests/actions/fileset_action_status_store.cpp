@@ -24,8 +24,7 @@ FilesetActionStatusStore::~FilesetActionStatusStore()
 
 void FilesetActionStatusStore::componentComplete()
 {
-    if (!m_api && ServiceRegistry::hasCurrent())
-        m_api = ServiceRegistry::current().find<ServerApi>();
+    ServiceRegistry::findUnlessGiven(m_api);
     start();
 }
 

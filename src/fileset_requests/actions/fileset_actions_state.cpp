@@ -37,8 +37,7 @@ FilesetActionsState::~FilesetActionsState() = default;
 
 void FilesetActionsState::componentComplete()
 {
-    if (!m_api && ServiceRegistry::hasCurrent())
-        m_api = ServiceRegistry::current().find<ServerApi>();
+    ServiceRegistry::findUnlessGiven(m_api);
     if (!m_navigator)
         m_navigator = Navigator::instance();
     if (m_api && !m_apiConnection) {

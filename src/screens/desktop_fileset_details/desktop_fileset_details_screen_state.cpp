@@ -53,19 +53,8 @@ void DesktopFilesetDetailsScreenState::setFilesetRevisionId(qint64 id)
 
 void DesktopFilesetDetailsScreenState::setRoute(Route *route)
 {
-    if (m_route == route)
-        return;
-    disconnect(m_routeSubscription);
-    m_route = route;
-    if (m_route) {
-        m_routeSubscription = connect(m_route, &Route::activeChanged, this, [this] {
-            if (m_route && !m_route->isActive())
-                dispose();
-        });
-        if (!m_route->isActive())
-            dispose();
-    }
-    Q_EMIT routeChanged();
+    if (m_route.set(route, this, [this] { dispose(); }))
+        Q_EMIT routeChanged();
 }
 
 int DesktopFilesetDetailsScreenState::bannerStatus() const
@@ -90,8 +79,7 @@ void DesktopFilesetDetailsScreenState::initState()
     if (m_initialized || m_disposed)
         return;
     m_initialized = true;
-    if (!m_api && ServiceRegistry::hasCurrent())
-        m_api = ServiceRegistry::current().find<ServerApi>();
+    ServiceRegistry::findUnlessGiven(m_api);
     if (!m_api)
         return;
     m_cancelToken = m_api->newCancelToken();
@@ -120,7 +108,7 @@ void DesktopFilesetDetailsScreenState::dispose()
         return;
     m_disposed = true;
     disconnect(m_refreshSubscription);
-    disconnect(m_routeSubscription);
+    m_route.release();
     if (m_cancelToken)
         m_cancelToken->cancel();
 }

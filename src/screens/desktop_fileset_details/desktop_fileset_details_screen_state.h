@@ -9,6 +9,7 @@
 #include "models/fileset_model.h"
 #include "screens/desktop_fileset_details/fileset_details_content.h"
 #include "ui/fileset_handle.h"
+#include "ui/navigation/own_page_route.h"
 #include "ui/navigation/route.h"
 
 #include <QCoro/QCoroTask>
@@ -77,7 +78,7 @@ public:
     // was handed on to be opened.
     Q_INVOKABLE bool openLink(const QString &link);
 
-    Route *route() const { return m_route; }
+    Route *route() const { return m_route.get(); }
     void setRoute(Route *route);
     qint64 filesetRevisionId() const { return m_filesetRevisionId; }
     void setFilesetRevisionId(qint64 id);
@@ -108,8 +109,7 @@ private:
 
     QPointer<ServerApi> m_api;
     QPointer<Navigator> m_navigator;
-    QPointer<Route> m_route;
-    QMetaObject::Connection m_routeSubscription;
+    OwnPageRoute m_route;
     Reporter m_reporter;
     qint64 m_filesetRevisionId = -1;
     CancelTokenPtr m_cancelToken;

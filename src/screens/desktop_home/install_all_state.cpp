@@ -52,8 +52,7 @@ InstallAllState::~InstallAllState() = default;
 
 void InstallAllState::componentComplete()
 {
-    if (!m_api && ServiceRegistry::hasCurrent())
-        m_api = ServiceRegistry::current().find<ServerApi>();
+    ServiceRegistry::findUnlessGiven(m_api);
     if (!m_navigator)
         m_navigator = Navigator::instance();
     if (m_api && !m_apiConnection) {

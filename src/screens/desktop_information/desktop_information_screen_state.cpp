@@ -66,13 +66,8 @@ DesktopInformationScreenState::~DesktopInformationScreenState()
 
 void DesktopInformationScreenState::componentComplete()
 {
-    if (ServiceRegistry::hasCurrent()) {
-        ServiceRegistry &services = ServiceRegistry::current();
-        if (!m_api)
-            m_api = services.find<ServerApi>();
-        if (!m_packageInfo)
-            m_packageInfo = services.find<PackageInfoService>();
-    }
+    ServiceRegistry::findUnlessGiven(m_api);
+    ServiceRegistry::findUnlessGiven(m_packageInfo);
     if (!m_navigator)
         m_navigator = Navigator::instance();
     start();
@@ -80,17 +75,8 @@ void DesktopInformationScreenState::componentComplete()
 
 void DesktopInformationScreenState::setRoute(Route *route)
 {
-    if (m_route == route)
-        return;
-    disconnect(m_routeSubscription);
-    m_route = route;
-    if (m_route) {
-        m_routeSubscription = connect(m_route, &Route::activeChanged, this, [this] {
-            if (m_route && !m_route->isActive())
-                dispose();
-        });
-    }
-    Q_EMIT routeChanged();
+    if (m_route.set(route, this, [this] { dispose(); }))
+        Q_EMIT routeChanged();
 }
 
 void DesktopInformationScreenState::setRefreshIntervalMs(int interval)
@@ -103,7 +89,7 @@ void DesktopInformationScreenState::setRefreshIntervalMs(int interval)
 
 bool DesktopInformationScreenState::isShown() const
 {
-    return !m_disposed && (!m_route || m_route->isActive());
+    return !m_disposed && (!m_route.get() || m_route.get()->isActive());
 }
 
 void DesktopInformationScreenState::start()

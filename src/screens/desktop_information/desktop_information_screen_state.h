@@ -10,6 +10,7 @@
 #include "screens/desktop_information/desktop_information_sections.h"
 #include "services/version_info.h"
 
+#include "ui/navigation/own_page_route.h"
 #include "ui/navigation/route.h"
 
 #include <QCoro/QCoroTask>
@@ -92,7 +93,7 @@ public:
     // take a new token and load.
     void onRefreshTick();
 
-    Route *route() const { return m_route; }
+    Route *route() const { return m_route.get(); }
     void setRoute(Route *route);
     int refreshIntervalMs() const { return m_refreshTimer.interval(); }
     void setRefreshIntervalMs(int interval);
@@ -177,7 +178,7 @@ private:
     QPointer<ServerApi> m_api;
     PackageInfoService *m_packageInfo = nullptr;
     QPointer<Navigator> m_navigator;
-    QPointer<Route> m_route;
+    OwnPageRoute m_route;
 
     std::optional<DesktopInformationModel> m_desktopInformation;
     std::optional<InformationScreenModel> m_companyInformation;
@@ -190,7 +191,6 @@ private:
     QTimer m_refreshTimer;
     QMetaObject::Connection m_refreshSubscription;
     QMetaObject::Connection m_languageSubscription;
-    QMetaObject::Connection m_routeSubscription;
     View m_view;
     bool m_started = false;
     bool m_disposed = false;

@@ -31,8 +31,7 @@ VerifyButtonState::~VerifyButtonState() = default;
 
 void VerifyButtonState::componentComplete()
 {
-    if (!m_api && ServiceRegistry::hasCurrent())
-        m_api = ServiceRegistry::current().find<ServerApi>();
+    ServiceRegistry::findUnlessGiven(m_api);
     if (!m_navigator)
         m_navigator = Navigator::instance();
 }

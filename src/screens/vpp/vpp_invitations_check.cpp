@@ -30,7 +30,7 @@ VppInvites *VppInvitationsCheck::holder() const
 {
     if (m_invites)
         return m_invites;
-    return ServiceRegistry::hasCurrent() ? ServiceRegistry::current().find<VppInvites>() : nullptr;
+    return ServiceRegistry::findCurrent<VppInvites>();
 }
 
 void VppInvitationsCheck::startCheck(bool forceIfHidden, CancelTokenPtr token)

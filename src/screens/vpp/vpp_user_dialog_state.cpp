@@ -21,8 +21,8 @@ void VppUserDialogState::setInvites(VppInvites *invites)
 
 void VppUserDialogState::componentComplete()
 {
-    if (!m_invites && ServiceRegistry::hasCurrent())
-        setInvites(ServiceRegistry::current().find<VppInvites>());
+    if (!m_invites)
+        setInvites(ServiceRegistry::findCurrent<VppInvites>());
 }
 
 void VppUserDialogState::join(const QString &inviteUrl)

@@ -57,8 +57,7 @@ QString ConnectionErrorModalState::message() const
 
 void ConnectionErrorModalState::componentComplete()
 {
-    if (!m_api && ServiceRegistry::hasCurrent())
-        m_api = ServiceRegistry::current().find<ServerApi>();
+    ServiceRegistry::findUnlessGiven(m_api);
     if (!m_navigator)
         m_navigator = Navigator::instance();
     Q_EMIT messageChanged();

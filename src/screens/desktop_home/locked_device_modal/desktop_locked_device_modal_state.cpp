@@ -70,8 +70,7 @@ QString DesktopLockedDeviceModalState::callThisNumber() const
 
 void DesktopLockedDeviceModalState::componentComplete()
 {
-    if (!m_api && ServiceRegistry::hasCurrent())
-        m_api = ServiceRegistry::current().find<ServerApi>();
+    ServiceRegistry::findUnlessGiven(m_api);
     start();
 }
 
