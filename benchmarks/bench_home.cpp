@@ -197,7 +197,7 @@ public:
             }
         };
         QObject::connect(home, &DesktopHomeScreenState::filtersChanged, checkReady);
-        QObject::connect(home, &HomeScreenUtils::isLoadingChanged, checkReady);
+        QObject::connect(home, &DesktopHomeScreenState::isLoadingChanged, checkReady);
         QObject::connect(window, &QQuickWindow::frameSwapped, [&] {
             if (modelAt >= 0 && frameAt < 0) {
                 frameAt = clock.nsecsElapsed();
@@ -216,7 +216,7 @@ public:
             if (!waitFor(finished)) {
                 std::fprintf(stderr, "no rendered list: %d shown, loading %d, appList %lld, model %lld, frame %lld, connected %d, filesets %lld\n",
                              home->itemCount(), int(home->isLoading()), appListAt, modelAt, frameAt,
-                             int(link->socketConnected()), (long long)home->filesets().size());
+                             int(link->socketConnected()), (long long)home->catalog().filesets().size());
                 return false;
             }
             if (figures)
@@ -258,8 +258,8 @@ public:
         const QString term = QStringLiteral("ed");
         SearchAndFilter probe;
         probe.search.set(term);
-        const FilesetCategories *tree = home->categories() ? &*home->categories() : nullptr;
-        const int expected = int(getFilteredFilesets(home->filesets(), probe, tree).size());
+        const FilesetCategories *tree = home->catalog().categories() ? &*home->catalog().categories() : nullptr;
+        const int expected = int(getFilteredFilesets(home->catalog().filesets(), probe, tree).size());
         for (int round = 0; round < m_rounds; ++round) {
             for (const bool narrow : {true, false}) {
                 arm([&, narrow] { return home->itemCount() == (narrow ? expected : m_count); });
@@ -290,7 +290,7 @@ public:
         for (int round = 0; round < 51; ++round) {
             QElapsedTimer timer;
             timer.start();
-            const QList<FilesetModel> shown = getFilteredFilesets(home->filesets(), probe, tree);
+            const QList<FilesetModel> shown = getFilteredFilesets(home->catalog().filesets(), probe, tree);
             filterAlone.add(double(timer.nsecsElapsed()) / 1e6);
             if (shown.size() != expected)
                 return false;

@@ -262,7 +262,7 @@ int runKiosk(int fromDaemon, int toDaemon, int rounds, int filesets, pid_t daemo
         if (rebuiltAt < 0 && list->count() == filesets && !home.isLoading())
             rebuiltAt = nowNs();
     });
-    QObject::connect(&home, &HomeScreenUtils::isLoadingChanged, &home, [&] {
+    QObject::connect(&home, &DesktopHomeScreenState::isLoadingChanged, &home, [&] {
         if (rebuiltAt < 0 && list->count() == filesets && !home.isLoading())
             rebuiltAt = nowNs();
     });

@@ -6,7 +6,6 @@
 
 #include "l10n/translate.h"
 #include "screens/desktop_home/desktop_home_screen_state.h"
-#include "screens/desktop_home/home_screen_utils.h"
 #include "fileset_requests/actions/uninstall_confirmation.h"
 #include "screens/notifications/notification_dialogs.h"
 #include "screens/vpp/vpp_invites.h"
@@ -221,7 +220,7 @@ class TestAccessibility : public QObject {
         Navigator *navigator = Navigator::instance();
         if (scene == u"details") {
             api->setFilesetDetails({details()});
-            navigator->push(QVariant::fromValue(HomeScreenUtils::detailPageUrl()),
+            navigator->push(QVariant::fromValue(DesktopHomeScreenState::detailPageUrl()),
                             {{QStringLiteral("filesetRevisionId"), 2}, {QStringLiteral("title"), QStringLiteral("Editor")}});
             (void)QTest::qWaitFor([&] { QQuickItem *t = find(QStringLiteral("descriptionFull")); return t && t->isVisible(); });
             return qobject_cast<QQuickItem *>(navigator->currentRoute()->item());

@@ -6,7 +6,6 @@
 
 #include "l10n/translate.h"
 #include "screens/desktop_home/desktop_home_screen_state.h"
-#include "screens/desktop_home/home_screen_utils.h"
 #include "fileset_requests/actions/uninstall_confirmation.h"
 #include "screens/notifications/notification_dialogs.h"
 #include "screens/vpp/vpp_invites.h"
@@ -237,7 +236,7 @@ private Q_SLOTS:
         if (QTest::currentTestFailed())
             return;
 
-        QVERIFY(Navigator::instance()->push(QVariant::fromValue(HomeScreenUtils::detailPageUrl()),
+        QVERIFY(Navigator::instance()->push(QVariant::fromValue(DesktopHomeScreenState::detailPageUrl()),
                                             {{QStringLiteral("filesetRevisionId"), 1},
                                              {QStringLiteral("title"), details.title}}));
         QTRY_VERIFY(api->filesetDetailsCalls >= 1);

@@ -68,7 +68,7 @@ void DesktopHomeScreenState::openDeepLink(const DeepLink &link)
     switch (link.kind) {
     case DeepLink::Kind::fileset: {
         const FilesetModel *found =
-            api->controllerState() ? filesetOf(link.id, *api->controllerState(), filesets()) : nullptr;
+            api->controllerState() ? filesetOf(link.id, *api->controllerState(), m_catalog.filesets()) : nullptr;
         if (!found) {
             m_logger->w(u"Link " + text + u" not opened: no such fileset in the catalog");
             SnackBarQueue::instance()->showError(Translate::instance()->itemNotAvailable());
@@ -84,7 +84,7 @@ void DesktopHomeScreenState::openDeepLink(const DeepLink &link)
     }
     case DeepLink::Kind::category: {
         // Held, not pointed to: leaving a page may replace the catalog's categories at once.
-        const FilesetCategoryPtr category = categories() ? categories()->usedCategories.value(link.id) : nullptr;
+        const FilesetCategoryPtr category = m_catalog.categories() ? m_catalog.categories()->usedCategories.value(link.id) : nullptr;
         if (!category) {
             m_logger->w(u"Link " + text + u" not opened: no such category in the catalog");
             return;

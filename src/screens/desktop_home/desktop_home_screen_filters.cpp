@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Tessaro
 // SPDX-License-Identifier: Apache-2.0
 
-// The home screen's search and filters: the list shown (one filter pass per change), the
-// values the controls show, and what the controls set.
+// The home screen's search and filters: the values the controls show, and what the controls
+// set (the catalog rebuilds its list once per change).
 
 #include "screens/desktop_home/desktop_home_screen_state.h"
 
@@ -12,39 +12,6 @@
 #include "l10n/translate.h"
 
 namespace kiosk {
-
-void DesktopHomeScreenState::rerender()
-{
-    const std::optional<FilesetCategories> &tree = categories();
-    HomeSections sections =
-        homeSections(filesets(), searchAndFilter(), tree ? &*tree : nullptr, m_featuredIds, m_searchIndex);
-    m_searchIndex.keepOnly(filesets());
-    // Told once for each set of ids that is not in the catalog.
-    const bool hasCatalog = !filesets().isEmpty();
-    if (hasCatalog && !sections.unknownFeaturedIds.isEmpty()
-        && sections.unknownFeaturedIds != m_reportedUnknownFeatured) {
-        QStringList ids;
-        for (const qint64 id : std::as_const(sections.unknownFeaturedIds))
-            ids.append(QString::number(id));
-        m_logger->i(u"Featured fileset ids not in the catalog, left out: " + ids.join(QStringLiteral(", ")));
-    }
-    if (hasCatalog && (!sections.featured.isEmpty() || !sections.unknownFeaturedIds.isEmpty()))
-        m_reportedUnknownFeatured = sections.unknownFeaturedIds;
-    m_alsoFoundStart = sections.alsoFoundStart;
-    m_featuredModel.setFilesets(std::move(sections.featured));
-    m_filesetsModel.setFilesets(std::move(sections.listed));
-    m_categoriesModel.setSelectedCategory(searchAndFilter().category.value());
-    Q_EMIT filtersChanged();
-}
-
-void DesktopHomeScreenState::setFeaturedFilesetIds(QList<qint64> ids)
-{
-    if (ids == m_featuredIds)
-        return;
-    m_featuredIds = std::move(ids);
-    m_reportedUnknownFeatured.clear();
-    rerender();
-}
 
 QString DesktopHomeScreenState::itemCountText() const
 {
@@ -67,7 +34,7 @@ QString DesktopHomeScreenState::resultsHint() const
 
 void DesktopHomeScreenState::searchAllCategories()
 {
-    if (isMounted())
+    if (m_catalog.isMounted())
         searchAndFilter().category.reset();
 }
 
@@ -101,13 +68,13 @@ QVariantList DesktopHomeScreenState::typeFilterOptions() const
 
 void DesktopHomeScreenState::setSearchTerm(const QString &term)
 {
-    if (isMounted())
+    if (m_catalog.isMounted())
         searchAndFilter().search.set(term);
 }
 
 void DesktopHomeScreenState::setTypeFilter(int type)
 {
-    if (!isMounted())
+    if (!m_catalog.isMounted())
         return;
     if (type <= int(FilesetType::all) || type > int(FilesetType::update))
         searchAndFilter().type.reset();
@@ -117,7 +84,7 @@ void DesktopHomeScreenState::setTypeFilter(int type)
 
 void DesktopHomeScreenState::setStatusFilter(int status)
 {
-    if (!isMounted())
+    if (!m_catalog.isMounted())
         return;
     if (status == int(FilterStatus::installed) || status == int(FilterStatus::notInstalled))
         searchAndFilter().status.set(FilterStatus(status));
@@ -127,27 +94,28 @@ void DesktopHomeScreenState::setStatusFilter(int status)
 
 void DesktopHomeScreenState::selectCategory(int row)
 {
-    const FilesetCategoryPtr category = m_categoriesModel.categoryAt(row);
-    if (!category || !isMounted())
+    const FilesetCategoryPtr category = m_catalog.categoriesModel()->categoryAt(row);
+    if (!category || !m_catalog.isMounted())
         return;
     CategoryUtils(*category, searchAndFilter()).setCategory();
 }
 
 bool DesktopHomeScreenState::toggleCategory(int row)
 {
-    const FilesetCategoryPtr category = m_categoriesModel.categoryAt(row);
+    const FilesetCategoryPtr category = m_catalog.categoriesModel()->categoryAt(row);
     if (!category || category->children.isEmpty())
         return false;
     syncHorizontalScrollWidth();
-    return m_categoriesModel.toggleExpanded(row);
+    return m_catalog.categoriesModel()->toggleExpanded(row);
 }
 
 bool DesktopHomeScreenState::setCategoryExpanded(int row, bool expanded)
 {
-    const FilesetCategoryPtr category = m_categoriesModel.categoryAt(row);
+    const FilesetCategoryPtr category = m_catalog.categoriesModel()->categoryAt(row);
     if (!category || category->children.isEmpty())
         return false;
-    if (m_categoriesModel.data(m_categoriesModel.index(row), CategoryTreeModel::ExpandedRole).toBool() != expanded)
+    const CategoryTreeModel &model = *m_catalog.categoriesModel();
+    if (model.data(model.index(row), CategoryTreeModel::ExpandedRole).toBool() != expanded)
         return toggleCategory(row);
     return true;
 }

@@ -6,45 +6,41 @@
 #include "api/server_api.h"
 #include "l10n/translate.h"
 #include "screens/desktop_home/home_banner.h"
-#include "screens/notifications/user_notifications.h"
-#include "screens/vpp/vpp_invitations_check.h"
 #include "services/local_notifications/local_notifications_service.h"
 #include "services/kiosk_platform_service.h"
 #include "services/service_registry.h"
 #include "ui/navigation/navigator.h"
-#include "utils/target_platform.h"
+#include "utils/async/completer.h"
 #include "window/desktop_system_tray.h"
 #include "window/desktop_window_manager.h"
 
 #include <QQuickItem>
+
+#include <memory>
 
 namespace kiosk {
 
 DesktopHomeScreenState::DesktopHomeScreenState(QObject *parent) : DesktopHomeScreenState(nullptr, parent) {}
 
 DesktopHomeScreenState::DesktopHomeScreenState(ServerApi *api, QObject *parent)
-    : HomeScreenUtils(parent)
+    : QObject(parent)
     , m_logger(getPrefixLogger(QStringLiteral("[Desktop Home Screen] ")))
     , m_givenApi(api)
+    , m_navigator(Navigator::instance())
 {
-    connect(&m_filesetsModel, &FilesetListModel::countChanged, this, &DesktopHomeScreenState::itemCountChanged);
+    connect(m_catalog.filesetsModel(), &FilesetListModel::countChanged, this, &DesktopHomeScreenState::itemCountChanged);
     connect(&m_scroll, &DesktopSidebarScrollUtils::horizontalScrollExtentChanged, this,
             &DesktopHomeScreenState::horizontalScrollExtentChanged);
-    connect(this, &HomeScreenUtils::catalogChanged, this, [this] {
-        m_categoriesModel.setCategories(categories());
-        Q_EMIT typeFilterOptionsChanged();
-    });
-    // After a failed fetch the sidebar shows only the made-up entry.
-    connect(this, &HomeScreenUtils::apiErrorMessageChanged, this, [this] {
-        m_categoriesModel.setCategories(hasApiError() ? std::nullopt : categories());
-    });
-    connect(this, &HomeScreenUtils::isLoadingChanged, this, &DesktopHomeScreenState::updateBanner);
-    m_vppCheckTimer.setInterval(vppCheckInterval);
-    connect(&m_vppCheckTimer, &QTimer::timeout, this, &DesktopHomeScreenState::onVppTimerTick);
+    connect(&m_catalog, &HomeCatalog::catalogChanged, this, &DesktopHomeScreenState::typeFilterOptionsChanged);
+    connect(&m_catalog, &HomeCatalog::rebuilt, this, &DesktopHomeScreenState::filtersChanged);
+    connect(&m_catalog, &HomeCatalog::apiErrorMessageChanged, this, &DesktopHomeScreenState::apiErrorMessageChanged);
+    connect(&m_catalog, &HomeCatalog::isLoadingChanged, this, &DesktopHomeScreenState::updateBanner);
+    connect(&m_catalog, &HomeCatalog::isLoadingChanged, this, &DesktopHomeScreenState::isLoadingChanged);
+    connect(&m_frame, &HomeFrame::uiSettingsReceived, this, &DesktopHomeScreenState::uiSettingsReceived);
     const Translate *texts = Translate::instance();
-    m_categoriesModel.setAllCategoriesName(texts->allCategories());
+    m_catalog.categoriesModel()->setAllCategoriesName(texts->allCategories());
     connect(texts, &Translate::languageChanged, this, [this] {
-        m_categoriesModel.setAllCategoriesName(Translate::instance()->allCategories());
+        m_catalog.categoriesModel()->setAllCategoriesName(Translate::instance()->allCategories());
         Q_EMIT typeFilterOptionsChanged();
         Q_EMIT itemCountChanged();
         Q_EMIT filtersChanged();
@@ -81,34 +77,26 @@ void DesktopHomeScreenState::initState()
     if (m_initialized || m_disposed)
         return;
     m_initialized = true;
-    initHomeScreenUtils(m_givenApi);
-    LocalNotificationsService *localNotifications = nullptr;
-    if (ServiceRegistry::hasCurrent()) {
-        m_platformService = ServiceRegistry::current().find<KioskPlatformService>();
-        localNotifications = ServiceRegistry::current().find<LocalNotificationsService>();
-        if (!m_deepLinks)
-            setDeepLinkQueue(ServiceRegistry::current().find<DeepLinkQueue>());
-    }
-    UserNotifications::Dependencies notifications;
+    m_catalog.attach(m_givenApi);
+    if (!m_deepLinks && ServiceRegistry::hasCurrent())
+        setDeepLinkQueue(ServiceRegistry::current().find<DeepLinkQueue>());
+    HomeNotifications::Dependencies notifications;
     notifications.serverApi = serverApi();
-    notifications.platformService = m_platformService;
-    notifications.localNotifications = localNotifications;
-    notifications.windowManager = m_windowManager;
+    notifications.platformService = ServiceRegistry::findCurrent<KioskPlatformService>();
+    notifications.localNotifications = ServiceRegistry::findCurrent<LocalNotificationsService>();
+    notifications.windowManager = m_frame.windowManager();
     notifications.navigator = navigator();
-    notifications.catalogIsEmpty = [this] { return filesets().isEmpty(); };
-    m_userNotifications = std::make_unique<UserNotifications>(std::move(notifications));
-    VppInvitationsCheck::Hooks vppHooks;
-    vppHooks.catalogIsEmpty = [this] { return filesets().isEmpty(); };
-    vppHooks.setFailedToFetchData = [this] {
+    notifications.catalogIsEmpty = [this] { return m_catalog.filesets().isEmpty(); };
+    notifications.setFailedToFetchData = [this] {
         if (!m_disposed)
-            setApiErrorMessage(ApiErrorMessage::failedToFetchData);
+            m_catalog.setApiErrorMessage(ApiErrorMessage::failedToFetchData);
     };
-    m_vppInvitationsCheck = std::make_unique<VppInvitationsCheck>(serverApi(), m_windowManager, std::move(vppHooks));
+    m_notifications.start(std::move(notifications));
     if (Navigator *nav = navigator())
         connect(nav, &Navigator::stackChanged, this, &DesktopHomeScreenState::updateBodyHidden);
     updateBodyHidden();
     subscribeToRouteObserver();
-    rerender();
+    m_catalog.rerender();
     start(asyncInit());
 }
 
@@ -118,11 +106,7 @@ void DesktopHomeScreenState::onFirstFrame()
         return;
     m_firstFrameSeen = true;
     start(fetchData());
-    checkForVppInvitations(true);
-    // The invitations exist only on macOS: elsewhere every check returns at once, and the
-    // timer would only wake the program every 30 seconds.
-    if (targetPlatform() == TargetPlatform::macOS)
-        m_vppCheckTimer.start();
+    m_notifications.startInvitationChecks();
 }
 
 void DesktopHomeScreenState::dispose()
@@ -132,18 +116,14 @@ void DesktopHomeScreenState::dispose()
     m_disposed = true;
     disconnect(m_updateSubscription);
     disconnect(m_deepLinkSubscription);
-    m_vppCheckTimer.stop();
-    if (m_vppCancelToken)
-        m_vppCancelToken->cancel();
     if (Navigator *nav = navigator()) {
         nav->routeObserver().unsubscribe(this);
         disconnect(nav, nullptr, this, nullptr);
     }
     m_scroll.detach();
     // A click on a system notification no longer opens anything; late answers are dropped.
-    m_userNotifications.reset();
-    m_vppInvitationsCheck.reset();
-    disposeHomeScreenUtils();
+    m_notifications.dispose();
+    m_catalog.dispose();
 }
 
 QCoro::Task<void> DesktopHomeScreenState::asyncInit()
@@ -152,7 +132,7 @@ QCoro::Task<void> DesktopHomeScreenState::asyncInit()
     co_await getUiSettings();
     if (!self || m_disposed)
         co_return;
-    co_await initLocalNotifications();
+    co_await m_notifications.initLocalNotifications();
     if (!self || m_disposed)
         co_return;
     if (ServerApi *api = serverApi()) {
@@ -165,14 +145,14 @@ QCoro::Task<void> DesktopHomeScreenState::asyncInit()
                 updateBanner();
                 start(getFilesets());
                 break;
-            case ServerUpdate::userNotifications: startUpdateUserNotifications(); break;
+            case ServerUpdate::userNotifications: m_notifications.startUpdateUserNotifications(); break;
             }
         });
         // A failure told before this screen listened (a daemon that is not there fails the
         // first connect at once) is shown now.
         updateBanner();
     }
-    startUpdateUserNotifications();
+    m_notifications.startUpdateUserNotifications();
 }
 
 QCoro::Task<void> DesktopHomeScreenState::getUiSettings()
@@ -191,12 +171,10 @@ QCoro::Task<void> DesktopHomeScreenState::getUiSettings()
     }
     if (!self || m_disposed)
         co_return;
-    Q_EMIT uiSettingsReceived(settings);
-    if (m_tray)
-        m_tray->setUiSettings(settings);
-    if (m_windowManager)
-        m_windowManager->setTitle(settings.kioskAppName);
-    setFeaturedFilesetIds(settings.featuredFilesetIds);
+    m_frame.applyUiSettings(settings);
+    if (!self || m_disposed)
+        co_return;
+    m_catalog.setFeaturedFilesetIds(settings.featuredFilesetIds);
 }
 
 QCoro::Task<void> DesktopHomeScreenState::fetchData()
@@ -207,25 +185,15 @@ QCoro::Task<void> DesktopHomeScreenState::fetchData()
 QCoro::Task<void> DesktopHomeScreenState::getFilesets()
 {
     const QPointer<DesktopHomeScreenState> self(this);
-    co_await fetchFilesets([this] { hideLockedModal(); }, [this] { showLockedModal(); });
+    co_await m_catalog.fetchFilesets([this] { hideLockedModal(); }, [this] { showLockedModal(); });
     if (!self || m_disposed)
         co_return;
     updateBanner();
     openPendingDeepLink();
     if (!self || m_disposed)
         co_return;
-    ServerApi *api = serverApi();
-    if (!api || !m_tray)
-        co_return;
-    // A device that is not enrolled has no tray icon; otherwise the icon is there while
-    // there is something to show: a catalog, or the locked/missing notice.
-    const std::optional<ControllerState> &state = api->controllerState();
-    bool visible = false;
-    if (!state || state->enrolled == true) {
-        visible = !filesets().isEmpty() || api->deviceLockedState().locked()
-            || (state && state->trackingState == TrackingState::missing);
-    }
-    m_tray->setVisible(visible);
+    if (ServerApi *api = serverApi())
+        m_frame.updateTrayIcon(*api, m_catalog.filesets().isEmpty());
 }
 
 // ---- Device notice --------------------------------------------------------------------------
@@ -275,6 +243,46 @@ void DesktopHomeScreenState::updateBodyHidden()
 
 // ---- Navigation -------------------------------------------------------------------------------
 
+Navigator *DesktopHomeScreenState::navigator() const
+{
+    return m_navigator;
+}
+
+void DesktopHomeScreenState::setNavigator(Navigator *navigator)
+{
+    m_navigator = navigator;
+}
+
+QUrl DesktopHomeScreenState::detailPageUrl()
+{
+    return routeUrl(RouteName::filesetDetailsPage);
+}
+
+QCoro::Task<void> DesktopHomeScreenState::pushDetailPage(const FilesetModel &fileset)
+{
+    const QPointer<Navigator> navigator = m_navigator;
+    if (!navigator || !m_catalog.isMounted())
+        co_return;
+    const QPointer<Route> route = navigator->push(
+        QVariant::fromValue(detailPageUrl()),
+        {{QStringLiteral("fileset"), QVariant::fromValue(withOwnIconText(fileset))},
+         {QStringLiteral("filesetRevisionId"), fileset.filesetRevisionId},
+         {QStringLiteral("title"), fileset.title}});
+    if (!route || !route->isActive())
+        co_return;
+    // Only the route's connection keeps the completion: a route that goes without being
+    // popped (the program ends with the page open) abandons it, and this wait ends instead
+    // of waiting for a signal that can no longer come.
+    auto popped = std::make_shared<Completer<void>>();
+    const Awaitable<void> closed = popped->awaitable();
+    connect(route.data(), &Route::popped, route.data(), [popped](const QVariant &) { popped->complete(); });
+    popped.reset();
+    try {
+        co_await closed;
+    } catch (const CompleterAbandonedError &) {
+    }
+}
+
 QUrl DesktopHomeScreenState::informationPageUrl()
 {
     return routeUrl(RouteName::informationPage);
@@ -282,7 +290,7 @@ QUrl DesktopHomeScreenState::informationPageUrl()
 
 void DesktopHomeScreenState::pushDetailPageForRow(int row)
 {
-    const QVariant fileset = m_filesetsModel.filesetAt(row);
+    const QVariant fileset = m_catalog.filesetsModel()->filesetAt(row);
     if (!fileset.isValid() || m_disposed)
         return;
     start(pushDetailPage(fileset.value<FilesetModel>()));
@@ -290,7 +298,7 @@ void DesktopHomeScreenState::pushDetailPageForRow(int row)
 
 void DesktopHomeScreenState::pushFeaturedDetailPage(int row)
 {
-    const QVariant fileset = m_featuredModel.filesetAt(row);
+    const QVariant fileset = m_catalog.featuredModel()->filesetAt(row);
     if (!fileset.isValid() || m_disposed)
         return;
     start(pushDetailPage(fileset.value<FilesetModel>()));
@@ -371,62 +379,19 @@ void DesktopHomeScreenState::syncHorizontalScrollWidth()
     m_scroll.syncHorizontalScrollWidth();
 }
 
-// ---- Hooks --------------------------------------------------------------------------------------
-
-QCoro::Task<void> DesktopHomeScreenState::initLocalNotifications()
-{
-    Q_EMIT localNotificationsInitRequested();
-    if (const QPointer<UserNotifications> notifications = m_userNotifications.get())
-        co_await notifications->initLocalNotifications();
-}
-
-void DesktopHomeScreenState::startUpdateUserNotifications()
-{
-    if (m_disposed)
-        return;
-    Q_EMIT userNotificationsUpdateRequested();
-    if (m_userNotifications)
-        m_userNotifications->startUpdateUserNotifications();
-}
-
-void DesktopHomeScreenState::checkForVppInvitations(bool forceIfHidden)
-{
-    if (m_disposed)
-        return;
-    Q_EMIT vppInvitationsCheckRequested(forceIfHidden);
-    if (m_vppInvitationsCheck)
-        m_vppInvitationsCheck->startCheck(forceIfHidden, m_vppCancelToken);
-}
-
-void DesktopHomeScreenState::onVppTimerTick()
-{
-    if (m_disposed)
-        return;
-    if (m_vppCancelToken)
-        m_vppCancelToken->cancel();
-    m_vppCancelToken = serverApi() ? serverApi()->newCancelToken() : nullptr;
-    checkForVppInvitations();
-}
-
 // ---- Frame objects -------------------------------------------------------------------------------
 
 void DesktopHomeScreenState::setTray(DesktopSystemTray *tray)
 {
-    if (tray == m_tray)
-        return;
-    m_tray = tray;
-    Q_EMIT frameObjectsChanged();
+    if (m_frame.setTray(tray))
+        Q_EMIT frameObjectsChanged();
 }
 
 void DesktopHomeScreenState::setWindowManager(DesktopWindowManager *windowManager)
 {
-    if (windowManager == m_windowManager)
+    if (!m_frame.setWindowManager(windowManager))
         return;
-    m_windowManager = windowManager;
-    if (m_userNotifications)
-        m_userNotifications->setWindowManager(windowManager);
-    if (m_vppInvitationsCheck)
-        m_vppInvitationsCheck->setWindowManager(windowManager);
+    m_notifications.setWindowManager(windowManager);
     Q_EMIT frameObjectsChanged();
 }
 

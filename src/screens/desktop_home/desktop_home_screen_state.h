@@ -4,12 +4,13 @@
 #pragma once
 
 #include "api/server_update.h"
-#include "catalog/search_and_filter/home_sections.h"
 #include "data/ui_settings_model.h"
 #include "models/category_tree_model.h"
 #include "models/fileset_list_model.h"
 #include "screens/desktop_home/desktop_sidebar_scroll_utils.h"
-#include "screens/desktop_home/home_screen_utils.h"
+#include "screens/desktop_home/home_catalog.h"
+#include "screens/desktop_home/home_frame.h"
+#include "screens/desktop_home/home_notifications.h"
 #include "screens/desktop_home/home_split_controller.h"
 #include "ui/deep_link_queue.h"
 #include "ui/navigation/route.h"
@@ -21,36 +22,37 @@
 #include <QPointer>
 #include <QQmlParserStatus>
 #include <QQuickItem>
-#include <QTimer>
+#include <QUrl>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
-#include <chrono>
 #include <memory>
 
 namespace kiosk {
 
-class KioskPlatformService;
-class UserNotifications;
-class VppInvitationsCheck;
+class Navigator;
 
-// The home screen's controller: the catalog with its category sidebar, search and filters,
-// kept current from the daemon API; the locked/missing-device notice; the branding put in
-// force in the frame, tray icon and window title; the way to the details and information
-// screens; the sizes of the split view.
+// The home screen's controller, as the view sees it: when to fetch and what follows from a
+// fetch; the locked/missing-device notice; the banner; the way to the details and information
+// screens; the links; the sizes of the split view and the sidebar's scrolling. The work is
+// done by three collaborators it owns:
+// - HomeCatalog: the fetch, the search and filters, and the list, featured and category
+//   models (the list handed to QML, `filesetsModel`, is the filtered catalog and changes by
+//   the rows that changed; it is filtered once per change of a filter and once per
+//   completed fetch);
+// - HomeFrame: the branding handed to the frame, the tray icon and the window title;
+// - HomeNotifications: the user notifications and the VPP invitations check.
 //
 // The view makes it (componentComplete starts it) and hands it the frame's objects; tests
-// make it with a daemon API and call initState() themselves. The list handed to QML,
-// `filesetsModel`, is the filtered catalog and changes by the rows that changed; it is
-// filtered once per change of a filter and once per completed fetch.
-//
-// The user notifications and the VPP invitations check live here too (their 30-second
-// timer, the update subscription); their work is done by whoever answers the hooks below.
-class DesktopHomeScreenState : public HomeScreenUtils, public QQmlParserStatus, public RouteAware {
+// make it with a daemon API and call initState() themselves.
+class DesktopHomeScreenState : public QObject, public QQmlParserStatus, public RouteAware {
     Q_OBJECT
     QML_ELEMENT
     Q_INTERFACES(QQmlParserStatus)
 
+    Q_PROPERTY(bool isLoading READ isLoading NOTIFY isLoadingChanged)
+    // The last fetch failed: the list area shows the failed-to-load view.
+    Q_PROPERTY(bool hasApiError READ hasApiError NOTIFY apiErrorMessageChanged)
     Q_PROPERTY(kiosk::FilesetListModel *filesetsModel READ filesetsModel CONSTANT)
     Q_PROPERTY(kiosk::CategoryTreeModel *categoriesModel READ categoriesModel CONSTANT)
     // The number of filesets shown (after the filters).
@@ -91,13 +93,17 @@ class DesktopHomeScreenState : public HomeScreenUtils, public QQmlParserStatus, 
     Q_PROPERTY(kiosk::Route *route READ route WRITE setRoute NOTIFY frameObjectsChanged)
 
 public:
-    static constexpr std::chrono::seconds vppCheckInterval{30};
-
     // For QML: the shared daemon API, taken when the view is complete.
     explicit DesktopHomeScreenState(QObject *parent = nullptr);
     // With a given daemon API (tests); initState() is then the caller's.
     DesktopHomeScreenState(ServerApi *api, QObject *parent);
     ~DesktopHomeScreenState() override;
+
+    // ---- Collaborators --------------------------------------------------------------------
+    HomeCatalog &catalog() { return m_catalog; }
+    const HomeCatalog &catalog() const { return m_catalog; }
+    HomeFrame &frame() { return m_frame; }
+    HomeNotifications &notifications() { return m_notifications; }
 
     // ---- Lifecycle ---------------------------------------------------------------------
     // Takes the services, listens to the filters and the sidebar's scroll view, starts
@@ -122,6 +128,14 @@ public:
     static QUrl lockedDeviceModalUrl();
 
     // ---- Navigation ----------------------------------------------------------------------
+    Navigator *navigator() const;
+    // Another navigator than the app's (tests).
+    void setNavigator(Navigator *navigator);
+    // Where the details screen of a fileset lives; the page gets `fileset` (a FilesetModel),
+    // `filesetRevisionId` and `title`.
+    static QUrl detailPageUrl();
+    // Opens the details screen of `fileset` and completes when it has been closed.
+    QCoro::Task<void> pushDetailPage(const FilesetModel &fileset);
     Q_INVOKABLE void pushDetailPageForRow(int row);
     Q_INVOKABLE void pushFeaturedDetailPage(int row);
     Q_INVOKABLE void pushDesktopInformationScreen();
@@ -156,34 +170,18 @@ public:
     Q_INVOKABLE void attachHorizontalScrollController(QQuickItem *view);
     Q_INVOKABLE void syncHorizontalScrollWidth();
 
-    // ---- User notifications and VPP invitations ----------------------------------------------
-    // The work is done by the screen's UserNotifications and VppInvitationsCheck (made by
-    // initState(), gone with dispose()); each hook also tells its signal of the same name.
-    // asyncInit() waits for initLocalNotifications().
-    QCoro::Task<void> initLocalNotifications();
-    void startUpdateUserNotifications();
-    void checkForVppInvitations(bool forceIfHidden = false);
-    // One tick of the VPP timer: a fresh token for the check (the previous one is
-    // cancelled), then the check.
-    void onVppTimerTick();
-    const QTimer &vppCheckTimer() const { return m_vppCheckTimer; }
-    const CancelTokenPtr &vppCancelToken() const { return m_vppCancelToken; }
-    KioskPlatformService *platformService() const { return m_platformService; }
-    // Null before initState() and after dispose().
-    UserNotifications *userNotifications() const { return m_userNotifications.get(); }
-
     // ---- Properties ------------------------------------------------------------------------
-    FilesetListModel *filesetsModel() { return &m_filesetsModel; }
-    CategoryTreeModel *categoriesModel() { return &m_categoriesModel; }
-    int itemCount() const { return m_filesetsModel.count(); }
+    bool isLoading() const { return m_catalog.isLoading(); }
+    bool hasApiError() const { return m_catalog.hasApiError(); }
+    FilesetListModel *filesetsModel() { return m_catalog.filesetsModel(); }
+    CategoryTreeModel *categoriesModel() { return m_catalog.categoriesModel(); }
+    int itemCount() const { return m_catalog.filesetsModel()->count(); }
     QString itemCountText() const;
-    FilesetListModel *featuredModel() { return &m_featuredModel; }
-    bool hasFeatured() const { return m_featuredModel.count() > 0; }
-    int alsoFoundStart() const { return m_alsoFoundStart; }
+    FilesetListModel *featuredModel() { return m_catalog.featuredModel(); }
+    bool hasFeatured() const { return m_catalog.featuredModel()->count() > 0; }
+    int alsoFoundStart() const { return m_catalog.alsoFoundStart(); }
     QString selectedCategoryName() const;
     QString resultsHint() const;
-    // The branding's featured fileset ids (tests set them; the UI settings set them too).
-    void setFeaturedFilesetIds(QList<qint64> ids);
     QString searchTerm() const;
     bool hasSearchTerm() const { return searchAndFilter().search.isNotEmpty(); }
     int typeFilter() const;
@@ -195,9 +193,9 @@ public:
     double horizontalScrollExtent() const { return m_scroll.horizontalScrollExtent(); }
     double sidebarWidth() const { return m_split.sidebarWidth(); }
 
-    DesktopSystemTray *tray() const { return m_tray; }
+    DesktopSystemTray *tray() const { return m_frame.tray(); }
     void setTray(DesktopSystemTray *tray);
-    DesktopWindowManager *windowManager() const { return m_windowManager; }
+    DesktopWindowManager *windowManager() const { return m_frame.windowManager(); }
     void setWindowManager(DesktopWindowManager *windowManager);
     Route *route() const { return m_route; }
     void setRoute(Route *route);
@@ -206,6 +204,8 @@ public:
     void componentComplete() override;
 
 Q_SIGNALS:
+    void isLoadingChanged();
+    void apiErrorMessageChanged();
     void itemCountChanged();
     void filtersChanged();
     void typeFilterOptionsChanged();
@@ -216,13 +216,6 @@ Q_SIGNALS:
     void frameObjectsChanged();
     // The UI settings read from the daemon, for the frame to put in force (theme, logo).
     void uiSettingsReceived(const kiosk::UiSettingsModel &settings);
-    // The hooks (see above).
-    void localNotificationsInitRequested();
-    void userNotificationsUpdateRequested();
-    void vppInvitationsCheckRequested(bool forceIfHidden);
-
-protected:
-    void rerender() override;
 
 private:
     void updateBanner();
@@ -230,25 +223,19 @@ private:
     void subscribeToRouteObserver();
     void start(QCoro::Task<void> task);
 
+    ServerApi *serverApi() const { return m_catalog.serverApi(); }
+    SearchAndFilter &searchAndFilter() { return m_catalog.searchAndFilter(); }
+    const SearchAndFilter &searchAndFilter() const { return m_catalog.searchAndFilter(); }
+
     std::unique_ptr<PrefixLogger> m_logger;
-    FilesetListModel m_filesetsModel;
-    FilesetListModel m_featuredModel;
-    SecondarySearchIndex m_searchIndex;
-    QList<qint64> m_featuredIds;
-    QList<qint64> m_reportedUnknownFeatured;
-    int m_alsoFoundStart = -1;
-    CategoryTreeModel m_categoriesModel;
+    HomeCatalog m_catalog;
+    HomeFrame m_frame;
+    HomeNotifications m_notifications;
     DesktopSidebarScrollUtils m_scroll;
     HomeSplitController m_split;
     QPointer<ServerApi> m_givenApi;
-    KioskPlatformService *m_platformService = nullptr;
+    QPointer<Navigator> m_navigator;
     QMetaObject::Connection m_updateSubscription;
-    std::unique_ptr<UserNotifications> m_userNotifications;
-    std::unique_ptr<VppInvitationsCheck> m_vppInvitationsCheck;
-    QTimer m_vppCheckTimer;
-    CancelTokenPtr m_vppCancelToken;
-    QPointer<DesktopSystemTray> m_tray;
-    QPointer<DesktopWindowManager> m_windowManager;
     QPointer<Route> m_route;
     QPointer<DeepLinkQueue> m_deepLinks;
     QMetaObject::Connection m_deepLinkSubscription;

@@ -1,59 +1,48 @@
 // SPDX-FileCopyrightText: 2026 Tessaro
 // SPDX-License-Identifier: Apache-2.0
 
-#include "screens/desktop_home/home_screen_utils.h"
+#include "screens/desktop_home/home_catalog.h"
 
 #include "api/server_api.h"
 #include "api/server_api_exception.h"
 #include "catalog/search_and_filter/fileset_sort.h"
 #include "services/service_registry.h"
-#include "ui/navigation/navigator.h"
 #include "fileset_requests/reporting/report_fileset_status.h"
-#include "utils/async/completer.h"
+#include "utils/logging.h"
 
 #include <memory>
 
 namespace kiosk {
 
-HomeScreenUtils::HomeScreenUtils(QObject *parent)
+HomeCatalog::HomeCatalog(QObject *parent)
     : QObject(parent)
-    , m_navigator(Navigator::instance())
+    , m_logger(getPrefixLogger(QStringLiteral("[Desktop Home Screen] ")))
     , m_statusReporter([](const FilesetModel &fileset) { reportFilesetStatus(fileset); })
 {
+    connect(this, &HomeCatalog::catalogChanged, this, [this] { m_categoriesModel.setCategories(categories()); });
+    // After a failed fetch the sidebar shows only the made-up entry.
+    connect(this, &HomeCatalog::apiErrorMessageChanged, this, [this] {
+        m_categoriesModel.setCategories(hasApiError() ? std::nullopt : categories());
+    });
 }
 
-HomeScreenUtils::~HomeScreenUtils()
+HomeCatalog::~HomeCatalog()
 {
-    disposeHomeScreenUtils();
+    dispose();
 }
 
-ServerApi *HomeScreenUtils::serverApi() const
+ServerApi *HomeCatalog::serverApi() const
 {
     return m_serverApi;
 }
 
-Navigator *HomeScreenUtils::navigator() const
-{
-    return m_navigator;
-}
-
-void HomeScreenUtils::setNavigator(Navigator *navigator)
-{
-    m_navigator = navigator;
-}
-
-QUrl HomeScreenUtils::detailPageUrl()
-{
-    return routeUrl(RouteName::filesetDetailsPage);
-}
-
-void HomeScreenUtils::initHomeScreenUtils(ServerApi *api)
+void HomeCatalog::attach(ServerApi *api)
 {
     if (m_mounted)
         return;
     m_serverApi = api;
-    if (!m_serverApi && ServiceRegistry::hasCurrent())
-        m_serverApi = ServiceRegistry::current().find<ServerApi>();
+    if (!m_serverApi)
+        m_serverApi = ServiceRegistry::findCurrent<ServerApi>();
     if (m_serverApi)
         m_cancelToken = m_serverApi->newCancelToken();
     if (m_serverApi && m_runningFetches == 0 && !m_appliedList && !m_beforeFirstFetch) {
@@ -65,7 +54,7 @@ void HomeScreenUtils::initHomeScreenUtils(ServerApi *api)
     m_mounted = true;
 }
 
-void HomeScreenUtils::disposeHomeScreenUtils()
+void HomeCatalog::dispose()
 {
     if (!m_mounted)
         return;
@@ -75,7 +64,7 @@ void HomeScreenUtils::disposeHomeScreenUtils()
     m_searchAndFilter.removeSubscriber(m_rerenderer);
 }
 
-void HomeScreenUtils::onFiltersChanged()
+void HomeCatalog::onFiltersChanged()
 {
     if (m_applyingCatalog) {
         m_rerenderWanted = true;
@@ -84,7 +73,7 @@ void HomeScreenUtils::onFiltersChanged()
     rerender();
 }
 
-void HomeScreenUtils::setApiErrorMessage(std::optional<ApiErrorMessage> message)
+void HomeCatalog::setApiErrorMessage(std::optional<ApiErrorMessage> message)
 {
     if (m_apiErrorMessage == message)
         return;
@@ -92,7 +81,7 @@ void HomeScreenUtils::setApiErrorMessage(std::optional<ApiErrorMessage> message)
     Q_EMIT apiErrorMessageChanged();
 }
 
-void HomeScreenUtils::fetchStarted()
+void HomeCatalog::fetchStarted()
 {
     const bool before = isLoading();
     ++m_runningFetches;
@@ -101,7 +90,7 @@ void HomeScreenUtils::fetchStarted()
         Q_EMIT isLoadingChanged();
 }
 
-void HomeScreenUtils::fetchEnded()
+void HomeCatalog::fetchEnded()
 {
     const bool before = isLoading();
     if (m_runningFetches > 0)
@@ -109,8 +98,7 @@ void HomeScreenUtils::fetchEnded()
     if (isLoading() != before)
         Q_EMIT isLoadingChanged();
 }
-
-void HomeScreenUtils::applyCatalog(QList<FilesetModel> filesets, QList<FilesetCategoryModel> categories)
+void HomeCatalog::applyCatalog(QList<FilesetModel> filesets, QList<FilesetCategoryModel> categories)
 {
     sortFilesets(filesets);
 
@@ -141,9 +129,9 @@ void HomeScreenUtils::applyCatalog(QList<FilesetModel> filesets, QList<FilesetCa
     rerender();
 }
 
-QCoro::Task<void> HomeScreenUtils::fetchFilesets(Handler onSuccess, Handler onLocked)
+QCoro::Task<void> HomeCatalog::fetchFilesets(Handler onSuccess, Handler onLocked)
 {
-    const QPointer<HomeScreenUtils> self(this);
+    const QPointer<HomeCatalog> self(this);
     const QPointer<ServerApi> api = m_serverApi;
     if (!api || !m_mounted)
         co_return;
@@ -193,29 +181,37 @@ QCoro::Task<void> HomeScreenUtils::fetchFilesets(Handler onSuccess, Handler onLo
         std::rethrow_exception(passOn);
 }
 
-QCoro::Task<void> HomeScreenUtils::pushDetailPage(const FilesetModel &fileset)
+void HomeCatalog::rerender()
 {
-    const QPointer<Navigator> navigator = m_navigator;
-    if (!navigator || !m_mounted)
-        co_return;
-    const QPointer<Route> route = navigator->push(
-        QVariant::fromValue(detailPageUrl()),
-        {{QStringLiteral("fileset"), QVariant::fromValue(withOwnIconText(fileset))},
-         {QStringLiteral("filesetRevisionId"), fileset.filesetRevisionId},
-         {QStringLiteral("title"), fileset.title}});
-    if (!route || !route->isActive())
-        co_return;
-    // Only the route's connection keeps the completion: a route that goes without being
-    // popped (the program ends with the page open) abandons it, and this wait ends instead
-    // of waiting for a signal that can no longer come.
-    auto popped = std::make_shared<Completer<void>>();
-    const Awaitable<void> closed = popped->awaitable();
-    connect(route.data(), &Route::popped, route.data(), [popped](const QVariant &) { popped->complete(); });
-    popped.reset();
-    try {
-        co_await closed;
-    } catch (const CompleterAbandonedError &) {
+    const std::optional<FilesetCategories> &tree = categories();
+    HomeSections sections =
+        homeSections(filesets(), searchAndFilter(), tree ? &*tree : nullptr, m_featuredIds, m_searchIndex);
+    m_searchIndex.keepOnly(filesets());
+    // Told once for each set of ids that is not in the catalog.
+    const bool hasCatalog = !filesets().isEmpty();
+    if (hasCatalog && !sections.unknownFeaturedIds.isEmpty()
+        && sections.unknownFeaturedIds != m_reportedUnknownFeatured) {
+        QStringList ids;
+        for (const qint64 id : std::as_const(sections.unknownFeaturedIds))
+            ids.append(QString::number(id));
+        m_logger->i(u"Featured fileset ids not in the catalog, left out: " + ids.join(QStringLiteral(", ")));
     }
+    if (hasCatalog && (!sections.featured.isEmpty() || !sections.unknownFeaturedIds.isEmpty()))
+        m_reportedUnknownFeatured = sections.unknownFeaturedIds;
+    m_alsoFoundStart = sections.alsoFoundStart;
+    m_featuredModel.setFilesets(std::move(sections.featured));
+    m_filesetsModel.setFilesets(std::move(sections.listed));
+    m_categoriesModel.setSelectedCategory(searchAndFilter().category.value());
+    Q_EMIT rebuilt();
+}
+
+void HomeCatalog::setFeaturedFilesetIds(QList<qint64> ids)
+{
+    if (ids == m_featuredIds)
+        return;
+    m_featuredIds = std::move(ids);
+    m_reportedUnknownFeatured.clear();
+    rerender();
 }
 
 } // namespace kiosk

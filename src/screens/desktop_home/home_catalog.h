@@ -5,26 +5,30 @@
 
 #include "api/api_error_message.h"
 #include "api/cancel_token.h"
+#include "catalog/search_and_filter/home_sections.h"
 #include "catalog/search_and_filter/search_and_filter.h"
+#include "models/category_tree_model.h"
 #include "models/fileset_categories.h"
+#include "models/fileset_list_model.h"
 #include "models/fileset_model.h"
 
 #include <QCoro/QCoroTask>
 #include <QList>
 #include <QObject>
 #include <QPointer>
-#include <QUrl>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace kiosk {
 
-class Navigator;
+class PrefixLogger;
 class ServerApi;
 
-// What a catalog screen shares with any screen that shows the catalog: the daemon API, the
-// search and filters, the catalog fetch and the way to the details screen.
+// The home screen's catalog: the fetch from the daemon API, the search and filters, and the
+// pass from what a fetch brought back to the models the view shows (the filtered list, the
+// featured list, the category tree).
 //
 // The catalog (`filesets`, sorted) and the trimmed `categories` keep their last good values
 // during a fetch and after a failed one. Fetches are not serialised: each one that
@@ -34,13 +38,10 @@ class ServerApi;
 // that brings back the very list put in place last (the daemon API's list of the same state)
 // changes nothing and rebuilds nothing. After dispose() nothing a fetch brings back is used.
 //
-// The owner rebuilds what it shows in rerender(), which runs on every change of a filter and
-// once after each completed fetch (filter resets made by the fetch included).
-class HomeScreenUtils : public QObject {
+// The models are rebuilt (`rebuilt`) on every change of a filter and once after each
+// completed fetch (filter resets made by the fetch included).
+class HomeCatalog : public QObject {
     Q_OBJECT
-    Q_PROPERTY(bool isLoading READ isLoading NOTIFY isLoadingChanged)
-    // The last fetch failed: the list area shows the failed-to-load view.
-    Q_PROPERTY(bool hasApiError READ hasApiError NOTIFY apiErrorMessageChanged)
 
 public:
     using Handler = std::function<void()>;
@@ -48,26 +49,41 @@ public:
     // application's result reporting).
     using StatusReporter = std::function<void(const FilesetModel &fileset)>;
 
-    explicit HomeScreenUtils(QObject *parent = nullptr);
-    ~HomeScreenUtils() override;
+    explicit HomeCatalog(QObject *parent = nullptr);
+    ~HomeCatalog() override;
+
+    // The daemon API (`api`, or the shared one when null), its cancel token, and the rebuild
+    // on every filter change.
+    void attach(ServerApi *api);
+    // Cancels the token and stops listening to the filters. Nothing a fetch brings back
+    // afterwards is used.
+    void dispose();
+    bool isMounted() const { return m_mounted; }
 
     SearchAndFilter &searchAndFilter() { return m_searchAndFilter; }
     const SearchAndFilter &searchAndFilter() const { return m_searchAndFilter; }
     bool isLoading() const { return m_runningFetches > 0 || m_beforeFirstFetch; }
     const std::optional<ApiErrorMessage> &apiErrorMessage() const { return m_apiErrorMessage; }
     bool hasApiError() const { return m_apiErrorMessage.has_value(); }
+    // Also set by checks beside the catalog fetch (the VPP invitations on an empty catalog).
+    void setApiErrorMessage(std::optional<ApiErrorMessage> message);
     const QList<FilesetModel> &filesets() const { return m_filesets; }
     const std::optional<FilesetCategories> &categories() const { return m_categories; }
     ServerApi *serverApi() const;
     const CancelTokenPtr &cancelToken() const { return m_cancelToken; }
-    Navigator *navigator() const;
 
-    // Where the details screen of a fileset lives; the page gets `fileset` (a FilesetModel),
-    // `filesetRevisionId` and `title`.
-    static QUrl detailPageUrl();
+    FilesetListModel *filesetsModel() { return &m_filesetsModel; }
+    const FilesetListModel *filesetsModel() const { return &m_filesetsModel; }
+    FilesetListModel *featuredModel() { return &m_featuredModel; }
+    const FilesetListModel *featuredModel() const { return &m_featuredModel; }
+    CategoryTreeModel *categoriesModel() { return &m_categoriesModel; }
+    // The index in filesetsModel of the first fileset found only by its publisher or
+    // description; -1 when none.
+    int alsoFoundStart() const { return m_alsoFoundStart; }
+    // The branding's featured fileset ids (the UI settings set them).
+    void setFeaturedFilesetIds(QList<qint64> ids);
 
-    // For tests: another navigator than the app's, another way to report results.
-    void setNavigator(Navigator *navigator);
+    // Another way to report results (tests).
     void setStatusReporter(StatusReporter reporter) { m_statusReporter = std::move(reporter); }
 
     // Loads the filesets and categories (both requests at once), sorts the catalog, offers
@@ -77,27 +93,16 @@ public:
     // failure sets apiErrorMessage. Failures outside the daemon family are passed on.
     QCoro::Task<void> fetchFilesets(Handler onSuccess, Handler onLocked);
 
-    // Opens the details screen of `fileset` and completes when it has been closed.
-    QCoro::Task<void> pushDetailPage(const FilesetModel &fileset);
+    // Rebuilds the models from the catalog and the filters: one filter pass.
+    void rerender();
 
 Q_SIGNALS:
     void isLoadingChanged();
     void apiErrorMessageChanged();
     // `filesets` and `categories` were replaced.
     void catalogChanged();
-
-protected:
-    // The first half of start-up: the daemon API (`api`, or the shared one when null), its
-    // cancel token, and the rebuild on every filter change.
-    void initHomeScreenUtils(ServerApi *api);
-    // Cancels the token and stops listening to the filters. Nothing a fetch brings back
-    // afterwards is used.
-    void disposeHomeScreenUtils();
-    bool isMounted() const { return m_mounted; }
-    // Also set by checks beside the catalog fetch (the VPP invitations on an empty catalog).
-    void setApiErrorMessage(std::optional<ApiErrorMessage> message);
-
-    virtual void rerender() = 0;
+    // The models were rebuilt (the filters, the featured list or the catalog changed).
+    void rebuilt();
 
 private:
     void onFiltersChanged();
@@ -105,6 +110,7 @@ private:
     void fetchEnded();
     void applyCatalog(QList<FilesetModel> filesets, QList<FilesetCategoryModel> categories);
 
+    std::unique_ptr<PrefixLogger> m_logger;
     SearchAndFilter m_searchAndFilter;
     int m_runningFetches = 0;
     bool m_beforeFirstFetch = false;
@@ -118,13 +124,20 @@ private:
     CancelTokenPtr m_cancelToken;
     QPointer<ServerApi> m_serverApi;
     Subscriber m_rerenderer;
-    QPointer<Navigator> m_navigator;
     StatusReporter m_statusReporter;
     bool m_mounted = false;
     // While a fetch puts its result in place, filter changes it causes wait for one
     // rebuild at the end.
     bool m_applyingCatalog = false;
     bool m_rerenderWanted = false;
+
+    FilesetListModel m_filesetsModel;
+    FilesetListModel m_featuredModel;
+    SecondarySearchIndex m_searchIndex;
+    QList<qint64> m_featuredIds;
+    QList<qint64> m_reportedUnknownFeatured;
+    int m_alsoFoundStart = -1;
+    CategoryTreeModel m_categoriesModel;
 };
 
 } // namespace kiosk

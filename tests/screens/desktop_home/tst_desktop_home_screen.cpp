@@ -199,8 +199,8 @@ private Q_SLOTS:
         QTest::keyClick(&scene->view(), Qt::Key_Right);
         QCOMPARE(tree->property("currentRow").toInt(), 3);
         QTest::keyClick(&scene->view(), Qt::Key_Return);
-        QVERIFY(home->searchAndFilter().category.value());
-        QCOMPARE(home->searchAndFilter().category.value()->name, QStringLiteral("Office"));
+        QVERIFY(home->catalog().searchAndFilter().category.value());
+        QCOMPARE(home->catalog().searchAndFilter().category.value()->name, QStringLiteral("Office"));
         QTRY_VERIFY(named(QStringLiteral("Items: 1")));
         QTest::keyClick(&scene->view(), Qt::Key_Left);
         QCOMPARE(tree->property("currentRow").toInt(), 2);
@@ -208,7 +208,7 @@ private Q_SLOTS:
         QTRY_VERIFY(!named(QStringLiteral("Office")));
         QTest::keyClick(&scene->view(), Qt::Key_Home);
         QTest::keyClick(&scene->view(), Qt::Key_Space);
-        QVERIFY(!home->searchAndFilter().category.value());
+        QVERIFY(!home->catalog().searchAndFilter().category.value());
     }
 
     void categoryRowsHoverAndDoubleTap()
@@ -245,14 +245,14 @@ private Q_SLOTS:
         QSignalSpy filters(home, &DesktopHomeScreenState::filtersChanged);
         QTest::mouseDClick(&scene->view(), Qt::LeftButton, {}, over(graphics->findChildren<QQuickItem *>(QStringLiteral("categoryName")).constLast()));
         QTest::qWait(2 * qGuiApp->styleHints()->mouseDoubleClickInterval());
-        QVERIFY(!home->searchAndFilter().category.value());
+        QVERIFY(!home->catalog().searchAndFilter().category.value());
         QCOMPARE(filters.size(), 0);
         QCOMPARE(home->categoriesModel()->count(), 3);
 
         // After a click the tint goes with the pointer: one row looks hovered, the selected one.
         QTest::mouseClick(&scene->view(), Qt::LeftButton, {}, over(name));
-        QTRY_VERIFY(home->searchAndFilter().category.value());
-        QCOMPARE(home->searchAndFilter().category.value()->name, QStringLiteral("Graphics"));
+        QTRY_VERIFY(home->catalog().searchAndFilter().category.value());
+        QCOMPARE(home->catalog().searchAndFilter().category.value()->name, QStringLiteral("Graphics"));
         QTest::mouseMove(&scene->view(), over(icon));
         QTRY_COMPARE(hovered(), QStringList{QStringLiteral("Work")});
         QTest::mouseMove(&scene->view(), QPoint(1000, 400));
@@ -339,7 +339,7 @@ private Q_SLOTS:
         QVERIFY(caret);
         QTest::mouseClick(&scene->view(), Qt::LeftButton, {}, caret->mapToScene(QPointF(caret->width() / 2, caret->height() / 2)).toPoint());
         QTRY_VERIFY(named(QStringLiteral("Office")));
-        QCOMPARE(home->searchAndFilter().category.value()->name, QStringLiteral("Graphics"));
+        QCOMPARE(home->catalog().searchAndFilter().category.value()->name, QStringLiteral("Graphics"));
 
         // The type drop-down offers the catalog's types in menu order.
         QQuickItem *types = scene->find(QStringLiteral("typeFilter"));

@@ -10,8 +10,9 @@
 using namespace kiosk;
 using namespace kiosk::test;
 
-// The home screen controller's catalog: fetches (overlapping, failing, cancelled, late),
-// the sort, the filters and what the list model tells its views.
+// The home screen controller around its catalog: when it fetches (the first frame, the
+// daemon's updates), the loading state before the first state, the filters the view sets,
+// and nothing used after dispose.
 class TestDesktopHomeScreenState : public QObject, public HomeStateFixture {
     Q_OBJECT
 
@@ -24,10 +25,13 @@ private Q_SLOTS:
         api->setFilesets({makeFileset(1, QStringLiteral("Zeta")),
                           makeFileset(2, QStringLiteral("alpha"), FilesetType::update, FilesetStatus::notInstalled),
                           makeFileset(3, QStringLiteral("Beta"), FilesetType::update, FilesetStatus::installed)});
+        tray->setVisible(false);
         DesktopHomeScreenState &home = startScreen();
         QVERIFY(waitForFetches(1));
+        // The tray icon follows each fetch (see HomeFrame for the rule).
+        QTRY_VERIFY(tray->isVisible());
         QCOMPARE(api->categoriesCalls, 1);
-        QCOMPARE(titlesOf(home.filesets()), (QStringList{"alpha", "Beta", "Zeta"}));
+        QCOMPARE(titlesOf(home.catalog().filesets()), (QStringList{"alpha", "Beta", "Zeta"}));
         QCOMPARE(shownTitles(home), (QStringList{"alpha", "Beta", "Zeta"}));
         QCOMPARE(home.itemCount(), 3);
         QVERIFY(!home.hasApiError());
@@ -92,113 +96,6 @@ private Q_SLOTS:
         QVERIFY(home.isLoading());
     }
 
-    // Every fetch after a state gets the daemon API's one list for it: only the first one
-    // rebuilds the catalog (a second rebuild of 50,000 filesets costs a frame's time many
-    // times over); a new list is put in place again.
-    void theSameListIsNotAppliedTwice()
-    {
-        api->setFilesets({makeFileset(1, QStringLiteral("Zeta")), makeFileset(2, QStringLiteral("alpha"))});
-        DesktopHomeScreenState &home = startScreen();
-        QVERIFY(waitForFetches(1));
-        QTRY_VERIFY(api->hasUpdateListeners());
-        QSignalSpy catalogs(&home, &HomeScreenUtils::catalogChanged);
-        QSignalSpy layouts(home.filesetsModel(), &QAbstractItemModel::layoutChanged);
-        api->sendUpdate(ServerUpdate::appList);
-        api->sendUpdate(ServerUpdate::appList);
-        QVERIFY(waitForFetches(3));
-        QCOMPARE(catalogs.count(), 0);
-        QCOMPARE(shownTitles(home), (QStringList{"alpha", "Zeta"}));
-        api->setFilesets({makeFileset(3, QStringLiteral("New"))});
-        api->sendUpdate(ServerUpdate::appList);
-        QTRY_COMPARE(shownTitles(home), QStringList{"New"});
-        QCOMPARE(catalogs.count(), 1);
-        QCOMPARE(layouts.count(), 0);
-    }
-
-    void overlappingFetchesEndWithTheLastToComplete()
-    {
-        api->holdFilesetsLists(true);
-        DesktopHomeScreenState &home = startScreen();
-        QTRY_VERIFY(api->hasUpdateListeners());
-        api->sendUpdate(ServerUpdate::appList);
-        QTRY_COMPARE(api->heldFilesetsLists(), 2);
-        QVERIFY(home.isLoading());
-
-        // The second fetch completes first; the first, completing last, wins.
-        QVERIFY(api->completeFilesetsList(1, {makeFileset(1, QStringLiteral("Second"))}));
-        QTRY_COMPARE(shownTitles(home), QStringList{"Second"});
-        QVERIFY(home.isLoading());
-        QSignalSpy loading(&home, &HomeScreenUtils::isLoadingChanged);
-        QVERIFY(api->completeFilesetsList(0, {makeFileset(2, QStringLiteral("First"))}));
-        QTRY_COMPARE(shownTitles(home), QStringList{"First"});
-        QVERIFY(!home.isLoading());
-        QCOMPARE(loading.count(), 1);
-    }
-
-    void timeoutAfterShownCatalogThenRecovery()
-    {
-        api->setFilesets({makeFileset(1, QStringLiteral("Editor"), FilesetType::app, FilesetStatus::installed, 10)});
-        api->setCategories({makeCategory(10, QStringLiteral("Tools"))});
-        DesktopHomeScreenState &home = startScreen();
-        QVERIFY(waitForFetches(1));
-        QCOMPARE(home.categoriesModel()->count(), 2);
-
-        api->setFilesetsError(std::make_exception_ptr(ServerApiTimeoutException()));
-        api->sendUpdate(ServerUpdate::appList);
-        QVERIFY(waitForFetches(2));
-        QVERIFY(home.hasApiError());
-        // The last good catalog is kept; the sidebar shows only the made-up entry.
-        QCOMPARE(titlesOf(home.filesets()), QStringList{"Editor"});
-        QCOMPARE(home.categoriesModel()->count(), 1);
-        QCOMPARE(navigator->depth(), 1);
-
-        api->setFilesetsError(nullptr);
-        api->sendUpdate(ServerUpdate::appList);
-        QVERIFY(waitForFetches(3));
-        QVERIFY(!home.hasApiError());
-        QCOMPARE(shownTitles(home), QStringList{"Editor"});
-        QCOMPARE(home.categoriesModel()->count(), 2);
-    }
-
-    void cancelledFetchChangesNothing()
-    {
-        api->setFilesets({makeFileset(1, QStringLiteral("Editor"))});
-        DesktopHomeScreenState &home = startScreen();
-        QVERIFY(waitForFetches(1));
-        api->setFilesetsError(std::make_exception_ptr(ServerApiCancelledException()));
-        api->sendUpdate(ServerUpdate::appList);
-        QVERIFY(waitForFetches(2));
-        QVERIFY(!home.hasApiError());
-        QCOMPARE(shownTitles(home), QStringList{"Editor"});
-    }
-
-    void filtersThatLeadNowhereAreReset()
-    {
-        api->setFilesets({makeFileset(1, QStringLiteral("Reader"), FilesetType::book, FilesetStatus::installed, 10),
-                          makeFileset(2, QStringLiteral("Editor"), FilesetType::app, FilesetStatus::installed, 20)});
-        api->setCategories({makeCategory(10, QStringLiteral("Books")), makeCategory(20, QStringLiteral("Tools"))});
-        DesktopHomeScreenState &home = startScreen();
-        QVERIFY(waitForFetches(1));
-        QCOMPARE(optionLabels(home), (QStringList{"All Types", "Apps", "Books"}));
-        home.setTypeFilter(int(FilesetType::book));
-        home.selectCategory(1); // Books (sorted before Tools)
-        QCOMPARE(shownTitles(home), QStringList{"Reader"});
-        QCOMPARE(home.categoriesModel()->index(1).data(CategoryTreeModel::SelectedRole).toBool(), true);
-
-        // No book and nothing in "Books" any more: both filters are dropped.
-        QSignalSpy filtersChanged(&home, &DesktopHomeScreenState::filtersChanged);
-        api->setFilesets({makeFileset(2, QStringLiteral("Editor"), FilesetType::app, FilesetStatus::installed, 20)});
-        api->sendUpdate(ServerUpdate::appList);
-        QVERIFY(waitForFetches(2));
-        QCOMPARE(home.typeFilter(), int(FilesetType::all));
-        QVERIFY(!home.searchAndFilter().category.value());
-        QCOMPARE(shownTitles(home), QStringList{"Editor"});
-        QCOMPARE(optionLabels(home), (QStringList{"All Types", "Apps"}));
-        QVERIFY(home.categoriesModel()->index(0).data(CategoryTreeModel::SelectedRole).toBool());
-        // The resets and the new catalog make one rebuild.
-        QCOMPARE(filtersChanged.count(), 1);
-    }
-
     void typeOptionsOfProfilesAndApps()
     {
         api->setFilesets({makeFileset(1, QStringLiteral("Wi-Fi"), FilesetType::profile),
@@ -249,58 +146,7 @@ private Q_SLOTS:
         QVERIFY(!home.toggleCategory(3));
         home.selectCategory(0);
         QCOMPARE(home.itemCount(), 3);
-        QVERIFY(!home.searchAndFilter().category.value());
-    }
-
-    void statusChangeDoesNotRebuildTheList()
-    {
-        const QList<FilesetModel> catalog{makeFileset(1, QStringLiteral("A")), makeFileset(2, QStringLiteral("B")),
-                                          makeFileset(3, QStringLiteral("C"))};
-        api->setFilesets(catalog);
-        DesktopHomeScreenState &home = startScreen();
-        QVERIFY(waitForFetches(1));
-        FilesetListModel *model = home.filesetsModel();
-        QSignalSpy resets(model, &QAbstractItemModel::modelReset);
-        QSignalSpy removed(model, &QAbstractItemModel::rowsRemoved);
-        QSignalSpy inserted(model, &QAbstractItemModel::rowsInserted);
-        QSignalSpy changed(model, &QAbstractItemModel::dataChanged);
-
-        // The daemon API updates the tracker and then tells the screens.
-        catalog.at(1).statusModel->requestInstallation();
-        api->sendUpdate(ServerUpdate::appList);
-        QVERIFY(waitForFetches(2));
-        QCOMPARE(resets.count() + removed.count() + inserted.count(), 0);
-        QCOMPARE(changed.count(), 1);
-        QCOMPARE(changed.first().first().toModelIndex().row(), 1);
-    }
-
-    void finishedRequestsAreReportedOnceInListOrder()
-    {
-        const QList<FilesetModel> catalog{makeFileset(1, QStringLiteral("Zeta")), makeFileset(2, QStringLiteral("Alpha")),
-                                          makeFileset(3, QStringLiteral("Mid"))};
-        for (const FilesetModel &fileset : catalog) {
-            if (fileset.title != QStringLiteral("Mid")) {
-                fileset.statusModel->requestInstallation();
-                fileset.statusModel->updateStatus(FilesetStatus::installed, std::nullopt);
-            }
-        }
-        QVERIFY(catalog.at(0).statusModel->reportStatus());
-        api->setFilesets(catalog);
-        state = std::make_unique<DesktopHomeScreenState>(api.get(), nullptr);
-        state->setNavigator(navigator.get());
-        QStringList reported;
-        state->setStatusReporter([&](const FilesetModel &fileset) {
-            reported.append(fileset.title + (fileset.statusModel->reportStatus() ? "!" : ""));
-            fileset.statusModel->clearReportStatus();
-        });
-        state->initState();
-        state->onFirstFrame();
-        QVERIFY(waitForFetches(1));
-        // Every fileset of the sorted catalog, in order; only finished ones have news.
-        QCOMPARE(reported, (QStringList{"Alpha!", "Mid", "Zeta!"}));
-        api->sendUpdate(ServerUpdate::appList);
-        QVERIFY(waitForFetches(2));
-        QCOMPARE(reported.mid(3), (QStringList{"Alpha", "Mid", "Zeta"}));
+        QVERIFY(!home.catalog().searchAndFilter().category.value());
     }
 
     void lateResultAfterDisposeTouchesNothing()
@@ -310,15 +156,15 @@ private Q_SLOTS:
         QTRY_COMPARE(api->heldFilesetsLists(), 1);
         home.dispose();
         QVERIFY(!api->hasUpdateListeners());
-        QSignalSpy catalogChanged(&home, &HomeScreenUtils::catalogChanged);
-        QSignalSpy loading(&home, &HomeScreenUtils::isLoadingChanged);
+        QSignalSpy catalogChanged(&home.catalog(), &HomeCatalog::catalogChanged);
+        QSignalSpy loading(&home, &DesktopHomeScreenState::isLoadingChanged);
         QVERIFY(api->completeFilesetsList(0, {makeFileset(1, QStringLiteral("Late"))}));
         QCoreApplication::processEvents();
         QCOMPARE(catalogChanged.count(), 0);
         QCOMPARE(loading.count(), 0);
-        QVERIFY(home.filesets().isEmpty());
+        QVERIFY(home.catalog().filesets().isEmpty());
         QCOMPARE(home.itemCount(), 0);
-        QVERIFY(!home.vppCheckTimer().isActive());
+        QVERIFY(!home.notifications().vppCheckTimer().isActive());
 
         // The screen itself going away during a fetch is just as quiet.
         api->holdFilesetsLists(true);

@@ -3,8 +3,6 @@
 
 #include "api/server_api_exception.h"
 #include "home_state_fixture.h"
-#include "support/scoped_env.h"
-#include "utils/target_platform.h"
 #include "window/desktop_window_manager.h"
 
 #include <QWindow>
@@ -22,19 +20,14 @@ const QString missingName = QString::fromLatin1(missingDeviceModalRoute);
 
 } // namespace
 
-// The home screen controller around its catalog: the locked and missing notice, the tray
-// icon, the UI settings in the frame, the pages it opens and returns from, and the hooks of
-// the notifications and the VPP check.
+// The home screen controller around its catalog: the locked and missing notice, the UI
+// settings reaching the frame, and the pages it opens and returns from.
 class TestHomeScreenNoticeAndFrame : public QObject, public HomeStateFixture {
     Q_OBJECT
 
 private Q_SLOTS:
     void init() { setUpFixture(); }
-    void cleanup()
-    {
-        tearDownFixture();
-        decideTargetPlatform(); // as the environment says again, after a test that chose one
-    }
+    void cleanup() { tearDownFixture(); }
 
     void lockedAndMissingDeviceNotice()
     {
@@ -87,47 +80,6 @@ private Q_SLOTS:
         QCOMPARE(navigator->depth(), 1);
     }
 
-    void trayIconVisibility_data()
-    {
-        QTest::addColumn<bool>("hasState");
-        QTest::addColumn<bool>("enrolled");
-        QTest::addColumn<int>("filesets");
-        QTest::addColumn<bool>("locked");
-        QTest::addColumn<bool>("missing");
-        QTest::addColumn<bool>("visible");
-
-        QTest::newRow("catalog") << true << true << 2 << false << false << true;
-        QTest::newRow("zero filesets") << true << true << 0 << false << false << false;
-        QTest::newRow("zero filesets, locked") << true << true << 0 << true << false << true;
-        QTest::newRow("zero filesets, missing") << true << true << 0 << false << true << true;
-        QTest::newRow("not enrolled, catalog") << true << false << 2 << false << false << false;
-        QTest::newRow("not enrolled, locked") << true << false << 0 << true << false << false;
-        QTest::newRow("no state yet, catalog") << false << false << 2 << false << false << true;
-    }
-
-    void trayIconVisibility()
-    {
-        QFETCH(bool, hasState);
-        QFETCH(bool, enrolled);
-        QFETCH(int, filesets);
-        QFETCH(bool, locked);
-        QFETCH(bool, missing);
-        QFETCH(bool, visible);
-
-        ControllerState controllerState = stateWithTracking(missing ? TrackingState::missing : TrackingState::tracked);
-        controllerState.enrolled = enrolled;
-        api->setControllerState(hasState ? std::optional<ControllerState>(controllerState) : std::nullopt);
-        QList<FilesetModel> catalog;
-        for (int i = 0; i < filesets; ++i)
-            catalog.append(makeFileset(i + 1, QString::number(i)));
-        api->setFilesets(catalog);
-        api->deviceLockedState().setLocked(locked);
-        tray->setVisible(!visible);
-        startScreen();
-        QVERIFY(waitForFetches(1));
-        QTRY_COMPARE(tray->isVisible(), visible);
-    }
-
     void returningFromPageRefetchesButDialogsDoNot()
     {
         startScreen();
@@ -177,59 +129,6 @@ private Q_SLOTS:
         QCOMPARE(tray->uiSettings()->kioskAppName, QStringLiteral("Acme Apps"));
         // Nothing is fetched before the first frame.
         QCOMPARE(api->filesetsListCalls, 0);
-    }
-
-    void vppAndNotificationHooks()
-    {
-        const ScopedEnv platform(targetPlatformVariable, QByteArrayLiteral("macos"));
-        decideTargetPlatform();
-        state = std::make_unique<DesktopHomeScreenState>(api.get(), nullptr);
-        state->setNavigator(navigator.get());
-        QSignalSpy vppChecks(state.get(), &DesktopHomeScreenState::vppInvitationsCheckRequested);
-        QSignalSpy notifications(state.get(), &DesktopHomeScreenState::userNotificationsUpdateRequested);
-        QSignalSpy localInit(state.get(), &DesktopHomeScreenState::localNotificationsInitRequested);
-        state->initState();
-        QTRY_COMPARE(notifications.count(), 1);
-        QCOMPARE(localInit.count(), 1);
-        QCOMPARE(vppChecks.count(), 0);
-        QVERIFY(!state->vppCheckTimer().isActive());
-
-        state->onFirstFrame();
-        QCOMPARE(vppChecks.count(), 1);
-        QCOMPARE(vppChecks.first().first().toBool(), true);
-        QVERIFY(!state->vppCancelToken());
-        QVERIFY(state->vppCheckTimer().isActive());
-        QCOMPARE(state->vppCheckTimer().intervalAsDuration(), std::chrono::milliseconds(30000));
-
-        state->onVppTimerTick();
-        const CancelTokenPtr first = state->vppCancelToken();
-        QVERIFY(first && !first->isCancelled());
-        state->onVppTimerTick();
-        QVERIFY(first->isCancelled());
-        QVERIFY(state->vppCancelToken() != first);
-        QCOMPARE(vppChecks.count(), 3);
-        QCOMPARE(vppChecks.last().first().toBool(), false);
-
-        api->sendUpdate(ServerUpdate::userNotifications);
-        QTRY_COMPARE(notifications.count(), 2);
-        state->dispose();
-        QVERIFY(state->vppCancelToken()->isCancelled());
-        QVERIFY(!state->vppCheckTimer().isActive());
-    }
-
-    // Where there are no invitations the first check is asked for (it returns at once) but
-    // nothing wakes the program every 30 seconds.
-    void noInvitationsTimerOffMacOS()
-    {
-        const ScopedEnv platform(targetPlatformVariable, QByteArrayLiteral("linux"));
-        decideTargetPlatform();
-        state = std::make_unique<DesktopHomeScreenState>(api.get(), nullptr);
-        state->setNavigator(navigator.get());
-        QSignalSpy vppChecks(state.get(), &DesktopHomeScreenState::vppInvitationsCheckRequested);
-        state->initState();
-        state->onFirstFrame();
-        QCOMPARE(vppChecks.count(), 1);
-        QVERIFY(!state->vppCheckTimer().isActive());
     }
 };
 

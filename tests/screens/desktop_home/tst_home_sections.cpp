@@ -93,7 +93,7 @@ private Q_SLOTS:
         DesktopHomeScreenState &home = startScreen();
         QVERIFY(waitForFetches(1));
         LogCapture log;
-        home.setFeaturedFilesetIds({77, 2, 88});
+        home.catalog().setFeaturedFilesetIds({77, 2, 88});
         QCOMPARE(featuredTitles(home), QStringList{"Board"});
         home.setSearchTerm(QStringLiteral("x"));
         home.setSearchTerm(QString());
@@ -102,10 +102,10 @@ private Q_SLOTS:
         QVERIFY2(told.first().endsWith(u"Featured fileset ids not in the catalog, left out: 77, 88"), qPrintable(told.first()));
 
         // Naming none of the catalog: no heading, the list as without the key.
-        home.setFeaturedFilesetIds({77});
+        home.catalog().setFeaturedFilesetIds({77});
         QVERIFY(!home.hasFeatured());
         QCOMPARE(home.itemCount(), 5);
-        home.setFeaturedFilesetIds({});
+        home.catalog().setFeaturedFilesetIds({});
         QVERIFY(!home.hasFeatured());
     }
 
@@ -157,7 +157,7 @@ private Q_SLOTS:
 
         home.searchAllCategories();
         QCOMPARE(home.searchTerm(), QStringLiteral("chess"));
-        QVERIFY(!home.searchAndFilter().category.value());
+        QVERIFY(!home.catalog().searchAndFilter().category.value());
         QCOMPARE(shownTitles(home), QStringList{"Chess"});
         QCOMPARE(home.resultsHint(), QString());
     }

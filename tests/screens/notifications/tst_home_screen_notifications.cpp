@@ -108,7 +108,7 @@ private Q_SLOTS:
         // An announcement starts another pass; the notification is not shown twice.
         api->sendUpdate(ServerUpdate::userNotifications);
         QTRY_COMPARE(api->userNotificationRequests.size(), 2);
-        QTRY_VERIFY(!home.userNotifications()->notificationUpdateRunning());
+        QTRY_VERIFY(!home.notifications().userNotifications()->notificationUpdateRunning());
         QCOMPARE(local.showCalls, QList<qint64>{41});
 
         // The click raises the window and opens the dialog; closing it acknowledges.
@@ -125,7 +125,7 @@ private Q_SLOTS:
         api->sendUpdate(ServerUpdate::userNotifications);
         QTRY_COMPARE(local.showCalls, (QList<qint64>{41, 42}));
         home.dispose();
-        QVERIFY(!home.userNotifications());
+        QVERIFY(!home.notifications().userNotifications());
         local.tap(42);
         QCoreApplication::processEvents();
         QCOMPARE(navigator->depth(), 1);
@@ -142,13 +142,13 @@ private Q_SLOTS:
         QCOMPARE(api->vppInvites.tokens().first(), nullptr);
         QVERIFY(registry->get<VppInvites>().hasPendingInvitations());
         // A tick while it is hidden asks nothing; once shown, with the tick's token.
-        home.onVppTimerTick();
+        home.notifications().onVppTimerTick();
         QCoreApplication::processEvents();
         QCOMPARE(api->vppInvites.tokens().size(), 1);
         window->show();
-        home.onVppTimerTick();
+        home.notifications().onVppTimerTick();
         QTRY_COMPARE(api->vppInvites.tokens().size(), 2);
-        QCOMPARE(api->vppInvites.tokens().last(), home.vppCancelToken());
+        QCOMPARE(api->vppInvites.tokens().last(), home.notifications().vppCancelToken());
     }
 
     void vppFailureShowsTheErrorViewOnlyOnAnEmptyCatalog_data()
@@ -168,7 +168,7 @@ private Q_SLOTS:
         QTRY_VERIFY(api->filesetsListCalls >= 1 && !home.isLoading());
         api->vppInvites.failWith(ServerApiException(QStringLiteral("Status 500")));
         window->show();
-        home.onVppTimerTick();
+        home.notifications().onVppTimerTick();
         QTRY_COMPARE(api->vppInvites.tokens().size(), 2);
         QCoreApplication::processEvents();
         QCOMPARE(home.hasApiError(), emptyCatalog);
@@ -181,7 +181,7 @@ private Q_SLOTS:
         api->vppInvites.answerWith(VppInvitesModel{});
         DesktopHomeScreenState &home = startScreen();
         window->show();
-        home.onVppTimerTick();
+        home.notifications().onVppTimerTick();
         QTRY_VERIFY(api->filesetsListCalls >= 1);
         QCoreApplication::processEvents();
         QVERIFY(api->vppInvites.tokens().isEmpty());
