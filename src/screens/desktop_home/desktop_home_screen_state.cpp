@@ -80,18 +80,17 @@ void DesktopHomeScreenState::initState()
     m_catalog.attach(m_givenApi);
     if (!m_deepLinks && ServiceRegistry::hasCurrent())
         setDeepLinkQueue(ServiceRegistry::current().find<DeepLinkQueue>());
-    HomeNotifications::Dependencies notifications;
+    UserNotifications::Dependencies notifications;
     notifications.serverApi = serverApi();
     notifications.platformService = ServiceRegistry::findCurrent<KioskPlatformService>();
     notifications.localNotifications = ServiceRegistry::findCurrent<LocalNotificationsService>();
     notifications.windowManager = m_frame.windowManager();
     notifications.navigator = navigator();
     notifications.catalogIsEmpty = [this] { return m_catalog.filesets().isEmpty(); };
-    notifications.setFailedToFetchData = [this] {
+    m_notifications.start(std::move(notifications), [this] {
         if (!m_disposed)
             m_catalog.setApiErrorMessage(ApiErrorMessage::failedToFetchData);
-    };
-    m_notifications.start(std::move(notifications));
+    });
     if (Navigator *nav = navigator())
         connect(nav, &Navigator::stackChanged, this, &DesktopHomeScreenState::updateBodyHidden);
     updateBodyHidden();

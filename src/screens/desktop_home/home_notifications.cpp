@@ -4,7 +4,6 @@
 #include "screens/desktop_home/home_notifications.h"
 
 #include "api/server_api.h"
-#include "screens/notifications/user_notifications.h"
 #include "screens/vpp/vpp_invitations_check.h"
 #include "utils/target_platform.h"
 #include "window/desktop_window_manager.h"
@@ -24,28 +23,21 @@ HomeNotifications::~HomeNotifications()
     dispose();
 }
 
-void HomeNotifications::start(Dependencies dependencies)
+void HomeNotifications::start(UserNotifications::Dependencies dependencies, std::function<void()> setFailedToFetchData)
 {
     if (m_disposed || m_userNotifications)
         return;
     m_api = dependencies.serverApi;
     m_platformService = dependencies.platformService;
-    UserNotifications::Dependencies notifications;
-    notifications.serverApi = dependencies.serverApi;
-    notifications.platformService = dependencies.platformService;
-    notifications.localNotifications = dependencies.localNotifications;
-    notifications.windowManager = dependencies.windowManager;
-    notifications.navigator = dependencies.navigator;
-    notifications.catalogIsEmpty = dependencies.catalogIsEmpty;
-    m_userNotifications = std::make_unique<UserNotifications>(std::move(notifications));
     VppInvitationsCheck::Hooks vppHooks;
-    vppHooks.catalogIsEmpty = std::move(dependencies.catalogIsEmpty);
-    vppHooks.setFailedToFetchData = [this, setFailed = std::move(dependencies.setFailedToFetchData)] {
+    vppHooks.catalogIsEmpty = dependencies.catalogIsEmpty;
+    vppHooks.setFailedToFetchData = [this, setFailed = std::move(setFailedToFetchData)] {
         if (!m_disposed && setFailed)
             setFailed();
     };
     m_vppInvitationsCheck = std::make_unique<VppInvitationsCheck>(dependencies.serverApi, dependencies.windowManager,
                                                                   std::move(vppHooks));
+    m_userNotifications = std::make_unique<UserNotifications>(std::move(dependencies));
 }
 
 void HomeNotifications::dispose()

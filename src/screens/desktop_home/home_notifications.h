@@ -4,6 +4,7 @@
 #pragma once
 
 #include "api/cancel_token.h"
+#include "screens/notifications/user_notifications.h"
 
 #include <QCoro/QCoroTask>
 #include <QObject>
@@ -18,10 +19,7 @@ namespace kiosk {
 
 class DesktopWindowManager;
 class KioskPlatformService;
-class LocalNotificationsService;
-class Navigator;
 class ServerApi;
-class UserNotifications;
 class VppInvitationsCheck;
 
 // The home screen's notification pass: the administrators' notifications to the user (shown
@@ -36,24 +34,12 @@ class HomeNotifications : public QObject {
 public:
     static constexpr std::chrono::seconds vppCheckInterval{30};
 
-    // What the pass needs of the screen and the program.
-    struct Dependencies {
-        ServerApi *serverApi = nullptr;
-        KioskPlatformService *platformService = nullptr;
-        LocalNotificationsService *localNotifications = nullptr;
-        DesktopWindowManager *windowManager = nullptr;
-        Navigator *navigator = nullptr;
-        // The catalog (before filtering) is empty.
-        std::function<bool()> catalogIsEmpty;
-        // Shows the screen's "failed to load" view (an invitations check that failed on an
-        // empty catalog).
-        std::function<void()> setFailedToFetchData;
-    };
-
     explicit HomeNotifications(QObject *parent = nullptr);
     ~HomeNotifications() override;
 
-    void start(Dependencies dependencies);
+    // `setFailedToFetchData` shows the screen's "failed to load" view (an invitations check
+    // that failed on an empty catalog); the check counts the catalog as the notifications do.
+    void start(UserNotifications::Dependencies dependencies, std::function<void()> setFailedToFetchData);
     // Stops the timer, cancels the check's token and lets go of both workers.
     void dispose();
 

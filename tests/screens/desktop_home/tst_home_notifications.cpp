@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: Apache-2.0
 
 #include "screens/desktop_home/home_notifications.h"
-#include "screens/notifications/user_notifications.h"
 #include "support/fake_server_api.h"
 #include "support/scoped_env.h"
 #include "utils/async/completer.h"
@@ -53,10 +52,10 @@ private Q_SLOTS:
         QSignalSpy vppChecks(&notifications, &HomeNotifications::vppInvitationsCheckRequested);
         QSignalSpy updates(&notifications, &HomeNotifications::userNotificationsUpdateRequested);
         QSignalSpy localInit(&notifications, &HomeNotifications::localNotificationsInitRequested);
-        HomeNotifications::Dependencies dependencies;
+        UserNotifications::Dependencies dependencies;
         dependencies.serverApi = &api;
         dependencies.catalogIsEmpty = [] { return false; };
-        notifications.start(std::move(dependencies));
+        notifications.start(std::move(dependencies), {});
         QVERIFY(notifications.userNotifications());
 
         [](HomeNotifications *target) -> QCoro::Task<void> { co_await target->initLocalNotifications(); }(&notifications);
