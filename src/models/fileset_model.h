@@ -4,7 +4,7 @@
 #pragma once
 
 #include "models/fileset_enums.h"
-#include "models/fileset_installation_status_model.h"
+#include "models/fileset_request.h"
 #include "utils/shared_bytes.h"
 
 #include <QByteArray>
@@ -24,7 +24,7 @@ struct FilesetModelBase {
     // The fileset across its revisions (what the branding's featured list names).
     qint64 filesetId = -1;
     QString title;
-    std::shared_ptr<FilesetInstallationStatusModel> statusModel;
+    std::shared_ptr<FilesetRequest> statusModel;
     FilesetType type = FilesetType::app;
     // A web address or Base64 image bytes: the daemon's UTF-8 text as received (icons are
     // large and ASCII, so they are not widened to UTF-16). It shares the bytes of the record

@@ -14,7 +14,7 @@ FilesetHandle::FilesetHandle(const FilesetModelBase &fileset, QObject *parent)
     if (m_model.icon)
         m_model.icon = m_model.icon->owned();
     if (m_model.statusModel)
-        connect(m_model.statusModel.get(), &FilesetInstallationStatusModel::changed, this,
+        connect(m_model.statusModel.get(), &FilesetRequest::changed, this,
                 &FilesetHandle::statusChanged);
 }
 

@@ -106,7 +106,7 @@ FilesetDetailsModel details()
     model.rebootMode = FilesetRebootMode::hard;
     model.version = QStringLiteral("2.1");
     model.releaseDate = QDateTime(QDate(2024, 3, 5), QTime(10, 0));
-    model.statusModel = std::make_shared<FilesetInstallationStatusModel>();
+    model.statusModel = std::make_shared<FilesetRequest>();
     model.statusModel->updateStatus(FilesetStatus::installed, std::nullopt);
     return model;
 }

@@ -66,7 +66,7 @@ const TranslateTexts &ResultReporter::texts() const
 
 void ResultReporter::reportFilesetStatus(const FilesetModelBase &fileset)
 {
-    FilesetInstallationStatusModel *tracker = fileset.statusModel.get();
+    FilesetRequest *tracker = fileset.statusModel.get();
     if (!tracker || !tracker->reportStatus())
         return;
     const bool wasUninstall = tracker->statusBeforeRequest() == FilesetStatus::installed;

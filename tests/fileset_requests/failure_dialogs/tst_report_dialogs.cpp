@@ -81,7 +81,7 @@ FilesetModel failedFileset(FilesetStatus outcome, const QString &title = QString
     FilesetModel fileset;
     fileset.filesetRevisionId = 1402;
     fileset.title = title;
-    fileset.statusModel = std::make_shared<FilesetInstallationStatusModel>();
+    fileset.statusModel = std::make_shared<FilesetRequest>();
     fileset.statusModel->updateStatus(FilesetStatus::notInstalled, std::nullopt);
     fileset.statusModel->requestInstallation();
     fileset.statusModel->updateStatus(outcome, std::nullopt);

@@ -24,7 +24,7 @@ FilesetDetailsModel makeDetails(qint64 id, const QString &title, FilesetStatus s
     FilesetDetailsModel model;
     model.filesetRevisionId = id;
     model.title = title;
-    model.statusModel = std::make_shared<FilesetInstallationStatusModel>();
+    model.statusModel = std::make_shared<FilesetRequest>();
     model.statusModel->updateStatus(status, std::nullopt);
     return model;
 }
