@@ -21,7 +21,7 @@
 #include "support/fake_tray_icon_backend.h"
 #include "support/scoped_env.h"
 #include "themes/theme.h"
-#include "ui/fileset_handle.h"
+#include "fileset_requests/reporting/fileset_handle.h"
 #include "ui/navigation/navigator.h"
 #include "fileset_requests/reporting/report_fileset_status.h"
 #include "ui/snack_bar/snack_bar_queue.h"

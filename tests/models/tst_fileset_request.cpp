@@ -5,6 +5,10 @@
 
 #include "models/fileset_request.h"
 
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+
 using namespace kiosk;
 
 namespace {
@@ -275,6 +279,49 @@ private Q_SLOTS:
         QVERIFY(!model.localStatus());
         model.dropLocalStatus();
         QCOMPARE(spy.count(), 3);
+    }
+
+    // A view binds to the object itself: each property notifies when what it reads changes.
+    void qmlBindingsFollowTheObject()
+    {
+        FilesetRequest request;
+        request.updateStatus(FilesetStatus::notInstalled, std::nullopt);
+        QQmlEngine engine;
+        engine.rootContext()->setContextProperty(QStringLiteral("request"), &request);
+        QQmlComponent component(&engine);
+        component.setData("import QtQml\n"
+                          "QtObject {\n"
+                          "    property string shown: request.shownStatusName\n"
+                          "    property string tracked: request.statusName\n"
+                          "    property bool sending: request.sending\n"
+                          "    property string reason: request.errorMessage\n"
+                          "    property bool report: request.reportStatus\n"
+                          "    property string bar: request.hasProgress + ' ' + request.progress + ' ' + request.activity\n"
+                          "}\n",
+                          QUrl());
+        const std::unique_ptr<QObject> view(component.create());
+        QVERIFY2(view, qPrintable(component.errorString()));
+        const auto read = [&view](const char *name) { return view->property(name).toString(); };
+        QCOMPARE(read("shown"), QStringLiteral("notInstalled"));
+        QCOMPARE(read("bar"), QStringLiteral("false 0 none"));
+
+        request.setLocalStatus(FilesetStatus::installationRequestSent, true);
+        QCOMPARE(read("shown"), QStringLiteral("installationRequestSent"));
+        QCOMPARE(view->property("sending").toBool(), true);
+        request.requestInstallation();
+        request.setLocalStatus(FilesetStatus::pendingInstallation, false);
+        request.setProgress(0.25);
+        request.setActivity(FilesetActivity::downloading);
+        QCOMPARE(read("bar"), QStringLiteral("true 0.25 downloading"));
+        QCOMPARE(view->property("sending").toBool(), false);
+
+        request.updateStatus(FilesetStatus::installationError, QStringLiteral("Disk full"));
+        QCOMPARE(read("shown"), QStringLiteral("installationError"));
+        QCOMPARE(read("tracked"), QStringLiteral("installationError"));
+        QCOMPARE(read("reason"), QStringLiteral("Disk full"));
+        QCOMPARE(view->property("report").toBool(), true);
+        request.clearReportStatus();
+        QCOMPARE(view->property("report").toBool(), false);
     }
 
     void errorLists_data()

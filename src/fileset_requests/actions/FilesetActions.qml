@@ -13,7 +13,7 @@ import QtQuick.Controls
 // and runs the requests.
 //
 //   FilesetActions {
-//       fileset: model.fileset              // a FilesetModel, FilesetDetailsModel or FilesetHandle
+//       fileset: model.fileset              // a FilesetModel (the list's role, the details screen's entry)
 //       showIcons: true; compact: false
 //       showSplitActions: true              // the catalog card; false on the details screen
 //       showDetailsButtons: false           // true: Reinstall and Go to App Store beside the group

@@ -9,7 +9,7 @@
 #include "l10n/translate.h"
 #include "services/service_registry.h"
 #include "ui/check_connection.h"
-#include "ui/fileset_handle.h"
+#include "fileset_requests/reporting/fileset_handle.h"
 #include "ui/navigation/navigator.h"
 #include "ui/snack_bar/snack_bar_queue.h"
 #include "utils/logging.h"

@@ -3,7 +3,7 @@
 
 #include "l10n/translate_language.h"
 #include "support/fake_server_api.h"
-#include "ui/fileset_handle.h"
+#include "fileset_requests/reporting/fileset_handle.h"
 #include "ui/navigation/navigator.h"
 #include "fileset_requests/reporting/report_fileset_status.h"
 #include "ui/snack_bar/snack_bar_queue.h"
