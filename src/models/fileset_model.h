@@ -18,7 +18,8 @@
 namespace kiosk {
 
 // What both fileset view models share. The status is never copied in: it is read live from
-// the revision's shared tracker, so a model shows status changes without being rebuilt.
+// the revision's shared request object (statusModel), so a model shows status changes
+// without being rebuilt.
 struct FilesetModelBase {
     qint64 filesetRevisionId = -1;
     // The fileset across its revisions (what the branding's featured list names).
@@ -43,7 +44,7 @@ struct FilesetModelBase {
     // The icon's web address, when `icon` is one.
     std::optional<QString> iconUrl() const;
 
-    // The current status of the tracker (uninitialized when there is none).
+    // The request object's tracked status (uninitialized when there is none).
     FilesetStatus status() const
     {
         return statusModel ? statusModel->status() : FilesetStatus::uninitialized;
