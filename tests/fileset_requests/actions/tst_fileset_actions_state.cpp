@@ -456,6 +456,25 @@ private Q_SLOTS:
         QVERIFY(!snackBars().isShowing());
     }
 
+    // The card and the details screen show the same fileset: a request sent from one shows
+    // on the other, which cannot send it a second time meanwhile.
+    void localStatus_sharedByEveryGroupOfTheFileset()
+    {
+        const FilesetValue fileset = filesetOf({});
+        const auto card = stateFor(fileset);
+        const auto details = stateFor(fileset, false);
+        api->holdCommands();
+        card->press();
+        QCOMPARE(details->status(), FilesetStatus::installationRequestSent);
+        QCOMPARE(details->kindName(), QStringLiteral("requesting"));
+        QVERIFY(!details->isEnabled());
+        details->press();
+        api->releaseCommands();
+        QTRY_COMPARE(details->status(), FilesetStatus::pendingInstallation);
+        QCOMPARE(api->installCalls, 1);
+        QCOMPARE(card->label(), details->label());
+    }
+
     // The list's cards come and go (re-sorting, scrolling); the local status stays with the
     // fileset's revision id until the daemon speaks again.
     void localStatus_staysWithItsFileset()
