@@ -119,7 +119,7 @@ int main(int argc, char **argv)
         model.title = title(random, i);
         model.type = types[random.bounded(int(std::size(types)))];
         model.categoryId = 1 + random.bounded(1000);
-        model.statusModel = std::make_shared<FilesetInstallationStatusModel>();
+        model.statusModel = std::make_shared<FilesetRequest>();
         model.statusModel->updateStatus(statuses[random.bounded(int(std::size(statuses)))], std::nullopt);
         filesets.append(model);
     }
@@ -229,7 +229,7 @@ int main(int argc, char **argv)
     QHash<qint64, QString> names;
     for (const auto &category : categoryList)
         names.insert(category->id, category->name);
-    const auto status = std::make_shared<FilesetInstallationStatusModel>();
+    const auto status = std::make_shared<FilesetRequest>();
     auto convert = [&](const QList<KioskFileset> &state) {
         QList<FilesetModel> models;
         models.reserve(state.size());

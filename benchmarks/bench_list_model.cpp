@@ -35,7 +35,7 @@ QList<FilesetModel> catalog(int count)
         model.description = QStringLiteral("<p>Fileset %1 of the benchmark.</p>").arg(i);
         model.categoryName = QStringLiteral("Bench");
         model.categoryId = 1;
-        model.statusModel = std::make_shared<FilesetInstallationStatusModel>();
+        model.statusModel = std::make_shared<FilesetRequest>();
         list.append(model);
     }
     return list;

@@ -66,7 +66,7 @@ void checkFileset(QByteArrayView json)
         return;
     }
 
-    const auto status = std::make_shared<FilesetInstallationStatusModel>();
+    const auto status = std::make_shared<FilesetRequest>();
     const QHash<qint64, QString> categoryNames{{fileset.kioskInfo.categoryId.value_or(0), QStringLiteral("Tools")}};
     std::optional<FilesetModel> listed;
     try {

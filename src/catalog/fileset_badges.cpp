@@ -3,7 +3,7 @@
 
 #include "catalog/fileset_badges.h"
 
-#include "models/fileset_installation_status_model.h"
+#include "models/fileset_request.h"
 
 namespace kiosk {
 

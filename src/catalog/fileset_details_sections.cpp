@@ -5,7 +5,7 @@
 
 #include "fileset_requests/reporting/installation_error_message.h"
 #include "l10n/translate_texts.h"
-#include "models/fileset_installation_status_model.h"
+#include "models/fileset_request.h"
 
 #include <QLocale>
 

@@ -3,27 +3,14 @@
 
 #include "fileset_requests/fileset_value.h"
 
-#include "ui/fileset_handle.h"
-
 namespace kiosk {
 
 FilesetValue::FilesetValue(FilesetModel model) : m_model(std::make_shared<const FilesetModel>(withOwnIconText(std::move(model)))) {}
-
-FilesetValue::FilesetValue(const FilesetModelBase &model)
-{
-    FilesetModel entry;
-    static_cast<FilesetModelBase &>(entry) = model;
-    m_model = std::make_shared<const FilesetModel>(withOwnIconText(std::move(entry)));
-}
 
 FilesetValue FilesetValue::fromVariant(const QVariant &value)
 {
     if (value.metaType() == QMetaType::fromType<FilesetModel>())
         return FilesetValue(value.value<FilesetModel>());
-    if (value.metaType() == QMetaType::fromType<FilesetDetailsModel>())
-        return FilesetValue(static_cast<const FilesetModelBase &>(value.value<FilesetDetailsModel>()));
-    if (const auto *handle = value.value<FilesetHandle *>())
-        return FilesetValue(handle->model());
     return {};
 }
 

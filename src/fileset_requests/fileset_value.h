@@ -13,19 +13,17 @@
 namespace kiosk {
 
 // The fileset a view's controller was given: one immutable view model shared by the
-// controller's copies. QML hands it over as a QVariant holding what the screen has: a
-// FilesetModel (the catalog list's "fileset" role), a FilesetDetailsModel (the details
-// screen) or a FilesetHandle. A details model is kept as a list entry without a category.
+// controller's copies. QML hands it over as the QVariant holding a FilesetModel that every
+// screen has (the catalog list's "fileset" role, the details screen's list entry).
 //
-// The status is not copied: it lives in the fileset's tracker (statusModel), which the
-// controllers follow.
+// The status is not copied: it lives in the fileset's request object (statusModel), which
+// the controllers follow.
 class FilesetValue {
 public:
     FilesetValue() = default;
     explicit FilesetValue(FilesetModel model);
-    explicit FilesetValue(const FilesetModelBase &model);
 
-    // Invalid for anything that is none of the above.
+    // Invalid for anything but a FilesetModel.
     static FilesetValue fromVariant(const QVariant &value);
 
     bool isValid() const { return bool(m_model); }

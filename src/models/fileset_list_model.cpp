@@ -171,7 +171,7 @@ void FilesetListModel::followStatusTrackers()
     present.reserve(m_rows.size());
     for (const FilesetModel &fileset : std::as_const(m_rows)) {
         present.insert(fileset.filesetRevisionId);
-        FilesetInstallationStatusModel *tracker = fileset.statusModel.get();
+        FilesetRequest *tracker = fileset.statusModel.get();
         auto found = m_followed.find(fileset.filesetRevisionId);
         if (found != m_followed.end() && found->tracker == tracker)
             continue;
@@ -180,7 +180,7 @@ void FilesetListModel::followStatusTrackers()
         Followed followed{tracker, {}};
         if (tracker) {
             const qint64 id = fileset.filesetRevisionId;
-            followed.connection = connect(tracker, &FilesetInstallationStatusModel::changed, this,
+            followed.connection = connect(tracker, &FilesetRequest::changed, this,
                                           [this, id] { onStatusChanged(id); });
         }
         m_followed.insert(fileset.filesetRevisionId, followed);

@@ -100,7 +100,7 @@ private:
     void onStatusChanged(qint64 filesetRevisionId);
 
     struct Followed {
-        FilesetInstallationStatusModel *tracker = nullptr;
+        FilesetRequest *tracker = nullptr;
         QMetaObject::Connection connection;
     };
     QHash<qint64, Followed> m_followed;

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "models/fileset_enums.h"
-#include "models/fileset_installation_status_model.h"
+#include "models/fileset_request.h"
 #include "utils/shared_bytes.h"
 
 #include <QByteArray>
@@ -18,13 +18,14 @@
 namespace kiosk {
 
 // What both fileset view models share. The status is never copied in: it is read live from
-// the revision's shared tracker, so a model shows status changes without being rebuilt.
+// the revision's shared request object (statusModel), so a model shows status changes
+// without being rebuilt.
 struct FilesetModelBase {
     qint64 filesetRevisionId = -1;
     // The fileset across its revisions (what the branding's featured list names).
     qint64 filesetId = -1;
     QString title;
-    std::shared_ptr<FilesetInstallationStatusModel> statusModel;
+    std::shared_ptr<FilesetRequest> statusModel;
     FilesetType type = FilesetType::app;
     // A web address or Base64 image bytes: the daemon's UTF-8 text as received (icons are
     // large and ASCII, so they are not widened to UTF-16). It shares the bytes of the record
@@ -43,7 +44,7 @@ struct FilesetModelBase {
     // The icon's web address, when `icon` is one.
     std::optional<QString> iconUrl() const;
 
-    // The current status of the tracker (uninitialized when there is none).
+    // The request object's tracked status (uninitialized when there is none).
     FilesetStatus status() const
     {
         return statusModel ? statusModel->status() : FilesetStatus::uninitialized;

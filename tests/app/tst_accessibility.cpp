@@ -20,7 +20,7 @@
 #include "support/fake_tray_icon_backend.h"
 #include "support/scoped_env.h"
 #include "themes/theme.h"
-#include "ui/fileset_handle.h"
+#include "fileset_requests/reporting/fileset_handle.h"
 #include "ui/navigation/navigator.h"
 #include "fileset_requests/reporting/report_fileset_status.h"
 #include "ui/snack_bar/snack_bar_queue.h"
@@ -105,7 +105,7 @@ FilesetDetailsModel details()
     model.rebootMode = FilesetRebootMode::hard;
     model.version = QStringLiteral("2.1");
     model.releaseDate = QDateTime(QDate(2024, 3, 5), QTime(10, 0));
-    model.statusModel = std::make_shared<FilesetInstallationStatusModel>();
+    model.statusModel = std::make_shared<FilesetRequest>();
     model.statusModel->updateStatus(FilesetStatus::installed, std::nullopt);
     return model;
 }

@@ -228,7 +228,7 @@ private Q_SLOTS:
         details.description = QStringLiteral("A description.");
         details.installability = FilesetInstallability::installable;
         details.uninstallability = FilesetInstallability::uninstallable;
-        details.statusModel = std::make_shared<FilesetInstallationStatusModel>();
+        details.statusModel = std::make_shared<FilesetRequest>();
         details.statusModel->updateStatus(FilesetStatus::installed, std::nullopt);
         api->setFilesetDetails({details});
         startFrame();

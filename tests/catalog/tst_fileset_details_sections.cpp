@@ -3,7 +3,7 @@
 
 #include "catalog/fileset_details_sections.h"
 #include "l10n/translate_language.h"
-#include "models/fileset_installation_status_model.h"
+#include "models/fileset_request.h"
 
 #include <QtTest>
 
@@ -116,7 +116,7 @@ private Q_SLOTS:
         QFETCH(QString, daemonMessage);
         QFETCH(QString, reason);
         FilesetDetailsModel model = detailsWith({}, {});
-        model.statusModel = std::make_shared<FilesetInstallationStatusModel>();
+        model.statusModel = std::make_shared<FilesetRequest>();
         model.statusModel->updateStatus(status, daemonMessage.isNull() ? std::nullopt : std::optional(daemonMessage));
         const std::optional<QString> told = filesetFailureReason(model, status, en);
         QCOMPARE(told.has_value(), !reason.isNull());

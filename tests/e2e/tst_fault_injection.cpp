@@ -188,7 +188,7 @@ QStringList pendingTrackers(TessdServerApi &api)
 {
     QStringList pending;
     for (const auto &entry : api.catalog().filesets()) {
-        const FilesetStatus status = api.installationStatus(entry.first)->status();
+        const FilesetStatus status = api.filesetRequest(entry.first)->status();
         if (isPending(status))
             pending << QStringLiteral("%1 %2").arg(entry.first).arg(int(status));
     }
@@ -229,7 +229,7 @@ private Q_SLOTS:
             auto requested = observe(api.installFileset(id));
             QTRY_VERIFY_WITH_TIMEOUT(requested->finished, kTimeout);
             QVERIFY(!requested->error);
-            QCOMPARE(api.installationStatus(id)->status(), FilesetStatus::pendingInstallation);
+            QCOMPARE(api.filesetRequest(id)->status(), FilesetStatus::pendingInstallation);
             // Every other round, the daemon dies only once the installation is under way.
             if (round % 2 == 1) {
                 QTRY_VERIFY_WITH_TIMEOUT(api.catalog().filesets().value(id).status != KioskFilesetStatus::notInstalled,

@@ -25,7 +25,7 @@ using Keys = QList<qint64>;
 // daemon API keeps one per revision.
 QList<FilesetModel> catalog(const Keys &keys)
 {
-    static QHash<qint64, std::shared_ptr<FilesetInstallationStatusModel>> trackers;
+    static QHash<qint64, std::shared_ptr<FilesetRequest>> trackers;
     QList<FilesetModel> list;
     for (qint64 key : keys) {
         FilesetModel model = makeFileset(key, u"Fileset " + QString::number(key));

@@ -13,7 +13,7 @@ FilesetModel makeFileset(qint64 revisionId, const QString &title, FilesetType ty
     model.title = title;
     model.type = type;
     model.categoryId = categoryId;
-    model.statusModel = std::make_shared<FilesetInstallationStatusModel>();
+    model.statusModel = std::make_shared<FilesetRequest>();
     if (status != FilesetStatus::uninitialized)
         model.statusModel->updateStatus(status, std::nullopt);
     return model;

@@ -82,7 +82,7 @@ FilesetModel failedFileset(FilesetStatus outcome, int index)
     fileset.filesetRevisionId = 1402 + index;
     fileset.title = titles.value(index % titles.size());
     fileset.icon = SharedBytes(sampleIconBytes().toBase64());
-    fileset.statusModel = std::make_shared<FilesetInstallationStatusModel>();
+    fileset.statusModel = std::make_shared<FilesetRequest>();
     fileset.statusModel->updateStatus(FilesetStatus::notInstalled, std::nullopt);
     fileset.statusModel->requestInstallation();
     fileset.statusModel->updateStatus(outcome, std::nullopt);

@@ -155,7 +155,7 @@ QCoro::Task<std::optional<QString>> TessdServerApi::installFileset(qint64 filese
 {
     m_logger->v([filesetRevisionId]() -> QString { return u"Installing fileset " + QString::number(filesetRevisionId) + u"..."; });
     co_await sendFilesetCommand(filesetRevisionId, MsgType::installReq,
-                                [this](qint64 id) { installationStatus(id)->requestInstallation(); });
+                                [this](qint64 id) { filesetRequest(id)->requestInstallation(); });
     co_return std::nullopt;
 }
 
@@ -165,21 +165,21 @@ QCoro::Task<void> TessdServerApi::installFilesets(QList<qint64> filesetRevisionI
         return u"Installing " + QString::number(filesetRevisionIds.size()) + u" filesets...";
     });
     co_await sendFilesetCommand(std::move(filesetRevisionIds), MsgType::installReq,
-                                [this](qint64 id) { installationStatus(id)->requestInstallation(); });
+                                [this](qint64 id) { filesetRequest(id)->requestInstallation(); });
 }
 
 QCoro::Task<void> TessdServerApi::uninstallFileset(qint64 filesetRevisionId)
 {
     m_logger->v([filesetRevisionId]() -> QString { return u"Uninstalling fileset " + QString::number(filesetRevisionId) + u"..."; });
     co_await sendFilesetCommand(filesetRevisionId, MsgType::uninstallReq,
-                                [this](qint64 id) { installationStatus(id)->requestUninstallation(); });
+                                [this](qint64 id) { filesetRequest(id)->requestUninstallation(); });
 }
 
 QCoro::Task<void> TessdServerApi::reinstallFileset(qint64 filesetRevisionId)
 {
     m_logger->v([filesetRevisionId]() -> QString { return u"Re-installing fileset " + QString::number(filesetRevisionId) + u"..."; });
     co_await sendFilesetCommand(filesetRevisionId, MsgType::reinstallReq,
-                                [this](qint64 id) { installationStatus(id)->requestInstallation(); });
+                                [this](qint64 id) { filesetRequest(id)->requestInstallation(); });
 }
 
 QCoro::Task<void> TessdServerApi::verifyDevice()

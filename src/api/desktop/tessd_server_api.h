@@ -31,7 +31,7 @@ namespace kiosk {
 // - TessdConnection: the TCP connection to the daemon, its loop, the single send path and
 //   the requests that wait for an answer;
 // - TessdCatalogStore: the latest controller state, the filesets it listed, one
-//   installation-status tracker per fileset revision, and the catalog queries;
+//   request object per fileset revision (FilesetRequests), and the catalog queries;
 // - ManagementWebClient: the management server's web calls with the daemon's credential;
 // and routes the daemon's messages to them: states to the catalog, the credential to the
 // web client, and what may have changed to the screens (`updated`).
@@ -84,10 +84,10 @@ public:
     // The first client credential (raced against the token).
     QCoro::Task<void> securityReceivedOrCancelled(CancelTokenPtr token);
 
-    // The tracker of a fileset revision, made on first use (shared by every view model).
-    std::shared_ptr<FilesetInstallationStatusModel> installationStatus(qint64 filesetRevisionId)
+    // The request object of a fileset revision, made on first use (shared by every view model).
+    std::shared_ptr<FilesetRequest> filesetRequest(qint64 filesetRevisionId)
     {
-        return m_catalog.installationStatus(filesetRevisionId);
+        return m_catalog.request(filesetRevisionId);
     }
 
     // ---- Reading the daemon's client status ------------------------------------------------

@@ -13,11 +13,10 @@ import QtQuick.Controls
 // and runs the requests.
 //
 //   FilesetActions {
-//       fileset: model.fileset              // a FilesetModel, FilesetDetailsModel or FilesetHandle
+//       fileset: model.fileset              // a FilesetModel (the list's role, the details screen's entry)
 //       showIcons: true; compact: false
 //       showSplitActions: true              // the catalog card; false on the details screen
 //       showDetailsButtons: false           // true: Reinstall and Go to App Store beside the group
-//       statusStore: listStore              // a list's FilesetActionStatusStore, or none
 //       onDeviceLocked: ...
 //   }
 //
@@ -32,7 +31,6 @@ Item {
     property bool compact: false
     property bool showSplitActions: true
     property bool showDetailsButtons: false
-    property FilesetActionStatusStore statusStore: null
     // What the buttons act on and why the main one cannot be pressed, for screen readers.
     property string subject
     property string disabledReason
@@ -60,7 +58,6 @@ Item {
         showIcons: group.showIcons
         compact: group.compact
         showSplitActions: group.showSplitActions
-        statusStore: group.statusStore
         onDeviceLocked: group.deviceLocked()
     }
 

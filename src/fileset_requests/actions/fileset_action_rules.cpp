@@ -4,7 +4,7 @@
 #include "fileset_requests/actions/fileset_action_rules.h"
 
 #include "l10n/translate_texts.h"
-#include "models/fileset_installation_status_model.h"
+#include "models/fileset_request.h"
 
 namespace kiosk {
 

@@ -6,7 +6,6 @@
 #include "api/server_api.h"
 #include "api/server_api_exception.h"
 #include "l10n/translate.h"
-#include "fileset_requests/actions/fileset_action_status_store.h"
 #include "fileset_requests/actions/fileset_request_flow.h"
 #include "fileset_requests/actions/uninstall_confirmation.h"
 #include "services/service_registry.h"
@@ -47,8 +46,6 @@ void FilesetActionsState::componentComplete()
                 refresh();
         });
     }
-    if (!m_sharedStore && !m_ownStore)
-        setStatusStore(nullptr);
     refresh();
 }
 
@@ -78,11 +75,11 @@ void FilesetActionsState::followTracker()
     const FilesetModel *model = m_fileset.get();
     if (!model || !model->statusModel)
         return;
-    FilesetInstallationStatusModel *tracker = model->statusModel.get();
-    m_trackerConnection = connect(tracker, &FilesetInstallationStatusModel::changed, this, &FilesetActionsState::refresh);
-    m_progressConnection = connect(tracker, &FilesetInstallationStatusModel::progressChanged, this,
+    FilesetRequest *tracker = model->statusModel.get();
+    m_trackerConnection = connect(tracker, &FilesetRequest::changed, this, &FilesetActionsState::refresh);
+    m_progressConnection = connect(tracker, &FilesetRequest::progressChanged, this,
                                    &FilesetActionsState::viewChanged);
-    m_activityConnection = connect(tracker, &FilesetInstallationStatusModel::activityChanged, this,
+    m_activityConnection = connect(tracker, &FilesetRequest::activityChanged, this,
                                    &FilesetActionsState::viewChanged);
 }
 
@@ -112,30 +109,6 @@ void FilesetActionsState::setShowSplitActions(bool value)
     refresh();
 }
 
-FilesetActionStatusStore *FilesetActionsState::statusStore() const
-{
-    return m_sharedStore ? m_sharedStore.data() : m_ownStore;
-}
-
-void FilesetActionsState::setStatusStore(FilesetActionStatusStore *store)
-{
-    if (store && store == m_sharedStore)
-        return;
-    disconnect(m_storeConnection);
-    m_sharedStore = store;
-    if (!store) {
-        if (!m_ownStore)
-            m_ownStore = new FilesetActionStatusStore(m_api, this);
-        store = m_ownStore;
-    }
-    m_storeConnection = connect(store, &FilesetActionStatusStore::changed, this, [this](qint64 id) {
-        if (id == m_fileset.filesetRevisionId())
-            refresh();
-    });
-    Q_EMIT statusStoreChanged();
-    refresh();
-}
-
 // ---- What is shown -----------------------------------------------------------------------
 
 FilesetStatus FilesetActionsState::currentStatus() const
@@ -146,11 +119,8 @@ FilesetStatus FilesetActionsState::currentStatus() const
 
 FilesetStatus FilesetActionsState::status() const
 {
-    if (const FilesetActionStatusStore *store = statusStore()) {
-        if (const auto local = store->status(m_fileset.filesetRevisionId()))
-            return *local;
-    }
-    return currentStatus();
+    const FilesetModel *model = m_fileset.get();
+    return model && model->statusModel ? model->statusModel->shownStatus() : FilesetStatus::uninitialized;
 }
 
 bool FilesetActionsState::isConnected() const
@@ -350,7 +320,7 @@ QCoro::Task<void> FilesetActionsState::request(const FilesetRequestFlow &flow,
     // and capturing lambdas written inside a co_await expression.
     FilesetRequestOwner owner;
     owner.owner = this;
-    owner.store = statusStore();
+    owner.api = api;
     owner.deviceLocked = [self] {
         if (self)
             Q_EMIT self->deviceLocked();

@@ -21,7 +21,6 @@
 
 namespace kiosk {
 
-class FilesetActionStatusStore;
 struct FilesetRequestFlow;
 class Navigator;
 class ServerApi;
@@ -30,8 +29,8 @@ class ServerApi;
 // shows for the status it shows, the menu of further actions, and the install, reinstall
 // and uninstall flows with their snack bars.
 //
-// The status shown is the group's local status while it has one (kept in `statusStore`,
-// by revision id), otherwise the fileset's own status, read live from its tracker. Every
+// The status shown is the one the fileset's request object shows: its local status while a
+// request is being sent and until the daemon speaks again, otherwise the tracked status. Every
 // press goes through the connection check. Outcomes that arrive after the group is gone
 // change nothing and show nothing.
 class FilesetActionsState : public QObject, public QQmlParserStatus {
@@ -44,9 +43,6 @@ class FilesetActionsState : public QObject, public QQmlParserStatus {
     Q_PROPERTY(bool showIcons READ showIcons WRITE setShowIcons NOTIFY optionsChanged)
     Q_PROPERTY(bool compact READ compact WRITE setCompact NOTIFY optionsChanged)
     Q_PROPERTY(bool showSplitActions READ showSplitActions WRITE setShowSplitActions NOTIFY optionsChanged)
-    // The list's store of local statuses; without one the group keeps its own.
-    Q_PROPERTY(kiosk::FilesetActionStatusStore *statusStore READ statusStore WRITE setStatusStore NOTIFY
-                   statusStoreChanged)
 
     // ---- What the group shows (all notify through viewChanged) ---------------------------
     // The member name of the status shown ("installed").
@@ -90,8 +86,6 @@ public:
     void setCompact(bool value);
     bool showSplitActions() const { return m_showSplitActions; }
     void setShowSplitActions(bool value);
-    FilesetActionStatusStore *statusStore() const;
-    void setStatusStore(FilesetActionStatusStore *store);
 
     // The status the group shows.
     FilesetStatus status() const;
@@ -135,7 +129,6 @@ public:
 Q_SIGNALS:
     void filesetChanged();
     void optionsChanged();
-    void statusStoreChanged();
     void viewChanged();
     // A request failed because the device is locked or missing.
     void deviceLocked();
@@ -161,10 +154,7 @@ private:
     bool m_showIcons = true;
     bool m_compact = false;
     bool m_showSplitActions = true;
-    QPointer<FilesetActionStatusStore> m_sharedStore;
-    FilesetActionStatusStore *m_ownStore = nullptr;
     QMetaObject::Connection m_apiConnection;
-    QMetaObject::Connection m_storeConnection;
     QMetaObject::Connection m_trackerConnection;
     QMetaObject::Connection m_progressConnection;
     QMetaObject::Connection m_activityConnection;

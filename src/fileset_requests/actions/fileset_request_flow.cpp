@@ -3,9 +3,10 @@
 
 #include "fileset_requests/actions/fileset_request_flow.h"
 
+#include "api/server_api.h"
 #include "api/server_api_exception.h"
 #include "l10n/translate.h"
-#include "fileset_requests/actions/fileset_action_status_store.h"
+#include "models/fileset_request.h"
 #include "ui/snack_bar/snack_bar_queue.h"
 #include "utils/logging.h"
 
@@ -17,6 +18,21 @@ namespace {
 QString joinedTitles(const QStringList &titles)
 {
     return titles.join(QStringLiteral(", "));
+}
+
+// The local status of `request` ends at the API's next catalog update unless a request is
+// being sent for it by then. The connection ends with that update or with the request object.
+void endAtNextCatalogUpdate(ServerApi *api, FilesetRequest *request)
+{
+    if (!api || !request)
+        return;
+    auto connection = std::make_shared<QMetaObject::Connection>();
+    *connection = QObject::connect(api, &ServerApi::updated, request, [request, connection](ServerUpdate update) {
+        if (update != ServerUpdate::appList)
+            return;
+        QObject::disconnect(*connection);
+        request->endLocalStatus();
+    });
 }
 
 } // namespace
@@ -62,20 +78,23 @@ const FilesetRequestFlow &FilesetRequestFlow::uninstall()
 QCoro::Task<void> runFilesetRequest(FilesetRequestOwner owner, const FilesetRequestFlow &flow,
                                     QList<FilesetRequestTarget> targets, std::function<QCoro::Task<void>()> call)
 {
-    // A list's store outlives its groups: an owner that is gone must not leave its
-    // filesets "Requesting..." there.
-    const QPointer<FilesetActionStatusStore> store = owner.store;
-    const auto mark = [&store, &targets](FilesetStatus status, bool sending) {
-        if (!store)
-            return;
-        for (const FilesetRequestTarget &target : targets)
-            store->set(target.filesetRevisionId, status, sending, target.tracker);
+    // The request objects outlive the one who asked: an owner that is gone must not leave
+    // its filesets "Requesting..." there.
+    const QPointer<ServerApi> api = owner.api;
+    const auto mark = [&api, &targets](FilesetStatus status, bool sending) {
+        for (const FilesetRequestTarget &target : targets) {
+            if (!target.request)
+                continue;
+            target.request->setLocalStatus(status, sending);
+            if (!sending)
+                endAtNextCatalogUpdate(api, target.request.get());
+        }
     };
-    const auto forget = [&store, &targets] {
-        if (!store)
-            return;
-        for (const FilesetRequestTarget &target : targets)
-            store->drop(target.filesetRevisionId);
+    const auto forget = [&targets] {
+        for (const FilesetRequestTarget &target : targets) {
+            if (target.request)
+                target.request->dropLocalStatus();
+        }
     };
     QStringList titles;
     for (const FilesetRequestTarget &target : targets)

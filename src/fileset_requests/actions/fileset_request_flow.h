@@ -4,7 +4,6 @@
 #pragma once
 
 #include "models/fileset_enums.h"
-#include "models/fileset_installation_status_model.h"
 
 #include <QCoro/QCoroTask>
 #include <QList>
@@ -18,12 +17,13 @@
 
 namespace kiosk {
 
-class FilesetActionStatusStore;
+class FilesetRequest;
+class ServerApi;
 class TranslateTexts;
 
 // What one kind of request (install, reinstall, uninstall) shows on its way: the local
-// status while it is being sent, after a locked device, after a failure and once sent, and
-// the texts of its messages.
+// status of its filesets' request objects while it is being sent, after a locked device,
+// after a failure and once sent, and the texts of its messages.
 struct FilesetRequestFlow {
     // "Requesting..." while the call runs; also kept after a locked or missing device,
     // until the daemon speaks again.
@@ -44,11 +44,11 @@ struct FilesetRequestFlow {
     static const FilesetRequestFlow &uninstall();
 };
 
-// One fileset a request carries.
+// One fileset a request carries; without a request object it shows no local status.
 struct FilesetRequestTarget {
     qint64 filesetRevisionId = 0;
     QString title;
-    std::shared_ptr<FilesetInstallationStatusModel> tracker;
+    std::shared_ptr<FilesetRequest> request;
 };
 
 // The hooks of the one who asked (an action group, the Install All button).
@@ -56,8 +56,8 @@ struct FilesetRequestOwner {
     // Outcomes after this object is gone change nothing and show nothing (the local
     // statuses the request set are dropped instead).
     QPointer<QObject> owner;
-    // Where the local statuses go; none: the request shows no local status.
-    QPointer<FilesetActionStatusStore> store;
+    // Whose next catalog update ends the local statuses once the sending is over.
+    QPointer<ServerApi> api;
     // The device is locked or missing.
     std::function<void()> deviceLocked;
 };
@@ -65,7 +65,8 @@ struct FilesetRequestOwner {
 // Runs one request: marks every target `sending`, makes the call (only then, since a task
 // starts when it is made), and on its outcome marks them `failed` (with one error message
 // naming them), `sent` (with one success message), or keeps `sending` and tells the owner
-// that the device is locked. Failures of the ServerApiException family are handled here;
+// that the device is locked. Those marks last until the daemon speaks again: a change of
+// the request object's tracked status or the API's next catalog update. Failures of the ServerApiException family are handled here;
 // anything else escapes to the caller.
 QCoro::Task<void> runFilesetRequest(FilesetRequestOwner owner, const FilesetRequestFlow &flow,
                                     QList<FilesetRequestTarget> targets, std::function<QCoro::Task<void>()> call);

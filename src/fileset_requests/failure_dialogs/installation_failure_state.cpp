@@ -8,7 +8,7 @@
 #include "l10n/translate.h"
 #include "services/package_info_plus_service.h"
 #include "services/service_registry.h"
-#include "ui/fileset_handle.h"
+#include "fileset_requests/reporting/fileset_handle.h"
 #include "ui/snack_bar/snack_bar_queue.h"
 #include "utils/async/within_limit.h"
 #include "utils/logging.h"

@@ -29,7 +29,7 @@ class InstallationFailureState : public QObject, public QQmlParserStatus {
     QML_ELEMENT
     Q_INTERFACES(QQmlParserStatus)
     // The property's meta type needs the whole class; this header only declares it.
-    Q_MOC_INCLUDE("ui/fileset_handle.h")
+    Q_MOC_INCLUDE("fileset_requests/reporting/fileset_handle.h")
     Q_PROPERTY(kiosk::FilesetHandle *fileset READ fileset WRITE setFileset NOTIFY filesetChanged)
     Q_PROPERTY(QString filesetTitle READ filesetTitle NOTIFY textsChanged)
     Q_PROPERTY(QString iconSource READ iconSource NOTIFY textsChanged)

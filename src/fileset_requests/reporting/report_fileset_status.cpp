@@ -9,7 +9,7 @@
 #include "l10n/translate.h"
 #include "services/service_registry.h"
 #include "ui/check_connection.h"
-#include "ui/fileset_handle.h"
+#include "fileset_requests/reporting/fileset_handle.h"
 #include "ui/navigation/navigator.h"
 #include "ui/snack_bar/snack_bar_queue.h"
 #include "utils/logging.h"
@@ -66,7 +66,7 @@ const TranslateTexts &ResultReporter::texts() const
 
 void ResultReporter::reportFilesetStatus(const FilesetModelBase &fileset)
 {
-    FilesetInstallationStatusModel *tracker = fileset.statusModel.get();
+    FilesetRequest *tracker = fileset.statusModel.get();
     if (!tracker || !tracker->reportStatus())
         return;
     const bool wasUninstall = tracker->statusBeforeRequest() == FilesetStatus::installed;

@@ -120,15 +120,17 @@ void DesktopFilesetDetailsScreenState::setLoadState(bool loading, std::optional<
     m_errorMessage = error;
     m_filesetDetails = std::move(details);
     FilesetDetailsContent *oldContent = m_content;
-    FilesetHandle *oldFileset = m_fileset;
     m_content = m_filesetDetails ? new FilesetDetailsContent(*m_filesetDetails, texts(), this) : nullptr;
-    m_fileset = m_filesetDetails ? new FilesetHandle(*m_filesetDetails, this) : nullptr;
+    m_fileset = QVariant();
+    if (m_filesetDetails) {
+        FilesetModel entry;
+        static_cast<FilesetModelBase &>(entry) = *m_filesetDetails;
+        m_fileset = QVariant::fromValue(withOwnIconText(std::move(entry)));
+    }
     Q_EMIT loadStateChanged();
     // After the view has let go of them.
     if (oldContent)
         oldContent->deleteLater();
-    if (oldFileset)
-        oldFileset->deleteLater();
 }
 
 QCoro::Task<void> DesktopFilesetDetailsScreenState::fetchFilesetDetails()

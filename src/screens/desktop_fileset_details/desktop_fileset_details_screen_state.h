@@ -8,7 +8,6 @@
 #include "api/server_update.h"
 #include "models/fileset_model.h"
 #include "screens/desktop_fileset_details/fileset_details_content.h"
-#include "ui/fileset_handle.h"
 #include "ui/navigation/own_page_route.h"
 #include "ui/navigation/route.h"
 
@@ -50,8 +49,9 @@ class DesktopFilesetDetailsScreenState : public QObject, public QQmlParserStatus
     Q_PROPERTY(bool failed READ failed NOTIFY loadStateChanged)
     // The loaded details; null while there are none.
     Q_PROPERTY(kiosk::FilesetDetailsContent *content READ content NOTIFY loadStateChanged)
-    // The loaded fileset for its action group; null while there is none.
-    Q_PROPERTY(kiosk::FilesetHandle *fileset READ fileset NOTIFY loadStateChanged)
+    // The loaded fileset for its action group, as a list entry (a FilesetModel without a
+    // category); empty while there is none.
+    Q_PROPERTY(QVariant fileset READ fileset NOTIFY loadStateChanged)
     Q_PROPERTY(bool bannerVisible READ bannerVisible NOTIFY bannerChanged)
     // The ConnectionStatus the banner reports (only meaningful while it is visible).
     Q_PROPERTY(int bannerStatus READ bannerStatus NOTIFY bannerChanged)
@@ -85,7 +85,7 @@ public:
     bool isLoading() const { return m_isLoading; }
     bool failed() const { return m_errorMessage.has_value(); }
     FilesetDetailsContent *content() const { return m_content; }
-    FilesetHandle *fileset() const { return m_fileset; }
+    QVariant fileset() const { return m_fileset; }
     const std::optional<FilesetDetailsModel> &filesetDetails() const { return m_filesetDetails; }
     bool bannerVisible() const { return m_bannerStatus.has_value(); }
     int bannerStatus() const;
@@ -123,7 +123,7 @@ private:
     std::optional<ApiErrorMessage> m_errorMessage;
     std::optional<FilesetDetailsModel> m_filesetDetails;
     FilesetDetailsContent *m_content = nullptr;
-    FilesetHandle *m_fileset = nullptr;
+    QVariant m_fileset;
     std::optional<ConnectionStatus> m_bannerStatus;
 };
 

@@ -75,7 +75,6 @@ Item {
         InstallAllState {
             id: installAll
             filesets: area.homeState ? area.homeState.filesetsModel : null
-            statusStore: list.statusStore
             categoryName: area.homeState ? area.homeState.selectedCategoryName : ""
             onDeviceLocked: area.homeState.showLockedModal()
         }

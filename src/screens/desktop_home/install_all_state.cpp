@@ -7,7 +7,6 @@
 #include "api/server_api_exception.h"
 #include "l10n/translate.h"
 #include "fileset_requests/actions/fileset_action_rules.h"
-#include "fileset_requests/actions/fileset_action_status_store.h"
 #include "fileset_requests/actions/fileset_request_flow.h"
 #include "services/service_registry.h"
 #include "ui/check_connection.h"
@@ -88,18 +87,6 @@ void InstallAllState::setFilesets(QAbstractItemModel *model)
     refresh();
 }
 
-void InstallAllState::setStatusStore(FilesetActionStatusStore *store)
-{
-    if (store == m_store)
-        return;
-    disconnect(m_storeConnection);
-    m_store = store;
-    if (store)
-        m_storeConnection = connect(store, &FilesetActionStatusStore::changed, this, &InstallAllState::scheduleRefresh);
-    Q_EMIT inputsChanged();
-    refresh();
-}
-
 void InstallAllState::setCategoryName(const QString &name)
 {
     if (name == m_categoryName)
@@ -116,11 +103,7 @@ QString InstallAllState::label() const
 
 FilesetStatus InstallAllState::shownStatus(const FilesetModel &fileset) const
 {
-    if (m_store) {
-        if (const auto local = m_store->status(fileset.filesetRevisionId))
-            return *local;
-    }
-    return fileset.status();
+    return fileset.statusModel ? fileset.statusModel->shownStatus() : fileset.status();
 }
 
 void InstallAllState::scheduleRefresh()
@@ -215,7 +198,7 @@ QCoro::Task<void> InstallAllState::installAll()
     ResultReporter::instance().requestedTogether(ids);
     FilesetRequestOwner owner;
     owner.owner = this;
-    owner.store = m_store;
+    owner.api = api;
     owner.deviceLocked = [self] {
         if (self)
             Q_EMIT self->deviceLocked();

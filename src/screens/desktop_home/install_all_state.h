@@ -4,7 +4,6 @@
 #pragma once
 
 #include "models/fileset_model.h"
-#include "fileset_requests/actions/fileset_action_status_store.h"
 
 #include <QAbstractItemModel>
 #include <QCoro/QCoroTask>
@@ -52,8 +51,6 @@ class InstallAllState : public QObject, public QQmlParserStatus {
     Q_INTERFACES(QQmlParserStatus)
     // The list shown (rows with a "fileset" role holding a FilesetModel).
     Q_PROPERTY(QAbstractItemModel *filesets READ filesets WRITE setFilesets NOTIFY inputsChanged)
-    // The list's store of local statuses (the cards' own).
-    Q_PROPERTY(kiosk::FilesetActionStatusStore *statusStore READ statusStore WRITE setStatusStore NOTIFY inputsChanged)
     // The selected category's name; empty for all categories (no button then).
     Q_PROPERTY(QString categoryName READ categoryName WRITE setCategoryName NOTIFY inputsChanged)
 
@@ -70,8 +67,6 @@ public:
 
     QAbstractItemModel *filesets() const { return m_filesets; }
     void setFilesets(QAbstractItemModel *model);
-    FilesetActionStatusStore *statusStore() const { return m_store; }
-    void setStatusStore(FilesetActionStatusStore *store);
     QString categoryName() const { return m_categoryName; }
     void setCategoryName(const QString &name);
 
@@ -108,10 +103,8 @@ private:
     QPointer<ServerApi> m_api;
     QPointer<Navigator> m_navigator;
     QPointer<QAbstractItemModel> m_filesets;
-    QPointer<FilesetActionStatusStore> m_store;
     QString m_categoryName;
     QList<QMetaObject::Connection> m_modelConnections;
-    QMetaObject::Connection m_storeConnection;
     QMetaObject::Connection m_apiConnection;
     QList<FilesetModel> m_targets;
     bool m_requesting = false;

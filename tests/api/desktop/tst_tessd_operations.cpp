@@ -109,7 +109,7 @@ void TestTessdOperations::command_sendsTheDaemonsOwnRecord()
     const auto sent = observe(run(*link, command, 7));
     QTRY_VERIFY(sent->finished);
     QVERIFY(!sent->error);
-    QCOMPARE(link->installationStatus(7)->status(), pending);
+    QCOMPARE(link->filesetRequest(7)->status(), pending);
 
     const auto frames = link.daemon.receivedOfType(type);
     QTRY_COMPARE(link.daemon.receivedOfType(type).size(), 1);
@@ -169,7 +169,7 @@ void TestTessdOperations::command_whileDisconnected_isDroppedQuietly()
     LogCapture log;
     TessdLink link;
     connectWithState(link, controllerStateEnvelope({filesetJson(7, QStringLiteral("Editor"))}));
-    QCOMPARE(link->installationStatus(7)->status(), FilesetStatus::notInstalled);
+    QCOMPARE(link->filesetRequest(7)->status(), FilesetStatus::notInstalled);
 
     // The daemon has gone and does not take the next connection yet.
     link.daemon.refuse();
@@ -189,7 +189,7 @@ void TestTessdOperations::command_whileDisconnected_isDroppedQuietly()
     QVERIFY(!install->value->has_value());
     QTRY_VERIFY(!link->socketConnected());
     // Not sent, so not pending.
-    QCOMPARE(link->installationStatus(7)->status(), FilesetStatus::notInstalled);
+    QCOMPARE(link->filesetRequest(7)->status(), FilesetStatus::notInstalled);
     QVERIFY2(log.messages(LogLevel::Severe).contains(line), qPrintable(log.messages(LogLevel::Severe).join(u'|')));
     QVERIFY(link.daemon.receivedOfType(QStringLiteral("installReq")).isEmpty());
     QCOMPARE(link->connectionStatus(), ConnectionStatus::notConnectedToTESSD);
@@ -225,11 +225,11 @@ void TestTessdOperations::overlappingSends_leaveWholeAndInCallOrder()
     const auto ack = observe(link->ackUserNotification(QStringLiteral("alice"), 3));
     // More than the two ends of a loopback connection buffer: it cannot leave in one go.
     QVERIFY(!install->finished);
-    QCOMPARE(link->installationStatus(7)->status(), FilesetStatus::notInstalled);
+    QCOMPARE(link->filesetRequest(7)->status(), FilesetStatus::notInstalled);
 
     QTRY_VERIFY(install->finished && verify->finished && ack->finished);
     QVERIFY(!install->error && !verify->error && !ack->error);
-    QCOMPARE(link->installationStatus(7)->status(), FilesetStatus::pendingInstallation);
+    QCOMPARE(link->filesetRequest(7)->status(), FilesetStatus::pendingInstallation);
     QTRY_COMPARE(link.daemon.received().size(), 3);
     const QList<QByteArray> &frames = link.daemon.received();
     QCOMPARE(jsonText(frames[0], "/msgType"), QStringLiteral("installReq"));
@@ -265,7 +265,7 @@ void TestTessdOperations::details_andCategories()
     const auto missing = observe(link->getFilesetDetails(8, {}));
     QTRY_VERIFY(found->finished && missing->finished);
     QCOMPARE(found->value->title, QStringLiteral("Editor"));
-    QCOMPARE(found->value->statusModel, link->installationStatus(7));
+    QCOMPARE(found->value->statusModel, link->filesetRequest(7));
     QVERIFY(missing->failedWith<ServerApiNotFoundException>());
 }
 

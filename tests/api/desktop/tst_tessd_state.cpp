@@ -94,7 +94,7 @@ void TestTessdState::sameRevisionTwice_laterWins()
                               filesetJson(6, QStringLiteral("other")),
                               filesetJson(5, QStringLiteral("second"), QStringLiteral("INSTALLED"))}));
     QTRY_COMPARE(listed(*link), (QStringList{"5 second", "6 other"}));
-    QCOMPARE(link->installationStatus(5)->status(), FilesetStatus::installed);
+    QCOMPARE(link->filesetRequest(5)->status(), FilesetStatus::installed);
 }
 
 void TestTessdState::entries_ownTheirIcons()
@@ -341,17 +341,17 @@ void TestTessdState::licenseAssociated_sendsTheInstallAgain()
     const auto install = observe(link->installFileset(9));
     QTRY_VERIFY(install->finished);
     QTRY_COMPARE(link.daemon.receivedOfType(QStringLiteral("installReq")).size(), 1);
-    QCOMPARE(link->installationStatus(9)->status(), FilesetStatus::pendingInstallation);
+    QCOMPARE(link->filesetRequest(9)->status(), FilesetStatus::pendingInstallation);
 
     link.daemon.send(stateOf({filesetJson(9, QStringLiteral("Store app"), QStringLiteral("APP_STORE_LICENSE_ASSOCIATED"))}));
     QTRY_COMPARE(link.daemon.receivedOfType(QStringLiteral("installReq")).size(), 2);
     const QByteArray again = link.daemon.receivedOfType(QStringLiteral("installReq")).last();
     QCOMPARE(jsonText(again, "/installReq/filesets/0/status"), QStringLiteral("APP_STORE_LICENSE_ASSOCIATED"));
-    QCOMPARE(link->installationStatus(9)->status(), FilesetStatus::pendingInstallation);
+    QCOMPARE(link->filesetRequest(9)->status(), FilesetStatus::pendingInstallation);
 
     // Without a pending installation the same status asks for nothing.
     link.daemon.send(stateOf({filesetJson(9, QStringLiteral("Store app"), QStringLiteral("INSTALLED"))}));
-    QTRY_COMPARE(link->installationStatus(9)->status(), FilesetStatus::installed);
+    QTRY_COMPARE(link->filesetRequest(9)->status(), FilesetStatus::installed);
     link.daemon.send(stateOf({filesetJson(9, QStringLiteral("Store app"), QStringLiteral("APP_STORE_LICENSE_ASSOCIATED"))}));
     link.daemon.send(stateOf({filesetJson(10, QStringLiteral("marker"))}));
     QTRY_VERIFY(link->catalog().filesets().contains(10));
@@ -366,11 +366,11 @@ void TestTessdState::stateWhileDaemonOffline_undoesPendingRequests()
     QTRY_VERIFY(link->catalog().filesets().contains(3));
     const auto uninstall = observe(link->uninstallFileset(3));
     QTRY_VERIFY(uninstall->finished);
-    QCOMPARE(link->installationStatus(3)->status(), FilesetStatus::pendingUninstallation);
+    QCOMPARE(link->filesetRequest(3)->status(), FilesetStatus::pendingUninstallation);
 
     link.daemon.send(stateOf({filesetJson(3, QStringLiteral("Three"), QStringLiteral("INSTALLED"))}, false));
-    QTRY_COMPARE(link->installationStatus(3)->status(), FilesetStatus::installed);
-    QVERIFY(!link->installationStatus(3)->requestTime());
+    QTRY_COMPARE(link->filesetRequest(3)->status(), FilesetStatus::installed);
+    QVERIFY(!link->filesetRequest(3)->requestTime());
 }
 
 void TestTessdState::downloadProgress_followsEachState()
@@ -379,9 +379,9 @@ void TestTessdState::downloadProgress_followsEachState()
     link.daemon.setGreeting({stateOf({filesetJson(4, QStringLiteral("Four"))})});
     link->init();
     QTRY_VERIFY(link->catalog().filesets().contains(4));
-    const auto tracker = link->installationStatus(4);
+    const auto tracker = link->filesetRequest(4);
     QVERIFY(!tracker->progress());
-    QSignalSpy progressed(tracker.get(), &FilesetInstallationStatusModel::progressChanged);
+    QSignalSpy progressed(tracker.get(), &FilesetRequest::progressChanged);
 
     link.daemon.send(stateOf({filesetJson(4, QStringLiteral("Four"), QStringLiteral("DOWNLOADING"), ",\"progress\":0.3")}));
     QTRY_COMPARE(tracker->progress(), std::optional<double>(0.3));

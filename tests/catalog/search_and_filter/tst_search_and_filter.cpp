@@ -24,7 +24,7 @@ FilesetModel fileset(const QString &title, FilesetType type = FilesetType::app,
     model.title = title;
     model.type = type;
     model.categoryId = categoryId;
-    model.statusModel = std::make_shared<FilesetInstallationStatusModel>();
+    model.statusModel = std::make_shared<FilesetRequest>();
     if (status != FilesetStatus::uninitialized)
         model.statusModel->updateStatus(status, std::nullopt);
     return model;

@@ -1,7 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Tessaro
 // SPDX-License-Identifier: Apache-2.0
 
-#include "fileset_requests/actions/fileset_action_status_store.h"
 #include "fileset_requests/actions/fileset_actions_state.h"
 #include "fileset_requests/actions/uninstall_confirmation.h"
 
@@ -42,7 +41,7 @@ FilesetValue filesetOf(const FilesetSpec &spec)
     FilesetModel model;
     model.filesetRevisionId = spec.id;
     model.title = spec.title;
-    model.statusModel = std::make_shared<FilesetInstallationStatusModel>();
+    model.statusModel = std::make_shared<FilesetRequest>();
     model.statusModel->updateStatus(spec.status, std::nullopt);
     model.installability = spec.installability;
     model.uninstallability = spec.uninstallability;
@@ -438,29 +437,48 @@ private Q_SLOTS:
 
     // ---- Lifetimes ------------------------------------------------------------------------------
 
-    // Outcomes after the group is gone change nothing and show nothing; the list's store
-    // does not keep "Requesting..." for the fileset.
+    // Outcomes after the group is gone change nothing and show nothing; the fileset's
+    // request object, which outlives the group, does not keep "Requesting...".
     void groupGoneInFlight_showsNothing()
     {
-        FilesetActionStatusStore store(api.get(), nullptr);
         const FilesetValue fileset = filesetOf({});
+        FilesetRequest &request = *fileset.model().statusModel;
         auto state = stateFor(fileset);
-        state->setStatusStore(&store);
         api->holdCommands();
         state->press();
-        QCOMPARE(store.status(1), std::optional(FilesetStatus::installationRequestSent));
+        QCOMPARE(request.localStatus(), std::optional(FilesetStatus::installationRequestSent));
+        QVERIFY(request.isSending());
         state.reset();
         api->releaseCommands();
-        QTRY_VERIFY(!store.status(1));
+        QTRY_VERIFY(!request.localStatus());
+        QCOMPARE(request.shownStatus(), FilesetStatus::notInstalled);
         QCoreApplication::processEvents();
         QVERIFY(!snackBars().isShowing());
+    }
+
+    // The card and the details screen show the same fileset: a request sent from one shows
+    // on the other, which cannot send it a second time meanwhile.
+    void localStatus_sharedByEveryGroupOfTheFileset()
+    {
+        const FilesetValue fileset = filesetOf({});
+        const auto card = stateFor(fileset);
+        const auto details = stateFor(fileset, false);
+        api->holdCommands();
+        card->press();
+        QCOMPARE(details->status(), FilesetStatus::installationRequestSent);
+        QCOMPARE(details->kindName(), QStringLiteral("requesting"));
+        QVERIFY(!details->isEnabled());
+        details->press();
+        api->releaseCommands();
+        QTRY_COMPARE(details->status(), FilesetStatus::pendingInstallation);
+        QCOMPARE(api->installCalls, 1);
+        QCOMPARE(card->label(), details->label());
     }
 
     // The list's cards come and go (re-sorting, scrolling); the local status stays with the
     // fileset's revision id until the daemon speaks again.
     void localStatus_staysWithItsFileset()
     {
-        FilesetActionStatusStore store(api.get(), nullptr);
         FilesetSpec first;
         FilesetSpec second;
         second.id = 2;
@@ -469,7 +487,6 @@ private Q_SLOTS:
         const FilesetValue two = filesetOf(second);
 
         auto card = stateFor(one);
-        card->setStatusStore(&store);
         card->press();
         QTRY_COMPARE(card->status(), FilesetStatus::pendingInstallation);
 
@@ -478,14 +495,13 @@ private Q_SLOTS:
         QCOMPARE(card->status(), FilesetStatus::notInstalled);
         // And a new card for the first fileset finds its status again.
         auto again = stateFor(one);
-        again->setStatusStore(&store);
         QCOMPARE(again->status(), FilesetStatus::pendingInstallation);
         QCOMPARE(again->label(), QStringLiteral("Requested"));
 
         // The fileset's tracker changes: its own status shows again.
         one.model().statusModel->updateStatus(FilesetStatus::installed, std::nullopt);
         QCOMPARE(again->status(), FilesetStatus::installed);
-        QVERIFY(!store.status(1));
+        QVERIFY(!one.model().statusModel->localStatus());
     }
 
     // ---- Progress -------------------------------------------------------------------------------

@@ -9,7 +9,7 @@
 #include "support/fake_server_api.h"
 #include "support/fake_tray_icon_backend.h"
 #include "support/qml_scene.h"
-#include "ui/fileset_handle.h"
+#include "fileset_requests/reporting/fileset_handle.h"
 #include "ui/navigation/navigator.h"
 #include "fileset_requests/reporting/report_fileset_status.h"
 #include "ui/snack_bar/snack_bar_queue.h"
@@ -81,7 +81,7 @@ FilesetModel failedFileset(FilesetStatus outcome, const QString &title = QString
     FilesetModel fileset;
     fileset.filesetRevisionId = 1402;
     fileset.title = title;
-    fileset.statusModel = std::make_shared<FilesetInstallationStatusModel>();
+    fileset.statusModel = std::make_shared<FilesetRequest>();
     fileset.statusModel->updateStatus(FilesetStatus::notInstalled, std::nullopt);
     fileset.statusModel->requestInstallation();
     fileset.statusModel->updateStatus(outcome, std::nullopt);

@@ -3,7 +3,7 @@
 
 #include "l10n/translate_language.h"
 #include "support/fake_server_api.h"
-#include "ui/fileset_handle.h"
+#include "fileset_requests/reporting/fileset_handle.h"
 #include "ui/navigation/navigator.h"
 #include "fileset_requests/reporting/report_fileset_status.h"
 #include "ui/snack_bar/snack_bar_queue.h"
@@ -44,8 +44,8 @@ FilesetModel finished(const QString &title, Request request, FilesetStatus outco
     fileset.filesetRevisionId = 1402;
     fileset.title = title;
     fileset.type = type;
-    fileset.statusModel = std::make_shared<FilesetInstallationStatusModel>();
-    FilesetInstallationStatusModel &tracker = *fileset.statusModel;
+    fileset.statusModel = std::make_shared<FilesetRequest>();
+    FilesetRequest &tracker = *fileset.statusModel;
     if (request == Request::install) {
         tracker.updateStatus(FilesetStatus::notInstalled, std::nullopt);
         tracker.requestInstallation();
@@ -107,7 +107,7 @@ private Q_SLOTS:
     {
         FilesetModel fileset = finished(QStringLiteral("Zoom"), Request::install, FilesetStatus::installed);
         fileset.statusModel->clearReportStatus();
-        QSignalSpy changes(fileset.statusModel.get(), &FilesetInstallationStatusModel::changed);
+        QSignalSpy changes(fileset.statusModel.get(), &FilesetRequest::changed);
         reporter->reportFilesetStatus(fileset);
         QVERIFY(!snackBars->isShowing());
         QCOMPARE(navigator->depth(), 1);

@@ -24,7 +24,7 @@ FilesetDetailsModel makeDetails(qint64 id, const QString &title, FilesetStatus s
     FilesetDetailsModel model;
     model.filesetRevisionId = id;
     model.title = title;
-    model.statusModel = std::make_shared<FilesetInstallationStatusModel>();
+    model.statusModel = std::make_shared<FilesetRequest>();
     model.statusModel->updateStatus(status, std::nullopt);
     return model;
 }
@@ -91,8 +91,8 @@ private Q_SLOTS:
         QVERIFY(screen.content());
         QCOMPARE(screen.content()->title(), QStringLiteral("Editor"));
         QCOMPARE(screen.content()->statusText(), QStringLiteral("Installed"));
-        QVERIFY(screen.fileset());
-        QCOMPARE(screen.fileset()->filesetRevisionId(), 7);
+        QVERIFY(screen.fileset().canConvert<FilesetModel>());
+        QCOMPARE(screen.fileset().value<FilesetModel>().filesetRevisionId, 7);
         QVERIFY(!screen.failed());
         QCOMPARE(reported, (QList<qint64>{7}));
     }
@@ -226,7 +226,7 @@ private Q_SLOTS:
         QTRY_COMPARE(api->heldFilesetDetails(), 2);
         QVERIFY(screen.isLoading());
         QVERIFY(!screen.content());
-        QVERIFY(!screen.fileset());
+        QVERIFY(!screen.fileset().isValid());
     }
 
     void overlappingLoadsTheLastToFinishWins()

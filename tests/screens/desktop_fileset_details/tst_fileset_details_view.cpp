@@ -36,7 +36,7 @@ FilesetDetailsModel details(const QString &description, FilesetStatus status = F
     model.rebootMode = FilesetRebootMode::hard;
     model.version = QStringLiteral("2.1");
     model.releaseDate = QDateTime(QDate(2024, 3, 5), QTime(10, 0));
-    model.statusModel = std::make_shared<FilesetInstallationStatusModel>();
+    model.statusModel = std::make_shared<FilesetRequest>();
     model.statusModel->updateStatus(status, std::nullopt);
     return model;
 }

@@ -6,7 +6,6 @@
 #include "api/server_api_exception.h"
 #include "l10n/translate.h"
 #include "models/fileset_list_model.h"
-#include "fileset_requests/actions/fileset_action_status_store.h"
 #include "services/service_registry.h"
 #include "support/fake_server_api.h"
 #include "ui/navigation/navigator.h"
@@ -30,7 +29,7 @@ FilesetModel filesetOf(qint64 id, const QString &title, FilesetStatus status = F
     model.filesetRevisionId = id;
     model.title = title;
     model.type = type;
-    model.statusModel = std::make_shared<FilesetInstallationStatusModel>();
+    model.statusModel = std::make_shared<FilesetRequest>();
     model.statusModel->updateStatus(status, std::nullopt);
     model.installability = installability;
     model.uninstallability = FilesetInstallability::uninstallable;
@@ -51,7 +50,8 @@ class TestInstallAllState : public QObject {
     std::unique_ptr<ServiceRegistry> registry;
     std::unique_ptr<Navigator> navigator;
     std::unique_ptr<FilesetListModel> list;
-    std::unique_ptr<FilesetActionStatusStore> store;
+    // The filesets the list was last given, for their request objects.
+    QList<FilesetModel> shown;
 
     void setConnected(bool connected)
     {
@@ -73,12 +73,22 @@ class TestInstallAllState : public QObject {
 
     std::unique_ptr<InstallAllState> stateOver(QList<FilesetModel> filesets, const QString &categoryName = QStringLiteral("Office"))
     {
+        shown = filesets;
         list->setFilesets(std::move(filesets));
         auto state = std::make_unique<InstallAllState>(api.get(), navigator.get());
         state->setFilesets(list.get());
-        state->setStatusStore(store.get());
         state->setCategoryName(categoryName);
         return state;
+    }
+
+    // The local status the card of a fileset shows.
+    std::optional<FilesetStatus> localStatus(qint64 id) const
+    {
+        for (const FilesetModel &fileset : shown) {
+            if (fileset.filesetRevisionId == id)
+                return fileset.statusModel->localStatus();
+        }
+        return std::nullopt;
     }
 
     static QList<qint64> idsOf(const QList<FilesetModel> &filesets)
@@ -101,13 +111,12 @@ private Q_SLOTS:
         navigator = std::make_unique<Navigator>(nullptr);
         navigator->setHome(QVariant::fromValue(QUrl(QStringLiteral("qrc:/home.qml"))));
         list = std::make_unique<FilesetListModel>();
-        store = std::make_unique<FilesetActionStatusStore>(api.get(), nullptr);
         snackBars().clear();
     }
     void cleanup()
     {
         snackBars().clear();
-        store.reset();
+        shown.clear();
         list.reset();
         navigator.reset();
         registry.reset();
@@ -248,8 +257,8 @@ private Q_SLOTS:
         QCOMPARE(api->installCalls, 0);
         // While it is sent every card shows "Requesting..." and the button is disabled.
         for (const qint64 id : {1, 3, 6})
-            QCOMPARE(store->status(id), std::optional(FilesetStatus::installationRequestSent));
-        QCOMPARE(store->status(2), std::nullopt);
+            QCOMPARE(localStatus(id), std::optional(FilesetStatus::installationRequestSent));
+        QCOMPARE(localStatus(2), std::nullopt);
         state->refresh();
         QVERIFY(state->isVisible());
         QVERIFY(!state->isEnabled());
@@ -257,8 +266,8 @@ private Q_SLOTS:
         QVERIFY(!navigator->currentRoute()->isModal());
 
         api->releaseCommands();
-        QTRY_COMPARE(store->status(1), std::optional(FilesetStatus::pendingInstallation));
-        QCOMPARE(store->status(6), std::optional(FilesetStatus::pendingInstallation));
+        QTRY_COMPARE(localStatus(1), std::optional(FilesetStatus::pendingInstallation));
+        QCOMPARE(localStatus(6), std::optional(FilesetStatus::pendingInstallation));
         QVERIFY(!snackBars().isError());
         QCOMPARE(snackBars().text(), QStringLiteral("Installation of 3 items successfully requested"));
         QTRY_VERIFY(!state->isVisible());
@@ -269,8 +278,8 @@ private Q_SLOTS:
         const auto state = stateOver(category());
         api->setCommandError(std::make_exception_ptr(ServerApiException(QStringLiteral("fileset (id:3) not found"))));
         auto running = state->installAll();
-        QTRY_COMPARE(store->status(1), std::optional(FilesetStatus::notInstalled));
-        QCOMPARE(store->status(3), std::optional(FilesetStatus::notInstalled));
+        QTRY_COMPARE(localStatus(1), std::optional(FilesetStatus::notInstalled));
+        QCOMPARE(localStatus(3), std::optional(FilesetStatus::notInstalled));
         QVERIFY(snackBars().isError());
         QCOMPARE(snackBars().text(), QStringLiteral("Installation of Editor, Browser, Reader failed. Please try again "
                                                     "later or contact your Administrator"));
@@ -283,7 +292,7 @@ private Q_SLOTS:
         api->setCommandError(std::make_exception_ptr(ServerApiDeviceLockedException()));
         auto running = state->installAll();
         QTRY_COMPARE(locked.size(), 1);
-        QCOMPARE(store->status(3), std::optional(FilesetStatus::installationRequestSent));
+        QCOMPARE(localStatus(3), std::optional(FilesetStatus::installationRequestSent));
     }
 
     void installAll_ownerGoneInFlight_leavesNoLocalStatus()
@@ -291,10 +300,10 @@ private Q_SLOTS:
         auto state = stateOver(category());
         api->holdCommands();
         auto running = state->installAll();
-        QCOMPARE(store->status(1), std::optional(FilesetStatus::installationRequestSent));
+        QCOMPARE(localStatus(1), std::optional(FilesetStatus::installationRequestSent));
         state.reset();
         api->releaseCommands();
-        QTRY_COMPARE(store->status(1), std::nullopt);
+        QTRY_COMPARE(localStatus(1), std::nullopt);
         QCOMPARE(snackBars().text(), QString());
     }
 };

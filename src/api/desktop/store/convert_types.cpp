@@ -130,7 +130,7 @@ std::optional<V> translate(const QMap<K, V> &map, const std::optional<K> &value)
 }
 
 void fillBase(FilesetModelBase &model, const KioskFileset &fileset,
-              std::shared_ptr<FilesetInstallationStatusModel> statusModel, const QSet<qint64> &profileIds)
+              std::shared_ptr<FilesetRequest> statusModel, const QSet<qint64> &profileIds)
 {
     const KioskInfo &info = fileset.kioskInfo;
     model.filesetRevisionId = fileset.filesetRevisionId;
@@ -156,7 +156,7 @@ void fillBase(FilesetModelBase &model, const KioskFileset &fileset,
 } // namespace
 
 FilesetModel kioskFilesetAndStatusToFilesetModel(const KioskFileset &fileset,
-                                                 std::shared_ptr<FilesetInstallationStatusModel> statusModel,
+                                                 std::shared_ptr<FilesetRequest> statusModel,
                                                  const QSet<qint64> &profileIds,
                                                  const QHash<qint64, QString> &categoryNames)
 {
@@ -178,7 +178,7 @@ std::optional<QString> filesetCategoryName(const KioskFileset &fileset, const QH
 }
 
 FilesetDetailsModel kioskFilesetAndStatusToDetailsModel(const KioskFileset &fileset,
-                                                        std::shared_ptr<FilesetInstallationStatusModel> statusModel)
+                                                        std::shared_ptr<FilesetRequest> statusModel)
 {
     FilesetDetailsModel model;
     fillBase(model, fileset, std::move(statusModel), {});

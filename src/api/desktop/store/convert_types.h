@@ -6,7 +6,7 @@
 #include "api/desktop/wire/tessd_fileset_records.h"
 #include "api/desktop/wire/tessd_protocol_types.h"
 #include "models/fileset_enums.h"
-#include "models/fileset_installation_status_model.h"
+#include "models/fileset_request.h"
 #include "models/fileset_model.h"
 
 #include <QHash>
@@ -39,7 +39,7 @@ std::optional<QString> filesetCategoryName(const KioskFileset &fileset, const QH
 // names the categories by id. Throws FormatError for icon text that is neither a web
 // address nor valid Base64.
 FilesetModel kioskFilesetAndStatusToFilesetModel(const KioskFileset &fileset,
-                                                 std::shared_ptr<FilesetInstallationStatusModel> statusModel,
+                                                 std::shared_ptr<FilesetRequest> statusModel,
                                                  const QSet<qint64> &profileIds,
                                                  const QHash<qint64, QString> &categoryNames);
 
@@ -47,7 +47,7 @@ FilesetModel kioskFilesetAndStatusToFilesetModel(const KioskFileset &fileset,
 // only by the model profiles shows as an app. Throws FormatError for a bad icon or a
 // release date that is not ISO 8601.
 FilesetDetailsModel kioskFilesetAndStatusToDetailsModel(const KioskFileset &fileset,
-                                                        std::shared_ptr<FilesetInstallationStatusModel> statusModel);
+                                                        std::shared_ptr<FilesetRequest> statusModel);
 
 // An ISO 8601 date and time (extended or basic format) as local time. Throws FormatError
 // when it cannot be read.

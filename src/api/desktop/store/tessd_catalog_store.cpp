@@ -107,7 +107,7 @@ FilesetActivity activityOf(KioskFilesetStatus status)
 
 void TessdCatalogStore::updateStatus(const KioskFileset &fileset, bool socketConnected)
 {
-    const auto tracker = installationStatus(fileset.filesetRevisionId);
+    const auto tracker = request(fileset.filesetRevisionId);
     if (ServerApi::connectionStatusOf(m_controllerState, socketConnected) != ConnectionStatus::connected) {
         tracker->resetPendingOperation();
         tracker->setProgress(std::nullopt);
@@ -134,7 +134,7 @@ void TessdCatalogStore::resetPendingOperations()
     // new one for them.
     m_modelsOfState.reset();
     for (const auto &entry : m_filesets) {
-        const auto tracker = installationStatus(entry.first);
+        const auto tracker = request(entry.first);
         tracker->resetPendingOperation();
         tracker->setProgress(std::nullopt);
         tracker->setActivity(FilesetActivity::none);
@@ -214,7 +214,7 @@ QList<FilesetModel> TessdCatalogStore::filesetModels()
     QHash<qint64, MadeModel> made;
     made.reserve(m_filesets.size());
     for (const auto &[id, fileset] : m_filesets) {
-        const auto tracker = installationStatus(id);
+        const auto tracker = request(id);
         const quint64 fingerprint = m_fingerprints.value(id, 0);
         const auto before = m_madeModels.constFind(id);
         // What the view model takes from outside its record: its tracker, its category's
@@ -264,7 +264,7 @@ FilesetDetailsModel TessdCatalogStore::details(qint64 filesetRevisionId)
     const KioskFileset *fileset = m_filesets.find(filesetRevisionId);
     if (!fileset)
         throw ServerApiNotFoundException();
-    const auto tracker = installationStatus(filesetRevisionId);
+    const auto tracker = request(filesetRevisionId);
     return convertKeepingBadIcon<FilesetDetailsModel>(*fileset, [&](const KioskFileset &record) {
         return kioskFilesetAndStatusToDetailsModel(record, tracker);
     });

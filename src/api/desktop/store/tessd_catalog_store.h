@@ -7,7 +7,7 @@
 #include "api/device_locked_state.h"
 #include "api/desktop/wire/fileset_record_reuse.h"
 #include "api/desktop/wire/tessd_state_records.h"
-#include "api/fileset_installation_status_adjuster.h"
+#include "api/fileset_requests.h"
 #include "models/fileset_category_model.h"
 #include "models/fileset_model.h"
 #include "utils/async/completer.h"
@@ -31,7 +31,7 @@ namespace kiosk {
 //
 // A state sent while the daemon has no link to the server may be partial: it only adds and
 // replaces entries; a complete one replaces the map. The state and the map are never cleared.
-class TessdCatalogStore : public QObject, public FilesetInstallationStatusAdjuster {
+class TessdCatalogStore : public QObject, public FilesetRequests {
     Q_OBJECT
 public:
     explicit TessdCatalogStore(QObject *parent = nullptr);

@@ -12,7 +12,6 @@ import QtQuick.Controls
 //   FilesetItem {
 //       fileset: model.fileset              // the list model's FilesetModel
 //       gridIndex: 3                        // the card's place in the list
-//       statusStore: listStore              // keeps the action group's local status
 //       onTapped: ...; onDeviceLocked: ...
 //       onNavigate: (key) => ...            // an arrow, page, Home or End key pressed on the card
 //       tabStop: true                       // Tab reaches the card and its buttons
@@ -22,7 +21,6 @@ Item {
 
     property var fileset
     property int gridIndex: -1
-    property FilesetActionStatusStore statusStore: null
     // The card the list's Tab stop is on: only then Tab reaches it and its action buttons.
     property bool tabStop: true
     readonly property bool isHovered: hover.hovered
@@ -206,7 +204,6 @@ Item {
                 showIcons: true
                 compact: false
                 showSplitActions: true
-                statusStore: card.statusStore
                 subject: itemState.title
                 keyboardReachable: card.tabStop
                 disabledReason: itemState.problemTooltip

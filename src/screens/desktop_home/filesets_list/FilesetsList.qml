@@ -11,8 +11,8 @@ import QtQuick.Controls
 //
 // Only the rows in view (and the view's cache) exist: the list is a ListView of rows, each
 // a ColumnGridRow of `columns` equally wide cells, the last one filled up with empty
-// cells. The action groups keep their local statuses in one store, so a card made anew
-// (scrolling, a re-sorted list) shows its fileset as before.
+// cells. An action group's local status lives in its fileset's request object, so a card
+// made anew (scrolling, a re-sorted list) shows its fileset as before.
 //
 //   FilesetsList {
 //       filesets: homeState.filesetsModel   // rows with a "fileset" role
@@ -43,7 +43,6 @@ FocusScope {
     // ("Search all categories"); empty for none.
     property string widenSearchText: ""
     readonly property alias columns: layout.columns
-    readonly property alias statusStore: store
     readonly property alias view: view
     readonly property int cardCount: rows.cellCount
 
@@ -150,10 +149,6 @@ FocusScope {
             FocusOrder.placeBefore(rowItem, next)
     }
 
-    FilesetActionStatusStore {
-        id: store
-    }
-
     FilesetsGridLayout {
         id: layout
         availableWidth: list.width
@@ -249,7 +244,6 @@ FocusScope {
                         required property int modelData
                         objectName: "featuredItem-" + state.filesetRevisionId
                         fileset: list.featured ? list.featured.filesetAt(modelData) : null
-                        statusStore: store
                         onTapped: list.featuredTapped(modelData)
                         onDeviceLocked: list.deviceLocked()
                     }
@@ -299,7 +293,6 @@ FocusScope {
                     required property int modelData
                     gridIndex: rowItem.firstCell + modelData
                     fileset: rowItem.cells[modelData]
-                    statusStore: store
                     tabStop: gridIndex === list.currentIndex
                     onTapped: list.filesetTapped(gridIndex)
                     onDeviceLocked: list.deviceLocked()

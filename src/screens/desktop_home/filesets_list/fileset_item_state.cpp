@@ -34,7 +34,7 @@ void FilesetItemState::setFileset(const FilesetValue &fileset)
     m_fileset = fileset;
     disconnect(m_trackerConnection);
     if (const FilesetModel *model = m_fileset.get(); model && model->statusModel) {
-        m_trackerConnection = connect(model->statusModel.get(), &FilesetInstallationStatusModel::changed, this,
+        m_trackerConnection = connect(model->statusModel.get(), &FilesetRequest::changed, this,
                                       &FilesetItemState::updateBadges);
     }
     // Parsed once per distinct description for the whole program, not per card or refresh.

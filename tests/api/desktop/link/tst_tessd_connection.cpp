@@ -180,7 +180,7 @@ void TestTessdConnection::daemonClosing_resetsPendingAndReconnectsAtOnce()
     link.daemon.setGreeting({oneFilesetState(7, QStringLiteral("Editor"))});
     link->init();
     QTRY_COMPARE(firstTitle(*link), QStringLiteral("Editor"));
-    const auto tracker = link->installationStatus(7);
+    const auto tracker = link->filesetRequest(7);
     QCOMPARE(tracker->status(), FilesetStatus::notInstalled);
 
     const auto installed = observe(link->installFileset(7));

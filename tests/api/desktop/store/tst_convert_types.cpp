@@ -22,9 +22,9 @@ KioskFileset makeFileset(qint64 revisionId = 42)
     return fileset;
 }
 
-std::shared_ptr<FilesetInstallationStatusModel> statusWith(FilesetStatus status)
+std::shared_ptr<FilesetRequest> statusWith(FilesetStatus status)
 {
-    auto model = std::make_shared<FilesetInstallationStatusModel>();
+    auto model = std::make_shared<FilesetRequest>();
     model->updateStatus(status, std::nullopt);
     return model;
 }

@@ -175,7 +175,7 @@ private Q_SLOTS:
         QList<qint64> installAgain;
         store.setInstallAgain([&](qint64 id) { installAgain.append(id); });
         store.takeState(stateOf({filesetJson(7, QStringLiteral("App"))}), true);
-        const auto tracker = store.installationStatus(7);
+        const auto tracker = store.request(7);
         QCOMPARE(tracker->status(), FilesetStatus::notInstalled);
         tracker->requestInstallation();
 

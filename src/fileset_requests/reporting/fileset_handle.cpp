@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Tessaro
 // SPDX-License-Identifier: Apache-2.0
 
-#include "ui/fileset_handle.h"
+#include "fileset_requests/reporting/fileset_handle.h"
 
 #include "ui/images/icon_image_store.h"
 
@@ -13,9 +13,6 @@ FilesetHandle::FilesetHandle(const FilesetModelBase &fileset, QObject *parent)
     // Kept by a view longer than the state it came from: the icon text takes its own copy.
     if (m_model.icon)
         m_model.icon = m_model.icon->owned();
-    if (m_model.statusModel)
-        connect(m_model.statusModel.get(), &FilesetInstallationStatusModel::changed, this,
-                &FilesetHandle::statusChanged);
 }
 
 QString FilesetHandle::title() const

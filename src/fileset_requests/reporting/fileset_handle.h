@@ -13,12 +13,13 @@
 
 namespace kiosk {
 
-// One fileset view model for QML: a copy of the model with its status read live from the
-// revision's shared tracker (statusChanged follows it). Made in C++ and handed to a view,
-// e.g. as a dialog's `fileset`.
+// What a report dialog is about: one fileset, or several of one kind reported together
+// (their titles joined, the dialog's action run for each). A copy of the first fileset's
+// view model, made by the result reporting and handed to the dialog as its `fileset`; its
+// status is the request object's, which QML reads directly.
 //
 //   fileset.title, fileset.iconSource ("image://icon/..." or ""), fileset.iconUrl (web
-//   address or ""), fileset.statusName ("installed", "appStoreNotEnoughLicenses", ...)
+//   address or ""), fileset.request.statusName ("installed", "appStoreNotEnoughLicenses", ...)
 class FilesetHandle : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -28,7 +29,7 @@ class FilesetHandle : public QObject {
     Q_PROPERTY(QString title READ title NOTIFY titleChanged)
     Q_PROPERTY(QString iconSource READ iconSource CONSTANT)
     Q_PROPERTY(QString iconUrl READ iconUrl CONSTANT)
-    Q_PROPERTY(QString statusName READ statusName NOTIFY statusChanged)
+    Q_PROPERTY(kiosk::FilesetRequest *request READ request CONSTANT)
 
 public:
     explicit FilesetHandle(const FilesetModelBase &fileset, QObject *parent = nullptr);
@@ -44,10 +45,9 @@ public:
     QString iconSource() const { return m_iconSource; }
     QString iconUrl() const { return m_model.iconUrl().value_or(QString()); }
     FilesetStatus status() const { return m_model.status(); }
-    QString statusName() const { return filesetStatusName(status()); }
+    FilesetRequest *request() const { return m_model.statusModel.get(); }
 
 Q_SIGNALS:
-    void statusChanged();
     void titleChanged();
 
 private:

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Tessaro
 // SPDX-License-Identifier: Apache-2.0
 
-#include "models/fileset_installation_status_model.h"
+#include "models/fileset_request.h"
 
 #include <algorithm>
 #include <cmath>
@@ -40,7 +40,7 @@ const QList<FilesetStatus> &allErrorStatuses()
     return statuses;
 }
 
-struct FilesetInstallationStatusModel::Snapshot {
+struct FilesetRequest::Snapshot {
     std::optional<QDateTime> requestTime;
     std::optional<FilesetStatus> statusBeforeRequest;
     std::optional<QString> errorMessage;
@@ -50,23 +50,27 @@ struct FilesetInstallationStatusModel::Snapshot {
     bool operator==(const Snapshot &) const = default;
 };
 
-FilesetInstallationStatusModel::FilesetInstallationStatusModel(UtcClock clock, QObject *parent)
+FilesetRequest::FilesetRequest(UtcClock clock, QObject *parent)
     : QObject(parent), m_clock(clock ? std::move(clock) : UtcClock(&systemUtcNow))
 {
 }
 
-FilesetInstallationStatusModel::Snapshot FilesetInstallationStatusModel::snapshot() const
+FilesetRequest::Snapshot FilesetRequest::snapshot() const
 {
     return {m_requestTime, m_statusBeforeRequest, m_errorMessage, m_status, m_reportStatus};
 }
 
-void FilesetInstallationStatusModel::emitIfChanged(const Snapshot &before)
+void FilesetRequest::emitIfChanged(const Snapshot &before)
 {
-    if (!(snapshot() == before))
-        Q_EMIT changed();
+    if (snapshot() == before)
+        return;
+    // The daemon's word (or ours, acknowledged) ends what was shown locally in between.
+    if (m_localStatus && !m_sending)
+        m_localStatus.reset();
+    Q_EMIT changed();
 }
 
-void FilesetInstallationStatusModel::requestInstallation()
+void FilesetRequest::requestInstallation()
 {
     const Snapshot before = snapshot();
     m_requestTime = m_clock().toUTC();
@@ -76,7 +80,7 @@ void FilesetInstallationStatusModel::requestInstallation()
     emitIfChanged(before);
 }
 
-void FilesetInstallationStatusModel::requestUninstallation()
+void FilesetRequest::requestUninstallation()
 {
     const Snapshot before = snapshot();
     m_requestTime = m_clock().toUTC();
@@ -86,7 +90,7 @@ void FilesetInstallationStatusModel::requestUninstallation()
     emitIfChanged(before);
 }
 
-void FilesetInstallationStatusModel::updateStatus(FilesetStatus newStatus,
+void FilesetRequest::updateStatus(FilesetStatus newStatus,
                                                   const std::optional<QString> &errorMessage)
 {
     const Snapshot before = snapshot();
@@ -151,7 +155,7 @@ void FilesetInstallationStatusModel::updateStatus(FilesetStatus newStatus,
     emitIfChanged(before);
 }
 
-void FilesetInstallationStatusModel::resetPendingOperation()
+void FilesetRequest::resetPendingOperation()
 {
     if ((m_status != FilesetStatus::pendingInstallation && m_status != FilesetStatus::pendingUninstallation)
         || !m_statusBeforeRequest)
@@ -162,14 +166,14 @@ void FilesetInstallationStatusModel::resetPendingOperation()
     emitIfChanged(before);
 }
 
-void FilesetInstallationStatusModel::clearReportStatus()
+void FilesetRequest::clearReportStatus()
 {
     const Snapshot before = snapshot();
     m_reportStatus = false;
     emitIfChanged(before);
 }
 
-void FilesetInstallationStatusModel::setProgress(std::optional<double> progress)
+void FilesetRequest::setProgress(std::optional<double> progress)
 {
     if (progress && std::isnan(*progress))
         progress.reset();
@@ -181,7 +185,7 @@ void FilesetInstallationStatusModel::setProgress(std::optional<double> progress)
     Q_EMIT progressChanged();
 }
 
-void FilesetInstallationStatusModel::setActivity(FilesetActivity activity)
+void FilesetRequest::setActivity(FilesetActivity activity)
 {
     if (activity == m_activity)
         return;
@@ -189,12 +193,47 @@ void FilesetInstallationStatusModel::setActivity(FilesetActivity activity)
     Q_EMIT activityChanged();
 }
 
-bool FilesetInstallationStatusModel::isError() const
+QString FilesetRequest::activityName() const
+{
+    switch (m_activity) {
+    case FilesetActivity::none: break;
+    case FilesetActivity::waiting: return QStringLiteral("waiting");
+    case FilesetActivity::downloading: return QStringLiteral("downloading");
+    case FilesetActivity::installing: return QStringLiteral("installing");
+    }
+    return QStringLiteral("none");
+}
+
+void FilesetRequest::setLocalStatus(FilesetStatus status, bool sending)
+{
+    if (m_localStatus == status && m_sending == sending)
+        return;
+    m_localStatus = status;
+    m_sending = sending;
+    Q_EMIT changed();
+}
+
+void FilesetRequest::dropLocalStatus()
+{
+    if (!m_localStatus)
+        return;
+    m_localStatus.reset();
+    m_sending = false;
+    Q_EMIT changed();
+}
+
+void FilesetRequest::endLocalStatus()
+{
+    if (m_localStatus && !m_sending)
+        dropLocalStatus();
+}
+
+bool FilesetRequest::isError() const
 {
     return allErrorStatuses().contains(m_status);
 }
 
-bool FilesetInstallationStatusModel::isInstallError() const
+bool FilesetRequest::isInstallError() const
 {
     return installErrorStatuses().contains(m_status);
 }

@@ -3,8 +3,11 @@
 
 #include <QtTest>
 
-#include "api/fileset_installation_status_adjuster.h"
-#include "models/fileset_installation_status_model.h"
+#include "models/fileset_request.h"
+
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
 
 using namespace kiosk;
 
@@ -19,8 +22,10 @@ FilesetStatus statusFromName(const QString &name)
     qFatal("unknown status %s", qPrintable(name));
 }
 
-// Steps: "install", "uninstall", "reset", "clear", or "report:<status>[:<error message>]".
-void run(FilesetInstallationStatusModel &model, const QStringList &steps)
+// Steps: "install", "uninstall", "reset", "clear", "report:<status>[:<error message>]", and
+// for the local status "send:<status>" (being sent), "local:<status>" (sent), "drop" and
+// "end" (the next catalog update).
+void run(FilesetRequest &model, const QStringList &steps)
 {
     for (const QString &step : steps) {
         const QStringList parts = step.split(u':');
@@ -32,6 +37,12 @@ void run(FilesetInstallationStatusModel &model, const QStringList &steps)
             model.resetPendingOperation();
         else if (parts[0] == u"clear")
             model.clearReportStatus();
+        else if (parts[0] == u"send" || parts[0] == u"local")
+            model.setLocalStatus(statusFromName(parts[1]), parts[0] == u"send");
+        else if (parts[0] == u"drop")
+            model.dropLocalStatus();
+        else if (parts[0] == u"end")
+            model.endLocalStatus();
         else if (parts[0] == u"report")
             model.updateStatus(statusFromName(parts[1]),
                                parts.size() > 2 ? std::optional<QString>(parts[2]) : std::nullopt);
@@ -44,7 +55,7 @@ const QString none = QStringLiteral("<none>");
 
 } // namespace
 
-class TestFilesetInstallationStatusModel : public QObject {
+class TestFilesetRequest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void stateMachine_data()
@@ -155,7 +166,7 @@ private Q_SLOTS:
         QFETCH(bool, requestPending);
         QFETCH(QString, errorMessage);
 
-        FilesetInstallationStatusModel model;
+        FilesetRequest model;
         run(model, steps);
         QCOMPARE(filesetStatusName(model.status()), status);
         QCOMPARE(model.reportStatus(), reportStatus);
@@ -166,7 +177,7 @@ private Q_SLOTS:
     void requestRecordsClockTimeAndBeforeStatus()
     {
         const QDateTime local(QDate(2024, 3, 1), QTime(12, 30), QTimeZone(3600));
-        FilesetInstallationStatusModel model([&] { return local; });
+        FilesetRequest model([&] { return local; });
         model.updateStatus(FilesetStatus::notInstalled, std::nullopt);
 
         model.requestInstallation();
@@ -182,8 +193,8 @@ private Q_SLOTS:
 
     void changedOnlyWhenSomethingChanged()
     {
-        FilesetInstallationStatusModel model;
-        QSignalSpy spy(&model, &FilesetInstallationStatusModel::changed);
+        FilesetRequest model;
+        QSignalSpy spy(&model, &FilesetRequest::changed);
         model.updateStatus(FilesetStatus::notInstalled, std::nullopt);
         QCOMPARE(spy.count(), 1);
         model.updateStatus(FilesetStatus::pendingInstallation, std::nullopt); // ignored: no request
@@ -192,6 +203,125 @@ private Q_SLOTS:
         QCOMPARE(spy.count(), 1);
         model.requestInstallation();
         QCOMPARE(spy.count(), 2);
+    }
+
+    // What an action group shows between the press and the daemon's next word.
+    void localStatus_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<bool>("sending");
+
+        QTest::newRow("none: the tracked status")
+            << QStringList{"report:notInstalled"} << "notInstalled" << false;
+        QTest::newRow("being sent")
+            << QStringList{"report:notInstalled", "send:installationRequestSent"} << "installationRequestSent" << true;
+        // The request went out while being sent: the tracker changes, the local status stays.
+        QTest::newRow("kept while sending over a tracker change")
+            << QStringList{"report:notInstalled", "send:installationRequestSent", "install"}
+            << "installationRequestSent" << true;
+        QTest::newRow("kept while sending over a catalog update")
+            << QStringList{"report:notInstalled", "send:installationRequestSent", "end"} << "installationRequestSent"
+            << true;
+        QTest::newRow("sent: shown until the daemon speaks")
+            << QStringList{"report:notInstalled", "send:installationRequestSent", "install",
+                           "local:pendingInstallation"}
+            << "pendingInstallation" << false;
+        QTest::newRow("sent, then the tracker changes")
+            << QStringList{"report:notInstalled", "send:installationRequestSent", "install",
+                           "local:pendingInstallation", "report:installed"}
+            << "installed" << false;
+        QTest::newRow("sent, then a catalog update")
+            << QStringList{"report:notInstalled", "send:installationRequestSent", "local:pendingInstallation", "end"}
+            << "notInstalled" << false;
+        // A report that leaves the tracker as it was is no word on the fileset.
+        QTest::newRow("locked device, then an unchanged report")
+            << QStringList{"report:installed", "send:uninstallationRequestSent", "local:uninstallationRequestSent",
+                           "report:installed"}
+            << "uninstallationRequestSent" << false;
+        QTest::newRow("locked device, then a catalog update")
+            << QStringList{"report:installed", "send:uninstallationRequestSent", "local:uninstallationRequestSent",
+                           "end"}
+            << "installed" << false;
+        QTest::newRow("dropped while sending")
+            << QStringList{"report:installed", "send:uninstallationRequestSent", "drop"} << "installed" << false;
+    }
+    void localStatus()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(QString, shown);
+        QFETCH(bool, sending);
+
+        FilesetRequest model;
+        run(model, steps);
+        QCOMPARE(model.shownStatusName(), shown);
+        QCOMPARE(model.isSending(), sending);
+        QCOMPARE(model.property("shownStatusName").toString(), shown);
+    }
+
+    // A local status changes what is shown, so it notifies like the tracked status; the
+    // tracked status itself is untouched by it.
+    void localStatusNotifiesWithoutTouchingTheTracker()
+    {
+        FilesetRequest model;
+        model.updateStatus(FilesetStatus::notInstalled, std::nullopt);
+        QSignalSpy spy(&model, &FilesetRequest::changed);
+        model.setLocalStatus(FilesetStatus::installationRequestSent, true);
+        model.setLocalStatus(FilesetStatus::installationRequestSent, true);
+        QCOMPARE(spy.count(), 1);
+        QCOMPARE(model.status(), FilesetStatus::notInstalled);
+        QVERIFY(!model.requestTime());
+        model.endLocalStatus(); // still sending: nothing
+        QCOMPARE(spy.count(), 1);
+        model.setLocalStatus(FilesetStatus::notInstalled, false);
+        model.endLocalStatus();
+        QCOMPARE(spy.count(), 3);
+        QVERIFY(!model.localStatus());
+        model.dropLocalStatus();
+        QCOMPARE(spy.count(), 3);
+    }
+
+    // A view binds to the object itself: each property notifies when what it reads changes.
+    void qmlBindingsFollowTheObject()
+    {
+        FilesetRequest request;
+        request.updateStatus(FilesetStatus::notInstalled, std::nullopt);
+        QQmlEngine engine;
+        engine.rootContext()->setContextProperty(QStringLiteral("request"), &request);
+        QQmlComponent component(&engine);
+        component.setData("import QtQml\n"
+                          "QtObject {\n"
+                          "    property string shown: request.shownStatusName\n"
+                          "    property string tracked: request.statusName\n"
+                          "    property bool sending: request.sending\n"
+                          "    property string reason: request.errorMessage\n"
+                          "    property bool report: request.reportStatus\n"
+                          "    property string bar: request.hasProgress + ' ' + request.progress + ' ' + request.activity\n"
+                          "}\n",
+                          QUrl());
+        const std::unique_ptr<QObject> view(component.create());
+        QVERIFY2(view, qPrintable(component.errorString()));
+        const auto read = [&view](const char *name) { return view->property(name).toString(); };
+        QCOMPARE(read("shown"), QStringLiteral("notInstalled"));
+        QCOMPARE(read("bar"), QStringLiteral("false 0 none"));
+
+        request.setLocalStatus(FilesetStatus::installationRequestSent, true);
+        QCOMPARE(read("shown"), QStringLiteral("installationRequestSent"));
+        QCOMPARE(view->property("sending").toBool(), true);
+        request.requestInstallation();
+        request.setLocalStatus(FilesetStatus::pendingInstallation, false);
+        request.setProgress(0.25);
+        request.setActivity(FilesetActivity::downloading);
+        QCOMPARE(read("bar"), QStringLiteral("true 0.25 downloading"));
+        QCOMPARE(view->property("sending").toBool(), false);
+
+        request.updateStatus(FilesetStatus::installationError, QStringLiteral("Disk full"));
+        QCOMPARE(read("shown"), QStringLiteral("installationError"));
+        QCOMPARE(read("tracked"), QStringLiteral("installationError"));
+        QCOMPARE(read("reason"), QStringLiteral("Disk full"));
+        QCOMPARE(view->property("report").toBool(), true);
+        request.clearReportStatus();
+        QCOMPARE(view->property("report").toBool(), false);
     }
 
     void errorLists_data()
@@ -212,7 +342,7 @@ private Q_SLOTS:
         QFETCH(FilesetStatus, status);
         QFETCH(bool, isError);
         QFETCH(bool, isInstallError);
-        FilesetInstallationStatusModel model;
+        FilesetRequest model;
         model.updateStatus(status, std::nullopt);
         QCOMPARE(model.isError(), isError);
         QCOMPARE(model.isInstallError(), isInstallError);
@@ -227,23 +357,7 @@ private Q_SLOTS:
         QCOMPARE(allErrorStatuses().mid(10),
                  (QList<FilesetStatus>{FilesetStatus::uninstallationError, FilesetStatus::timeout}));
     }
-
-    void adjusterSharesOneTrackerPerRevision()
-    {
-        const QDateTime fixed(QDate(2024, 1, 2), QTime(3, 4), Qt::UTC);
-        FilesetInstallationStatusAdjuster adjuster([&] { return fixed; });
-        QVERIFY(!adjuster.existingInstallationStatus(7));
-        const auto first = adjuster.installationStatus(7);
-        QCOMPARE(first->status(), FilesetStatus::uninitialized);
-        QVERIFY(!first->reportStatus());
-        QCOMPARE(adjuster.installationStatus(7), first);
-        QCOMPARE(adjuster.existingInstallationStatus(7), first);
-        QVERIFY(adjuster.installationStatus(8) != first);
-
-        first->requestInstallation();
-        QCOMPARE(*adjuster.installationStatus(7)->requestTime(), fixed);
-    }
 };
 
-QTEST_GUILESS_MAIN(TestFilesetInstallationStatusModel)
-#include "tst_fileset_installation_status_model.moc"
+QTEST_GUILESS_MAIN(TestFilesetRequest)
+#include "tst_fileset_request.moc"
