@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "api/record_enums.h"
+
 #include <QString>
 
 #include <array>
@@ -101,32 +103,6 @@ inline constexpr WireTable<MsgType, 12> msgTypeTable{{
 
 // ---- KioskFilesetStatus ----------------------------------------------------------------
 
-enum class KioskFilesetStatus {
-    notInstalled,
-    waitingForInstallation,
-    downloading,
-    installing,
-    installed,
-    uninstalling,
-    reinstall,
-    installFailed,
-    appStoreVppUserNotAssociated,
-    appStoreFatalError,
-    appStoreLicenseAssociated,
-    appStoreNotEnoughLicenses,
-    appStoreNoLicenseNeeded,
-    appStoreNoVppUser,
-    appStoreVppUserRetired,
-    appStoreNoVppToken,
-    appStoreInstalled,
-    appStoreInstalling,
-    appStoreAssetNotDeviceAssignable,
-    waitingForDownload,
-    mdmEnrollmentMissing,
-    mdmOsUpdatePreparing,
-    invalid,
-};
-
 inline constexpr WireTable<KioskFilesetStatus, 23> filesetStatusTable{{
     {"NOT_INSTALLED", KioskFilesetStatus::notInstalled, "notInstalled"},
     {"WAITING_FOR_INSTALLATION", KioskFilesetStatus::waitingForInstallation, "waitingForInstallation"},
@@ -155,18 +131,6 @@ inline constexpr WireTable<KioskFilesetStatus, 23> filesetStatusTable{{
 
 // ---- KioskInfoFilesetType --------------------------------------------------------------
 
-enum class KioskInfoFilesetType {
-    normalFileset,
-    appStoreMacApp,
-    appStoreiOSApp,
-    appStoreBook,
-    appStoreUniversalApp,
-    profile,
-    osUpdate,
-    autoPkg,
-    winget,
-};
-
 inline constexpr WireTable<KioskInfoFilesetType, 9> filesetTypeTable{{
     {"TypeNormalFileset", KioskInfoFilesetType::normalFileset, "normalFileset"},
     {"TypeAppStoreMacApp", KioskInfoFilesetType::appStoreMacApp, "appStoreMacApp"},
@@ -180,21 +144,6 @@ inline constexpr WireTable<KioskInfoFilesetType, 9> filesetTypeTable{{
 }};
 
 // ---- KioskFilesetInstallability --------------------------------------------------------
-
-// The same members as the screens' FilesetInstallability, in another order: convert only
-// through filesetInstallabilityMap (convert_types.h), never by cast.
-enum class KioskFilesetInstallability {
-    installable,
-    uninstallable,
-    deviceRequiresMDMEnrolment,
-    dependencyIsNotInstallable,
-    dependentIsInstalled,
-    installed,
-    notInstalled,
-    notUninstallable,
-    reinstallable,
-    vppIsNotReinstallable,
-};
 
 inline constexpr WireTable<KioskFilesetInstallability, 10> filesetInstallabilityTable{{
     {"Installable", KioskFilesetInstallability::installable, "installable"},
@@ -211,12 +160,6 @@ inline constexpr WireTable<KioskFilesetInstallability, 10> filesetInstallability
 
 // ---- KioskFilesetRebootMode ------------------------------------------------------------
 
-enum class KioskFilesetRebootMode {
-    none,
-    soft,
-    hard,
-};
-
 inline constexpr WireTable<KioskFilesetRebootMode, 3> rebootModeTable{{
     {"None", KioskFilesetRebootMode::none, "none"},
     {"Soft", KioskFilesetRebootMode::soft, "soft"},
@@ -225,12 +168,6 @@ inline constexpr WireTable<KioskFilesetRebootMode, 3> rebootModeTable{{
 
 // ---- LicenseAssignmentType -------------------------------------------------------------
 
-enum class LicenseAssignmentType {
-    assignLicenseToUser,
-    assignLicenseToDevice,
-    assignLicenseToDeviceIfPossible,
-};
-
 inline constexpr WireTable<LicenseAssignmentType, 3> licenseAssignmentTable{{
     {"kAssignLicenseToUser", LicenseAssignmentType::assignLicenseToUser, "assignLicenseToUser"},
     {"kAssignLicenseToDevice", LicenseAssignmentType::assignLicenseToDevice, "assignLicenseToDevice"},
@@ -238,12 +175,6 @@ inline constexpr WireTable<LicenseAssignmentType, 3> licenseAssignmentTable{{
 }};
 
 // ---- TrackingState ---------------------------------------------------------------------
-
-enum class TrackingState {
-    untracked,
-    tracked,
-    missing,
-};
 
 inline constexpr WireTable<TrackingState, 3> trackingStateTable{{
     {"Untracked", TrackingState::untracked, "untracked"},
