@@ -355,7 +355,7 @@ private Q_SLOTS:
         QCOMPARE(getTypeFilterOption(FilesetType::book, labels).icon, QStringLiteral("assets/icons/notebook.svg"));
         QCOMPARE(getTypeFilterOption(FilesetType::profile, labels).icon,
                  QStringLiteral("assets/icons/user--settings.svg"));
-        QCOMPARE(getTypeFilterValueTranslation(FilesetType::book, labels), QStringLiteral("Books"));
+        QCOMPARE(getTypeFilterOption(FilesetType::book, labels).label, QStringLiteral("Books"));
     }
 
     void sortUpdatesFirst_data()

@@ -183,9 +183,10 @@ inline constexpr WireTable<TrackingState, 3> trackingStateTable{{
 }};
 
 // ---- Conversions -----------------------------------------------------------------------
-// `...ToString` gives the wire text; `...FromString` reads one, with the fall-back fixed
-// per enumeration: a default value, or nothing for an unrecognised text.
-// `wireText` is the same text as a view, for writers.
+// `wireText` gives the wire text; `...FromString` reads one, with the fall-back fixed per
+// enumeration: a default value, or nothing for an unrecognised text. The simulator, which
+// reads and writes texts of its own scenarios and commands, also has the QString forms of
+// the message type and the statuses.
 
 std::string_view wireText(MsgType value);
 std::string_view wireText(KioskFilesetStatus value);
@@ -195,32 +196,17 @@ std::string_view wireText(KioskFilesetRebootMode value);
 std::string_view wireText(LicenseAssignmentType value);
 std::string_view wireText(TrackingState value);
 
-QString msgTypeToString(MsgType value);
 MsgType msgTypeFromString(std::string_view text); // unknown: controllerState
-MsgType msgTypeFromString(QStringView text);
-
-QString filesetStatusToString(KioskFilesetStatus value);
 KioskFilesetStatus filesetStatusFromString(std::string_view text); // unknown: invalid
-KioskFilesetStatus filesetStatusFromString(QStringView text);
-
-QString filesetTypeToString(KioskInfoFilesetType value);
 KioskInfoFilesetType filesetTypeFromString(std::string_view text); // unknown: normalFileset
-KioskInfoFilesetType filesetTypeFromString(QStringView text);
-
-QString filesetInstallabilityToString(KioskFilesetInstallability value);
 std::optional<KioskFilesetInstallability> filesetInstallabilityFromString(std::string_view text); // unknown: nothing
-std::optional<KioskFilesetInstallability> filesetInstallabilityFromString(QStringView text);
-
-QString rebootModeToString(KioskFilesetRebootMode value);
 std::optional<KioskFilesetRebootMode> rebootModeFromString(std::string_view text); // unknown: nothing
-std::optional<KioskFilesetRebootMode> rebootModeFromString(QStringView text);
-
-QString licenseAssignmentToString(LicenseAssignmentType value);
 LicenseAssignmentType licenseAssignmentFromString(std::string_view text); // unknown: assignLicenseToUser
-LicenseAssignmentType licenseAssignmentFromString(QStringView text);
-
-QString trackingStateToString(TrackingState value);
 std::optional<TrackingState> trackingStateFromString(std::string_view text); // unknown: nothing
+
+QString msgTypeToString(MsgType value);
+QString filesetStatusToString(KioskFilesetStatus value);
+KioskFilesetStatus filesetStatusFromString(QStringView text);
 std::optional<TrackingState> trackingStateFromString(QStringView text);
 
 // Printable forms for log lines, e.g. "MsgType.verifyReq"; never sent. An absent value
