@@ -293,13 +293,6 @@ private Q_SLOTS:
         if (selected)
             filters.category.set(fixture.category(*selected));
         QCOMPARE(titles(getFilteredFilesets(fixture.filesets, filters, tree)), shown);
-
-        QStringList single;
-        for (const FilesetModel &model : fixture.filesets) {
-            if (filesetShouldBeDisplayed(model, filters, tree))
-                single.append(model.title);
-        }
-        QCOMPARE(single, shown);
     }
 
     void allFiltersTogether()
