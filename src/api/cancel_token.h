@@ -5,8 +5,6 @@
 
 #include "utils/async/completer.h"
 
-#include <QCoro/QCoroTask>
-
 #include <memory>
 
 namespace kiosk {
@@ -23,12 +21,6 @@ public:
     virtual bool isCancelled() const = 0;
     // Completes when the token is cancelled (never, if the token goes away uncancelled).
     virtual Awaitable<void> cancellation() const = 0;
-
-    // Raises ServerApiCancelledException when cancelled; otherwise does nothing.
-    virtual void throwIfCancelled() const;
-    // Waits for the cancellation and then raises ServerApiCancelledException; it never
-    // completes normally. Races use cancellation() instead, which they can let go of.
-    virtual QCoro::Task<void> throwWhenCancelled() const;
 };
 
 using CancelTokenPtr = std::shared_ptr<CancelToken>;

@@ -4,11 +4,12 @@
 #pragma once
 
 // The daemon's records that ServerApi hands out, which is all its users see of the daemon
-// protocol: the controller state (with the filesets, categories and profiles it carries),
-// defined with the protocol's records, and the answer that carries the user notifications.
-// The interface and its users include this header, not the protocol's own.
+// protocol: the controller state (with the filesets, categories and profiles it carries,
+// state_records.h and fileset_records.h) and the answer that carries the user
+// notifications. They are plain values; reading and writing them is the protocol's part
+// (api/desktop/wire/), which includes these headers, never the other way round.
 
-#include "api/desktop/wire/tessd_state_records.h"
+#include "api/state_records.h"
 
 #include <QList>
 #include <QString>

@@ -4,7 +4,7 @@
 #include "app/diagnostics_content.h"
 
 #include "api/desktop/wire/tessd_protocol_types.h"
-#include "api/desktop/wire/tessd_state_records.h"
+#include "api/state_records.h"
 #include "services/app_configuration/desktop/plist_parsing.h"
 
 #include <QJsonArray>

@@ -3,8 +3,8 @@
 
 #include "app/diagnostics_mode.h"
 
-#include "api/desktop/wire/tessd_state_records.h"
 #include "api/server_api.h"
+#include "api/state_records.h"
 #include "app/diagnostics_content.h"
 #include "data/ui_settings_file.h"
 #include "services/app_configuration/desktop/tessd_configuration_service_mac.h"

@@ -132,11 +132,4 @@ FilesetCategoryMap sortCategories(const FilesetCategoryMap &categories)
     return sorted;
 }
 
-QList<FilesetCategoryPtr> sidebarCategories(const FilesetCategoryPtr &global, const FilesetCategories &categories)
-{
-    QList<FilesetCategoryPtr> list{global};
-    list.append(sortCategories(categories.rootCategories).values());
-    return list;
-}
-
 } // namespace kiosk

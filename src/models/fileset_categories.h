@@ -61,7 +61,4 @@ FilesetCategories trimCategories(const QList<FilesetCategoryPtr> &categories, co
 // code). Keys stay the category ids.
 FilesetCategoryMap sortCategories(const FilesetCategoryMap &categories);
 
-// The sidebar's list: the global category, then the roots sorted by name.
-QList<FilesetCategoryPtr> sidebarCategories(const FilesetCategoryPtr &global, const FilesetCategories &categories);
-
 } // namespace kiosk

@@ -9,7 +9,7 @@ namespace kiosk {
 
 const std::array<CustomColors::Field, CustomColors::fieldCount> &CustomColors::fields()
 {
-#define KIOSK_FIELD(name) Field{#name, &CustomColors::name, &Changes::name}
+#define KIOSK_FIELD(name) Field{#name, &CustomColors::name}
     static const std::array<Field, fieldCount> table = {
         KIOSK_FIELD(warningBackground), KIOSK_FIELD(warningIcon),     KIOSK_FIELD(warningBorder),
         KIOSK_FIELD(tooltipBackground), KIOSK_FIELD(alert),           KIOSK_FIELD(success),
@@ -19,16 +19,6 @@ const std::array<CustomColors::Field, CustomColors::fieldCount> &CustomColors::f
     };
 #undef KIOSK_FIELD
     return table;
-}
-
-CustomColors CustomColors::copyWith(const Changes &changes) const
-{
-    CustomColors copy = *this;
-    for (const Field &field : fields()) {
-        if (const std::optional<QColor> &change = changes.*field.change)
-            copy.*field.color = *change;
-    }
-    return copy;
 }
 
 CustomColors CustomColors::lerp(const CustomColors *other, double t) const

@@ -13,23 +13,6 @@
 
 namespace kiosk {
 
-// For CustomColors::copyWith: each colour that is given replaces that colour in the copy.
-struct CustomColorsChanges {
-    std::optional<QColor> warningBackground = std::nullopt;
-    std::optional<QColor> warningIcon = std::nullopt;
-    std::optional<QColor> warningBorder = std::nullopt;
-    std::optional<QColor> tooltipBackground = std::nullopt;
-    std::optional<QColor> alert = std::nullopt;
-    std::optional<QColor> success = std::nullopt;
-    std::optional<QColor> successBackground = std::nullopt;
-    std::optional<QColor> errorBackground = std::nullopt;
-    std::optional<QColor> textDark = std::nullopt;
-    std::optional<QColor> lightBackground = std::nullopt;
-    std::optional<QColor> neutralGrey = std::nullopt;
-    std::optional<QColor> disabledBackground = std::nullopt;
-    std::optional<QColor> shimmerHighlight = std::nullopt;
-};
-
 // The kiosk's own named colours, beside the colour scheme's roles. QML reads them as
 // `Theme.customColors.warningBackground` and so on.
 struct CustomColors {
@@ -65,9 +48,6 @@ public:
     QColor disabledBackground = QColor::fromRgba(0xFFF1F1F1);
     QColor shimmerHighlight = QColor::fromRgba(0xFFECECEC);
 
-    using Changes = CustomColorsChanges;
-    CustomColors copyWith(const Changes &changes = {}) const;
-
     // Every colour t of the way towards `other`'s. Without another set of custom colours
     // (a theme that has none), this set unchanged.
     CustomColors lerp(const CustomColors *other, double t) const;
@@ -75,7 +55,6 @@ public:
     struct Field {
         std::string_view name;
         QColor CustomColors::*color;
-        std::optional<QColor> Changes::*change;
     };
     static constexpr int fieldCount = 13;
     // The thirteen colours in their fixed order.

@@ -97,9 +97,4 @@ QColor Theme::legibleOn(const QColor &color, const QColor &background) const
     return kiosk::legibleOn(color, background);
 }
 
-QColor Theme::textOn(const QColor &color, const QColor &background, qreal pixelSize, bool bold) const
-{
-    return kiosk::legibleOn(color, background, minimumContrastForText(pixelSize, bold));
-}
-
 } // namespace kiosk

@@ -144,11 +144,6 @@ public:
     QColor alertText() const { return m_current.text.alert; }
     QColor tooltipText() const { return m_current.text.onTooltip; }
     QColor focusRing() const { return m_current.text.focusRing; }
-    // `color` as text of that size and weight on `background`: itself when it has the
-    // contrast such a text needs there (4.5:1; 3:1 when large or bold and large), else the
-    // nearest tone of its palette that has.
-    Q_INVOKABLE QColor textOn(const QColor &color, const QColor &background, qreal pixelSize = 14,
-                              bool bold = false) const;
     // `color` as text or an icon on `background`: itself when it has a contrast of 3:1 there,
     // else the nearest tone of its palette that has (for colours other than the primary on
     // other backgrounds).

@@ -13,11 +13,6 @@
 
 namespace kiosk {
 
-bool getIsPhone(const QObject *)
-{
-    return false;
-}
-
 namespace {
 
 QWindow *applicationView()

@@ -5,14 +5,11 @@
 
 #include <QCoro/QCoroTask>
 
-class QObject;
 class QWindow;
 
 namespace kiosk {
 
-// The phone-layout test. The kiosk only runs on desktops, so both forms answer false.
-bool getIsPhone(const QObject *context = nullptr);
-
+// The phone-layout test. The kiosk only runs on desktops, so the answer is false.
 // Answers false once `view` (by default the application's first window) has a width and a
 // height above zero, checking every 50 ms until then. A view that goes away meanwhile ends
 // the wait with the same answer.

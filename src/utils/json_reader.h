@@ -224,7 +224,6 @@ public:
     double realOr(size_t i, double fallback) const { return has(i) ? toReal(m_values[i], m_keys[i]) : fallback; }
     bool boolOr(size_t i, bool fallback) const { return has(i) ? toBool(m_values[i], m_keys[i]) : fallback; }
     QString stringOr(size_t i, const QString &fallback = {}) const { return has(i) ? toString(m_values[i], m_keys[i]) : fallback; }
-    std::string_view utf8Or(size_t i, std::string_view fallback = {}) const { return has(i) ? toUtf8(m_values[i], m_keys[i]) : fallback; }
 
     std::optional<std::int64_t> optionalInt(size_t i) const
     {

@@ -3,8 +3,6 @@
 
 #pragma once
 
-#include <QString>
-
 namespace kiosk {
 
 // What a receiver registered with DesktopWindowManager may be told about the main window.
@@ -26,9 +24,6 @@ enum class WindowEvent {
     docked,
     undocked,
 };
-
-// "close", "focus", …, "enter-full-screen", "leave-full-screen", "docked", "undocked".
-QString windowEventName(WindowEvent event);
 
 class WindowListener {
 public:

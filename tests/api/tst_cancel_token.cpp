@@ -27,27 +27,13 @@ QCoro::Task<int> taskOf(Awaitable<int> awaitable)
 class TestCancelToken : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void throwIfCancelled()
+    void cancelIsPermanent()
     {
         TessdApiCancelToken token;
-        token.throwIfCancelled();
         QVERIFY(!token.isCancelled());
         token.cancel();
         token.cancel(); // the second is harmless
         QVERIFY(token.isCancelled());
-        QVERIFY_THROWS_EXCEPTION(ServerApiCancelledException, token.throwIfCancelled());
-    }
-
-    void throwWhenCancelledNeverCompletesNormally()
-    {
-        auto token = std::make_shared<TessdApiCancelToken>();
-        auto outcome = observe(token->throwWhenCancelled());
-        QCoreApplication::processEvents();
-        QVERIFY(!outcome->finished);
-        token->cancel();
-        token.reset();
-        QTRY_VERIFY(outcome->finished);
-        QVERIFY(outcome->failedWith<ServerApiCancelledException>());
     }
 
     void awaitableOrCancelled_data()

@@ -4,7 +4,7 @@
 // What the help desk's archive says of the configuration, the branding and the catalog: the
 // useful values, never a secret.
 
-#include "api/desktop/wire/tessd_state_records.h"
+#include "api/state_records.h"
 #include "app/diagnostics_content.h"
 #include "support/config_test_support.h"
 

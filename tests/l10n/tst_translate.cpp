@@ -237,9 +237,9 @@ private Q_SLOTS:
     void filterLabelsFollowLanguage()
     {
         const kiosk::TranslateFilterLabels labels(*Translate::instance());
-        QCOMPARE(kiosk::getTypeFilterValueTranslation(kiosk::FilesetType::book, labels), QStringLiteral("Books"));
+        QCOMPARE(kiosk::getTypeFilterOption(kiosk::FilesetType::book, labels).label, QStringLiteral("Books"));
         useLanguage(QStringLiteral("de"));
-        QCOMPARE(kiosk::getTypeFilterValueTranslation(kiosk::FilesetType::book, labels), QStringLiteral("Bücher"));
+        QCOMPARE(kiosk::getTypeFilterOption(kiosk::FilesetType::book, labels).label, QStringLiteral("Bücher"));
         useLanguage(QStringLiteral("fr"));
         QCOMPARE(kiosk::getTypeFilterOption(kiosk::FilesetType::all, labels).label, QStringLiteral("Tous les types"));
     }

@@ -4,6 +4,7 @@
 #include <QtTest>
 
 #include "catalog/search_and_filter/fileset_matching.h"
+#include "models/category_tree_model.h"
 #include "models/fileset_categories.h"
 #include "support/log_capture.h"
 
@@ -199,14 +200,20 @@ private Q_SLOTS:
         QCOMPARE(global->iconData, QByteArray("assets/icons/grid.svg"));
         QVERIFY(!global->parentId);
 
-        const FilesetCategories empty = trimCategories({}, {});
-        QCOMPARE(sidebarCategories(global, empty), QList<FilesetCategoryPtr>{global});
+        CategoryTreeModel sidebar;
+        sidebar.setAllCategoriesName(global->name);
+        auto names = [&] {
+            QStringList result;
+            for (int row = 0; row < sidebar.rowCount(); ++row)
+                result.append(sidebar.index(row).data(CategoryTreeModel::NameRole).toString());
+            return result;
+        };
+        sidebar.setCategories(trimCategories({}, {}));
+        QCOMPARE(names(), QStringList{"All Categories"});
+        QCOMPARE(sidebar.index(0).data(CategoryTreeModel::CategoryIdRole).toLongLong(), 0);
 
-        const FilesetCategories used = trimCategories(categories({"1:b:", "2:a:", "3:c:1"}), filesetsIn({3, 2}));
-        QStringList names;
-        for (const auto &category : sidebarCategories(global, used))
-            names.append(category->name);
-        QCOMPARE(names, (QStringList{"All Categories", "a", "b"}));
+        sidebar.setCategories(trimCategories(categories({"1:b:", "2:a:", "3:c:1"}), filesetsIn({3, 2})));
+        QCOMPARE(names(), (QStringList{"All Categories", "a", "b"}));
     }
 
     void equalityComparesChildren()

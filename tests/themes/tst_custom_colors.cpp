@@ -78,25 +78,10 @@ private Q_SLOTS:
 
     void lerpWithoutOtherIsUnchanged()
     {
-        const CustomColors colors = CustomColors().copyWith({.alert = QColor(Qt::blue)});
+        CustomColors colors;
+        colors.alert = QColor(Qt::blue);
         QVERIFY(colors.lerp(nullptr, 0.5) == colors);
         QVERIFY(colors.lerp(nullptr, 1.0) == colors);
-    }
-
-    void copyWithReplacesOnlyGivenColours()
-    {
-        const CustomColors base;
-        const CustomColors copy = base.copyWith({.success = QColor(Qt::red), .shimmerHighlight = QColor(Qt::green)});
-        for (const CustomColors::Field &field : CustomColors::fields()) {
-            const QString name = nameOf(field);
-            if (name == QLatin1String("success"))
-                QCOMPARE(copy.*field.color, QColor(Qt::red));
-            else if (name == QLatin1String("shimmerHighlight"))
-                QCOMPARE(copy.*field.color, QColor(Qt::green));
-            else
-                QVERIFY2(copy.*field.color == base.*field.color, qPrintable(name));
-        }
-        QVERIFY(base.copyWith() == base);
     }
 };
 

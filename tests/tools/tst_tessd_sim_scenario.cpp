@@ -62,7 +62,7 @@ private Q_SLOTS:
             QVERIFY2(outcomes.contains(status), qPrintable(filesetStatusToString(status)));
         using I = KioskFilesetInstallability;
         for (const I value : {I::notUninstallable, I::dependencyIsNotInstallable, I::deviceRequiresMDMEnrolment})
-            QVERIFY2(installabilities.contains(value), qPrintable(filesetInstallabilityToString(value)));
+            QVERIFY2(installabilities.contains(value), qPrintable(printable(value)));
         QVERIFY(failureWithMessage);
         QVERIFY(longDescription);
         QVERIFY(storeLinks);

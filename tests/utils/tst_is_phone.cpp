@@ -13,8 +13,6 @@ using namespace kiosk;
 class TestIsPhone : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void neverAPhone() { QVERIFY(!getIsPhone()); }
-
     void asyncWaitsForAViewWithASize_data()
     {
         QTest::addColumn<QSize>("size");

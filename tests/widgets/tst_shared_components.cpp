@@ -8,7 +8,6 @@
 #include "support/fake_server_api.h"
 #include "support/qml_scene.h"
 #include "ui/images/icon_image_store.h"
-#include "utils/is_not_empty_or_null.h"
 
 #include <QAccessible>
 #include <QBuffer>
@@ -287,17 +286,6 @@ private Q_SLOTS:
         // The band moves across it.
         const qreal before = box->property("bandCentre").toReal();
         QTRY_VERIFY(box->property("bandCentre").toReal() != before);
-    }
-
-    void isNotEmptyOrNullOfLists()
-    {
-        QVERIFY(!isNotEmptyOrNull(std::optional<QList<int>>()));
-        QVERIFY(!isNotEmptyOrNull(std::optional<QList<int>>(QList<int>())));
-        QVERIFY(isNotEmptyOrNull(std::optional<QList<int>>(QList<int>{1})));
-        const QList<int> *none = nullptr;
-        QVERIFY(!isNotEmptyOrNull(none));
-        const QList<int> one{1};
-        QVERIFY(isNotEmptyOrNull(&one));
     }
 };
 

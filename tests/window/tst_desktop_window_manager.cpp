@@ -13,8 +13,8 @@ using namespace kiosk;
 namespace {
 
 struct RecordingListener : WindowListener {
-    QStringList events;
-    void onWindowEvent(WindowEvent event) override { events.append(windowEventName(event)); }
+    QList<WindowEvent> events;
+    void onWindowEvent(WindowEvent event) override { events.append(event); }
 };
 
 } // namespace
@@ -80,22 +80,22 @@ private Q_SLOTS:
 
         listener.events.clear();
         window.resize(500, 350);
-        QTRY_COMPARE(listener.events, (QStringList{QStringLiteral("resize"), QStringLiteral("resized")}));
+        QTRY_COMPARE(listener.events, (QList<WindowEvent>{WindowEvent::resize, WindowEvent::resized}));
 
         listener.events.clear();
         window.setWindowStates(Qt::WindowMaximized);
-        QTRY_VERIFY(listener.events.contains(QStringLiteral("maximize")));
+        QTRY_VERIFY(listener.events.contains(WindowEvent::maximize));
         listener.events.clear();
         window.setWindowStates(Qt::WindowFullScreen);
-        QTRY_VERIFY(listener.events.contains(QStringLiteral("enter-full-screen")));
-        QVERIFY(listener.events.contains(QStringLiteral("unmaximize")));
+        QTRY_VERIFY(listener.events.contains(WindowEvent::enterFullScreen));
+        QVERIFY(listener.events.contains(WindowEvent::unmaximize));
         listener.events.clear();
         window.setWindowStates(Qt::WindowNoState);
-        QTRY_VERIFY(listener.events.contains(QStringLiteral("leave-full-screen")));
+        QTRY_VERIFY(listener.events.contains(WindowEvent::leaveFullScreen));
 
         listener.events.clear();
         manager.close();
-        QVERIFY(listener.events.contains(QStringLiteral("close")));
+        QVERIFY(listener.events.contains(WindowEvent::close));
 
         manager.removeListener(&listener);
         listener.events.clear();

@@ -3,9 +3,9 @@
 
 #pragma once
 
-#include "api/desktop/wire/tessd_fileset_records.h"
 #include "api/desktop/wire/tessd_protocol_types.h"
-#include "api/desktop/wire/tessd_state_records.h"
+#include "api/fileset_records.h"
+#include "api/state_records.h"
 #include "plist_config_writer.h"
 #include "sample_icons.h"
 

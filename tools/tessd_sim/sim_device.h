@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "api/desktop/wire/tessd_state_records.h"
+#include "api/state_records.h"
 #include "scenario.h"
 
 #include <QDateTime>

@@ -276,16 +276,6 @@ QCoro::Task<DesktopInformationModel> TessdServerApi::getDesktopGeneralInformatio
     co_return std::as_const(*m_desktopInformation);
 }
 
-QString TessdServerApi::getVersion(const simdjson::dom::object &status)
-{
-    return clientStatusVersion(status);
-}
-
-std::optional<QDateTime> TessdServerApi::getLastConnected(const simdjson::dom::object &status)
-{
-    return clientStatusLastConnected(status);
-}
-
 // ---- Local data --------------------------------------------------------------------------
 
 // QCoro moves from a non-const lvalue given to co_return, which would empty the cache:

@@ -13,15 +13,9 @@
 #include "services/app_configuration/app_configuration_service.h"
 #include "utils/logging.h"
 
-#include <QDateTime>
-
 #include <functional>
 #include <memory>
 #include <optional>
-
-namespace simdjson::dom {
-class object;
-} // namespace simdjson::dom
 
 namespace kiosk {
 
@@ -89,10 +83,6 @@ public:
     {
         return m_catalog.request(filesetRevisionId);
     }
-
-    // ---- Reading the daemon's client status ------------------------------------------------
-    static QString getVersion(const simdjson::dom::object &status);
-    static std::optional<QDateTime> getLastConnected(const simdjson::dom::object &status);
 
     // The parts, for tests and benchmarks that look inside.
     TessdConnection &connection() { return m_connection; }

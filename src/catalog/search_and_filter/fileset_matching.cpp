@@ -78,18 +78,10 @@ bool matchesCategory(const FilesetModel &fileset, const std::optional<FilesetCat
     return inSubtree(fileset, subtreeIds(*selected));
 }
 
-bool filesetShouldBeDisplayed(const FilesetModel &fileset, const SearchAndFilter &searchAndFilter,
-                              const FilesetCategories *categories)
-{
-    return matchesCategory(fileset, searchAndFilter.category.value(), categories)
-        && matchesStatus(fileset, searchAndFilter.status.value())
-        && matchesSearch(fileset, searchAndFilter.search.value()) && matchesType(fileset, searchAndFilter.type.value());
-}
-
 QList<FilesetModel> getFilteredFilesets(const QList<FilesetModel> &filesets, const SearchAndFilter &searchAndFilter,
                                         const FilesetCategories *categories)
 {
-    // The same tests as filesetShouldBeDisplayed, with the category subtree collected once
+    // The tests of matchesCategory and the others, with the category subtree collected once
     // for the whole list rather than walked per fileset.
     const auto &selected = searchAndFilter.category.value();
     const bool filterByCategory = selected && categories;

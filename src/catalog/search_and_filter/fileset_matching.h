@@ -28,9 +28,6 @@ bool matchesCategory(const FilesetModel &fileset, const std::optional<FilesetCat
 // The ids of a category and of its whole subtree.
 QSet<qint64> subtreeIds(const FilesetCategoryModel &category);
 
-bool filesetShouldBeDisplayed(const FilesetModel &fileset, const SearchAndFilter &searchAndFilter,
-                              const FilesetCategories *categories);
-
 // The filesets to list, in their order.
 QList<FilesetModel> getFilteredFilesets(const QList<FilesetModel> &filesets, const SearchAndFilter &searchAndFilter,
                                         const FilesetCategories *categories);

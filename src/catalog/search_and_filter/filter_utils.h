@@ -23,7 +23,6 @@ public:
     FilterUtils &operator=(const FilterUtils &) = delete;
 
     SearchAndFilter &searchAndFilter() const { return m_searchAndFilter; }
-    const Subscriber &rerenderer() const { return m_rerenderer; }
 
 private:
     SearchAndFilter &m_searchAndFilter;

@@ -24,8 +24,6 @@ public:
     // removed by an earlier one during the round is not called.
     void callAllSubscribers() const;
 
-    const QList<Subscriber> &subscribers() const { return m_subscribers; }
-
 private:
     QList<Subscriber> m_subscribers;
 };

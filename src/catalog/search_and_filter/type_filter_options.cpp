@@ -19,11 +19,6 @@ TypeFilterMap getTypeFilterOption(FilesetType type, const FilterLabels &labels)
     return {labels.allTypes(), QStringLiteral("assets/icons/list--boxes.svg"), FilesetType::all};
 }
 
-QString getTypeFilterValueTranslation(FilesetType type, const FilterLabels &labels)
-{
-    return getTypeFilterOption(type, labels).label;
-}
-
 QList<FilesetType> sortTypes(const QList<FilesetType> &types)
 {
     QList<FilesetType> sorted = types;

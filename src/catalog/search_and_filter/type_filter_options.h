@@ -51,7 +51,6 @@ struct TypeFilterMap {
 };
 
 TypeFilterMap getTypeFilterOption(FilesetType type, const FilterLabels &labels);
-QString getTypeFilterValueTranslation(FilesetType type, const FilterLabels &labels);
 
 // Menu order: by member name (app, book, profile, update).
 QList<FilesetType> sortTypes(const QList<FilesetType> &types);

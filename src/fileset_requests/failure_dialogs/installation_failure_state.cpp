@@ -3,8 +3,8 @@
 
 #include "fileset_requests/failure_dialogs/installation_failure_state.h"
 
-#include "api/desktop/wire/tessd_state_records.h"
 #include "api/server_api.h"
+#include "api/state_records.h"
 #include "l10n/translate.h"
 #include "services/package_info_plus_service.h"
 #include "services/service_registry.h"

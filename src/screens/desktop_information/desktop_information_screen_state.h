@@ -107,7 +107,6 @@ public:
     const std::optional<DesktopInformationModel> &desktopInformation() const { return m_desktopInformation; }
     const std::optional<InformationScreenModel> &companyInformation() const { return m_companyInformation; }
     const std::optional<ApiErrorMessage> &errorMessage() const { return m_errorMessage; }
-    const std::optional<VersionInfo> &versionInfo() const { return m_versionInfo; }
     const CancelTokenPtr &cancelToken() const { return m_cancelToken; }
 
     // Loading = (connected and no company information yet) or no device information yet.

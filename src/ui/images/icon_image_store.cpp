@@ -146,15 +146,6 @@ void IconImageStore::evictLocked()
     }
 }
 
-std::optional<QByteArray> IconImageStore::bytesFor(const QString &key) const
-{
-    QMutexLocker lock(&m_mutex);
-    const auto found = m_byKey.constFind(key);
-    if (found == m_byKey.constEnd())
-        return std::nullopt;
-    return found.value()->bytes;
-}
-
 QImage IconImageStore::image(const QString &key, const QSize &requestedSize, QSize *originalSize)
 {
     const QString imageKey = key + u'@' + QString::number(requestedSize.width()) + u'x'

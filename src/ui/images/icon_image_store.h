@@ -61,8 +61,6 @@ public:
     // The key part of sourceFor's address.
     QString keyFor(const QByteArray &bytes);
     QString keyForBase64(const SharedBytes &text);
-    // What a key was handed in as (bytes, or Base64 text); none for an unknown key.
-    std::optional<QByteArray> bytesFor(const QString &key) const;
     // The image of a key, scaled to fit `requestedSize` when it is valid (keeping its
     // aspect ratio); a null image for an unknown key or bytes that are no image.
     QImage image(const QString &key, const QSize &requestedSize, QSize *originalSize = nullptr);

@@ -8,10 +8,7 @@
 #include "support/task_observer.h"
 #include "support/tessd_json.h"
 #include "support/tessd_link_fixture.h"
-#include "utils/json_document.h"
 #include "utils/json_reader.h"
-
-#include <simdjson.h>
 
 using namespace kiosk;
 using namespace kiosk::test;
@@ -46,10 +43,19 @@ void connectWithState(TessdLink &link, const QByteArray &state)
     QVERIFY(QTest::qWaitFor([&] { return link->controllerState().has_value(); }));
 }
 
-QString versionOf(const QByteArray &statusJson)
+// The information screen's record as the link reads it from a daemon answering with `status`.
+std::optional<DesktopInformationModel> informationFor(const QByteArray &status)
 {
-    const auto document = JsonDocument::parse(statusJson);
-    return TessdServerApi::getVersion(document->object());
+    TessdLink link;
+    answerClientStatus(link.daemon, status);
+    link.daemon.setGreeting({controllerStateEnvelope({})});
+    link->init();
+    if (!QTest::qWaitFor([&] { return link->controllerState().has_value(); }))
+        return std::nullopt;
+    const auto information = observe(link->getDesktopGeneralInformation({}));
+    if (!QTest::qWaitFor([&] { return information->finished; }) || information->error)
+        return std::nullopt;
+    return information->value;
 }
 
 } // namespace
@@ -459,37 +465,40 @@ void TestTessdOperations::version_data()
 {
     QTest::addColumn<QByteArray>("status");
     QTest::addColumn<QString>("version");
-    QTest::newRow("zero") << QByteArray(R"({"versionNumber":0})") << "0.0.0";
-    QTest::newRow("lowest byte hidden") << QByteArray(R"({"versionNumber":269628415})") << "16.18.51";
-    QTest::newRow("with revision") << QByteArray(R"({"versionNumber":269628416,"revision":7})") << "16.18.52 (Rev. 7)";
-    QTest::newRow("revision text") << QByteArray(R"({"versionNumber":269628416,"revision":"b12"})") << "16.18.52 (Rev. b12)";
-    QTest::newRow("revision null") << QByteArray(R"({"versionNumber":269628416,"revision":null})") << "16.18.52";
-    QTest::newRow("top not masked") << QByteArray(R"({"versionNumber":8589934592})") << "512.0.0";
+    QTest::newRow("zero") << clientStatusJson(0) << "0.0.0";
+    QTest::newRow("lowest byte hidden") << clientStatusJson(269628415) << "16.18.51";
+    QTest::newRow("with revision") << clientStatusJson(269628416, R"(,"revision":7)") << "16.18.52 (Rev. 7)";
+    QTest::newRow("revision text") << clientStatusJson(269628416, R"(,"revision":"b12")") << "16.18.52 (Rev. b12)";
+    QTest::newRow("revision null") << clientStatusJson(269628416, R"(,"revision":null)") << "16.18.52";
+    QTest::newRow("top not masked") << clientStatusJson(8589934592) << "512.0.0";
 }
 
 void TestTessdOperations::version()
 {
     QFETCH(QByteArray, status);
     QFETCH(QString, version);
-    QCOMPARE(versionOf(status), version);
+    const std::optional<DesktopInformationModel> information = informationFor(status);
+    QVERIFY(information);
+    QCOMPARE(information->version, version);
 }
 
 void TestTessdOperations::lastConnected_data()
 {
     QTest::addColumn<QByteArray>("status");
     QTest::addColumn<qint64>("seconds"); // -1: none
-    QTest::newRow("absent") << QByteArray("{}") << qint64(-1);
-    QTest::newRow("zero") << QByteArray(R"({"lastSuccessfulConnection":0})") << qint64(-1);
-    QTest::newRow("null") << QByteArray(R"({"lastSuccessfulConnection":null})") << qint64(-1);
-    QTest::newRow("set") << QByteArray(R"({"lastSuccessfulConnection":1700000000})") << qint64(1700000000);
+    QTest::newRow("absent") << clientStatusJson() << qint64(-1);
+    QTest::newRow("zero") << clientStatusJson(1, R"(,"lastSuccessfulConnection":0)") << qint64(-1);
+    QTest::newRow("null") << clientStatusJson(1, R"(,"lastSuccessfulConnection":null)") << qint64(-1);
+    QTest::newRow("set") << clientStatusJson(1, R"(,"lastSuccessfulConnection":1700000000)") << qint64(1700000000);
 }
 
 void TestTessdOperations::lastConnected()
 {
     QFETCH(QByteArray, status);
     QFETCH(qint64, seconds);
-    const auto document = JsonDocument::parse(status);
-    const auto last = TessdServerApi::getLastConnected(document->object());
+    const std::optional<DesktopInformationModel> information = informationFor(status);
+    QVERIFY(information);
+    const std::optional<QDateTime> &last = information->lastConnected;
     if (seconds < 0) {
         QVERIFY(!last);
     } else {

@@ -293,13 +293,6 @@ private Q_SLOTS:
         if (selected)
             filters.category.set(fixture.category(*selected));
         QCOMPARE(titles(getFilteredFilesets(fixture.filesets, filters, tree)), shown);
-
-        QStringList single;
-        for (const FilesetModel &model : fixture.filesets) {
-            if (filesetShouldBeDisplayed(model, filters, tree))
-                single.append(model.title);
-        }
-        QCOMPARE(single, shown);
     }
 
     void allFiltersTogether()
@@ -355,7 +348,7 @@ private Q_SLOTS:
         QCOMPARE(getTypeFilterOption(FilesetType::book, labels).icon, QStringLiteral("assets/icons/notebook.svg"));
         QCOMPARE(getTypeFilterOption(FilesetType::profile, labels).icon,
                  QStringLiteral("assets/icons/user--settings.svg"));
-        QCOMPARE(getTypeFilterValueTranslation(FilesetType::book, labels), QStringLiteral("Books"));
+        QCOMPARE(getTypeFilterOption(FilesetType::book, labels).label, QStringLiteral("Books"));
     }
 
     void sortUpdatesFirst_data()

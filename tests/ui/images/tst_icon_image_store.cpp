@@ -78,7 +78,7 @@ private Q_SLOTS:
         QVERIFY(store.sourceFor(encoded(Qt::blue, QSize(16, 16))) != address);
         QCOMPARE(store.size(), 2);
         QCOMPARE(store.sourceFor(QByteArray()), QString());
-        QCOMPARE(store.bytesFor(store.keyFor(red)), std::optional<QByteArray>(red));
+        QCOMPARE(store.image(store.keyFor(red), QSize()).pixelColor(0, 0), QColor(Qt::red));
     }
 
     // An icon sent as Base64 is kept as that text until an image of it is asked for: handing
@@ -166,8 +166,7 @@ private Q_SLOTS:
         store.keyFor(a); // a used again: b is now the oldest
         store.keyFor(c);
         QCOMPARE(store.size(), 2);
-        QVERIFY(store.bytesFor(keyA));
-        QVERIFY(!store.bytesFor(keyB));
+        QVERIFY(!store.image(keyA, QSize(4, 4)).isNull());
         QVERIFY(store.image(keyB, QSize(4, 4)).isNull());
     }
 
@@ -180,11 +179,11 @@ private Q_SLOTS:
         QCOMPARE(store.size(), 2);
         store.keyFor(encoded(Qt::blue, QSize(64, 64)));
         QCOMPARE(store.size(), 2);
-        QVERIFY(!store.bytesFor(first));
+        QVERIFY(store.image(first, QSize()).isNull());
         // One icon larger than the bound is still kept while it is the newest.
         IconImageStore tiny(100, 1 << 20, 1);
         const QString only = tiny.keyFor(big);
-        QVERIFY(tiny.bytesFor(only));
+        QVERIFY(!tiny.image(only, QSize()).isNull());
     }
 
     // The application's engines show the store's bytes through the provider, and two views

@@ -3,8 +3,8 @@
 
 #pragma once
 
-#include "api/desktop/wire/tessd_fileset_records.h"
 #include "api/desktop/wire/tessd_protocol_types.h"
+#include "api/fileset_records.h"
 #include "models/fileset_enums.h"
 #include "models/fileset_request.h"
 #include "models/fileset_model.h"

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "api/desktop/wire/tessd_fileset_records.h"
+#include "api/fileset_records.h"
 
 #include <QHash>
 #include <QList>

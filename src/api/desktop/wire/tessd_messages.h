@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "api/desktop/wire/tessd_fileset_records.h"
+#include "api/fileset_records.h"
 #include "api/server_api_records.h"
 #include "utils/json_document.h"
 

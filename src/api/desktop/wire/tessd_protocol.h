@@ -3,10 +3,10 @@
 
 #pragma once
 
-#include "api/desktop/wire/tessd_fileset_records.h"
 #include "api/desktop/wire/tessd_messages.h"
 #include "api/desktop/wire/tessd_protocol_types.h"
-#include "api/desktop/wire/tessd_state_records.h"
+#include "api/fileset_records.h"
+#include "api/state_records.h"
 
 #include <QByteArray>
 

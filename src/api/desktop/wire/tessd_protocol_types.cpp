@@ -44,7 +44,6 @@ MsgType msgTypeFromString(std::string_view text)
 {
     return mapGetOrDefault(msgTypeTable, text, MsgType::controllerState);
 }
-MsgType msgTypeFromString(QStringView text) { return msgTypeFromString(view(utf8(text))); }
 
 QString filesetStatusToString(KioskFilesetStatus value) { return toQString(mapKeyOfValue(filesetStatusTable, value)); }
 KioskFilesetStatus filesetStatusFromString(std::string_view text)
@@ -53,44 +52,23 @@ KioskFilesetStatus filesetStatusFromString(std::string_view text)
 }
 KioskFilesetStatus filesetStatusFromString(QStringView text) { return filesetStatusFromString(view(utf8(text))); }
 
-QString filesetTypeToString(KioskInfoFilesetType value) { return toQString(mapKeyOfValue(filesetTypeTable, value)); }
 KioskInfoFilesetType filesetTypeFromString(std::string_view text)
 {
     return mapGetOrDefault(filesetTypeTable, text, KioskInfoFilesetType::normalFileset);
 }
-KioskInfoFilesetType filesetTypeFromString(QStringView text) { return filesetTypeFromString(view(utf8(text))); }
 
-QString filesetInstallabilityToString(KioskFilesetInstallability value)
-{
-    return toQString(mapKeyOfValue(filesetInstallabilityTable, value));
-}
 std::optional<KioskFilesetInstallability> filesetInstallabilityFromString(std::string_view text)
 {
     return mapGet(filesetInstallabilityTable, text);
 }
-std::optional<KioskFilesetInstallability> filesetInstallabilityFromString(QStringView text)
-{
-    return filesetInstallabilityFromString(view(utf8(text)));
-}
 
-QString rebootModeToString(KioskFilesetRebootMode value) { return toQString(mapKeyOfValue(rebootModeTable, value)); }
 std::optional<KioskFilesetRebootMode> rebootModeFromString(std::string_view text) { return mapGet(rebootModeTable, text); }
-std::optional<KioskFilesetRebootMode> rebootModeFromString(QStringView text) { return rebootModeFromString(view(utf8(text))); }
 
-QString licenseAssignmentToString(LicenseAssignmentType value)
-{
-    return toQString(mapKeyOfValue(licenseAssignmentTable, value));
-}
 LicenseAssignmentType licenseAssignmentFromString(std::string_view text)
 {
     return mapGetOrDefault(licenseAssignmentTable, text, LicenseAssignmentType::assignLicenseToUser);
 }
-LicenseAssignmentType licenseAssignmentFromString(QStringView text)
-{
-    return licenseAssignmentFromString(view(utf8(text)));
-}
 
-QString trackingStateToString(TrackingState value) { return toQString(mapKeyOfValue(trackingStateTable, value)); }
 std::optional<TrackingState> trackingStateFromString(std::string_view text) { return mapGet(trackingStateTable, text); }
 std::optional<TrackingState> trackingStateFromString(QStringView text) { return trackingStateFromString(view(utf8(text))); }
 

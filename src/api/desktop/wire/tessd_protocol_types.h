@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "api/record_enums.h"
+
 #include <QString>
 
 #include <array>
@@ -101,32 +103,6 @@ inline constexpr WireTable<MsgType, 12> msgTypeTable{{
 
 // ---- KioskFilesetStatus ----------------------------------------------------------------
 
-enum class KioskFilesetStatus {
-    notInstalled,
-    waitingForInstallation,
-    downloading,
-    installing,
-    installed,
-    uninstalling,
-    reinstall,
-    installFailed,
-    appStoreVppUserNotAssociated,
-    appStoreFatalError,
-    appStoreLicenseAssociated,
-    appStoreNotEnoughLicenses,
-    appStoreNoLicenseNeeded,
-    appStoreNoVppUser,
-    appStoreVppUserRetired,
-    appStoreNoVppToken,
-    appStoreInstalled,
-    appStoreInstalling,
-    appStoreAssetNotDeviceAssignable,
-    waitingForDownload,
-    mdmEnrollmentMissing,
-    mdmOsUpdatePreparing,
-    invalid,
-};
-
 inline constexpr WireTable<KioskFilesetStatus, 23> filesetStatusTable{{
     {"NOT_INSTALLED", KioskFilesetStatus::notInstalled, "notInstalled"},
     {"WAITING_FOR_INSTALLATION", KioskFilesetStatus::waitingForInstallation, "waitingForInstallation"},
@@ -155,18 +131,6 @@ inline constexpr WireTable<KioskFilesetStatus, 23> filesetStatusTable{{
 
 // ---- KioskInfoFilesetType --------------------------------------------------------------
 
-enum class KioskInfoFilesetType {
-    normalFileset,
-    appStoreMacApp,
-    appStoreiOSApp,
-    appStoreBook,
-    appStoreUniversalApp,
-    profile,
-    osUpdate,
-    autoPkg,
-    winget,
-};
-
 inline constexpr WireTable<KioskInfoFilesetType, 9> filesetTypeTable{{
     {"TypeNormalFileset", KioskInfoFilesetType::normalFileset, "normalFileset"},
     {"TypeAppStoreMacApp", KioskInfoFilesetType::appStoreMacApp, "appStoreMacApp"},
@@ -180,21 +144,6 @@ inline constexpr WireTable<KioskInfoFilesetType, 9> filesetTypeTable{{
 }};
 
 // ---- KioskFilesetInstallability --------------------------------------------------------
-
-// The same members as the screens' FilesetInstallability, in another order: convert only
-// through filesetInstallabilityMap (convert_types.h), never by cast.
-enum class KioskFilesetInstallability {
-    installable,
-    uninstallable,
-    deviceRequiresMDMEnrolment,
-    dependencyIsNotInstallable,
-    dependentIsInstalled,
-    installed,
-    notInstalled,
-    notUninstallable,
-    reinstallable,
-    vppIsNotReinstallable,
-};
 
 inline constexpr WireTable<KioskFilesetInstallability, 10> filesetInstallabilityTable{{
     {"Installable", KioskFilesetInstallability::installable, "installable"},
@@ -211,12 +160,6 @@ inline constexpr WireTable<KioskFilesetInstallability, 10> filesetInstallability
 
 // ---- KioskFilesetRebootMode ------------------------------------------------------------
 
-enum class KioskFilesetRebootMode {
-    none,
-    soft,
-    hard,
-};
-
 inline constexpr WireTable<KioskFilesetRebootMode, 3> rebootModeTable{{
     {"None", KioskFilesetRebootMode::none, "none"},
     {"Soft", KioskFilesetRebootMode::soft, "soft"},
@@ -224,12 +167,6 @@ inline constexpr WireTable<KioskFilesetRebootMode, 3> rebootModeTable{{
 }};
 
 // ---- LicenseAssignmentType -------------------------------------------------------------
-
-enum class LicenseAssignmentType {
-    assignLicenseToUser,
-    assignLicenseToDevice,
-    assignLicenseToDeviceIfPossible,
-};
 
 inline constexpr WireTable<LicenseAssignmentType, 3> licenseAssignmentTable{{
     {"kAssignLicenseToUser", LicenseAssignmentType::assignLicenseToUser, "assignLicenseToUser"},
@@ -239,12 +176,6 @@ inline constexpr WireTable<LicenseAssignmentType, 3> licenseAssignmentTable{{
 
 // ---- TrackingState ---------------------------------------------------------------------
 
-enum class TrackingState {
-    untracked,
-    tracked,
-    missing,
-};
-
 inline constexpr WireTable<TrackingState, 3> trackingStateTable{{
     {"Untracked", TrackingState::untracked, "untracked"},
     {"Tracked", TrackingState::tracked, "tracked"},
@@ -252,9 +183,10 @@ inline constexpr WireTable<TrackingState, 3> trackingStateTable{{
 }};
 
 // ---- Conversions -----------------------------------------------------------------------
-// `...ToString` gives the wire text; `...FromString` reads one, with the fall-back fixed
-// per enumeration: a default value, or nothing for an unrecognised text.
-// `wireText` is the same text as a view, for writers.
+// `wireText` gives the wire text; `...FromString` reads one, with the fall-back fixed per
+// enumeration: a default value, or nothing for an unrecognised text. The simulator, which
+// reads and writes texts of its own scenarios and commands, also has the QString forms of
+// the message type and the statuses.
 
 std::string_view wireText(MsgType value);
 std::string_view wireText(KioskFilesetStatus value);
@@ -264,32 +196,17 @@ std::string_view wireText(KioskFilesetRebootMode value);
 std::string_view wireText(LicenseAssignmentType value);
 std::string_view wireText(TrackingState value);
 
-QString msgTypeToString(MsgType value);
 MsgType msgTypeFromString(std::string_view text); // unknown: controllerState
-MsgType msgTypeFromString(QStringView text);
-
-QString filesetStatusToString(KioskFilesetStatus value);
 KioskFilesetStatus filesetStatusFromString(std::string_view text); // unknown: invalid
-KioskFilesetStatus filesetStatusFromString(QStringView text);
-
-QString filesetTypeToString(KioskInfoFilesetType value);
 KioskInfoFilesetType filesetTypeFromString(std::string_view text); // unknown: normalFileset
-KioskInfoFilesetType filesetTypeFromString(QStringView text);
-
-QString filesetInstallabilityToString(KioskFilesetInstallability value);
 std::optional<KioskFilesetInstallability> filesetInstallabilityFromString(std::string_view text); // unknown: nothing
-std::optional<KioskFilesetInstallability> filesetInstallabilityFromString(QStringView text);
-
-QString rebootModeToString(KioskFilesetRebootMode value);
 std::optional<KioskFilesetRebootMode> rebootModeFromString(std::string_view text); // unknown: nothing
-std::optional<KioskFilesetRebootMode> rebootModeFromString(QStringView text);
-
-QString licenseAssignmentToString(LicenseAssignmentType value);
 LicenseAssignmentType licenseAssignmentFromString(std::string_view text); // unknown: assignLicenseToUser
-LicenseAssignmentType licenseAssignmentFromString(QStringView text);
-
-QString trackingStateToString(TrackingState value);
 std::optional<TrackingState> trackingStateFromString(std::string_view text); // unknown: nothing
+
+QString msgTypeToString(MsgType value);
+QString filesetStatusToString(KioskFilesetStatus value);
+KioskFilesetStatus filesetStatusFromString(QStringView text);
 std::optional<TrackingState> trackingStateFromString(QStringView text);
 
 // Printable forms for log lines, e.g. "MsgType.verifyReq"; never sent. An absent value

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Tessaro
 // SPDX-License-Identifier: Apache-2.0
 
-#include "api/desktop/wire/tessd_state_records.h"
+#include "api/state_records.h"
 
 #include "api/desktop/wire/fileset_record_reuse.h"
 #include "api/desktop/wire/record_fields.h"

@@ -105,7 +105,8 @@ private Q_SLOTS:
         QFETCH(QString, wire);
         QFETCH(QString, member);
         KioskFileset fileset = makeFileset();
-        fileset.installability = filesetInstallabilityFromString(QStringView(wire));
+        const QByteArray text = wire.toLatin1();
+        fileset.installability = filesetInstallabilityFromString(std::string_view(text.constData(), size_t(text.size())));
         fileset.uninstallability = fileset.installability;
         QVERIFY(fileset.installability);
         const FilesetModel model = kioskFilesetAndStatusToFilesetModel(fileset, statusWith(FilesetStatus::installed), {}, {});

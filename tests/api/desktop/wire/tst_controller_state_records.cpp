@@ -33,14 +33,17 @@ QByteArray fullStateJson()
     return state;
 }
 
+QString latin1(std::string_view text)
+{
+    return QString::fromLatin1(text.data(), qsizetype(text.size()));
+}
+
 template<typename E, size_t N>
-void checkTable(const WireTable<E, N> &table, QString (*toString)(E), auto fromString)
+void checkTable(const WireTable<E, N> &table, auto fromString)
 {
     for (const WireText<E> &row : table) {
-        const QString text = QString::fromLatin1(row.text.data(), qsizetype(row.text.size()));
-        QCOMPARE(toString(row.value), text);
+        QCOMPARE(latin1(wireText(row.value)), latin1(row.text));
         QCOMPARE(fromString(row.text), row.value);
-        QCOMPARE(fromString(QStringView(text)), row.value);
     }
 }
 
@@ -219,15 +222,19 @@ void TestControllerStateRecords::sizeValue()
 void TestControllerStateRecords::enumerationTables()
 {
     // Every wire text reads as its value and is written back unchanged.
-    checkTable(filesetStatusTable, filesetStatusToString,
-               [](auto text) { return filesetStatusFromString(text); });
-    checkTable(filesetTypeTable, filesetTypeToString, [](auto text) { return filesetTypeFromString(text); });
-    checkTable(filesetInstallabilityTable, filesetInstallabilityToString,
-               [](auto text) { return *filesetInstallabilityFromString(text); });
-    checkTable(rebootModeTable, rebootModeToString, [](auto text) { return *rebootModeFromString(text); });
-    checkTable(licenseAssignmentTable, licenseAssignmentToString,
-               [](auto text) { return licenseAssignmentFromString(text); });
-    checkTable(trackingStateTable, trackingStateToString, [](auto text) { return *trackingStateFromString(text); });
+    checkTable(filesetStatusTable, [](auto text) { return filesetStatusFromString(text); });
+    checkTable(filesetTypeTable, [](auto text) { return filesetTypeFromString(text); });
+    checkTable(filesetInstallabilityTable, [](auto text) { return *filesetInstallabilityFromString(text); });
+    checkTable(rebootModeTable, [](auto text) { return *rebootModeFromString(text); });
+    checkTable(licenseAssignmentTable, [](auto text) { return licenseAssignmentFromString(text); });
+    checkTable(trackingStateTable, [](auto text) { return *trackingStateFromString(text); });
+    // The QString forms the simulator reads and writes its scenarios and commands with.
+    for (const WireText<KioskFilesetStatus> &row : filesetStatusTable) {
+        QCOMPARE(filesetStatusToString(row.value), latin1(row.text));
+        QCOMPARE(filesetStatusFromString(QStringView(latin1(row.text))), row.value);
+    }
+    for (const WireText<TrackingState> &row : trackingStateTable)
+        QCOMPARE(trackingStateFromString(QStringView(latin1(row.text))), std::optional(row.value));
     QCOMPARE(filesetStatusTable.size(), size_t(23));
     QCOMPARE(filesetInstallabilityFromString(std::string_view("VPPNotReinstallable")),
              std::optional(KioskFilesetInstallability::vppIsNotReinstallable));

@@ -5,7 +5,7 @@
 
 #include "api/desktop/wire/fileset_record_reuse.h"
 #include "api/desktop/wire/message_parser.h"
-#include "api/desktop/wire/tessd_state_records.h"
+#include "api/state_records.h"
 #include "utils/json_document_scope.h"
 #include "utils/json_reader.h"
 

@@ -255,7 +255,6 @@ void TestTessdProtocol::msgTypeTexts()
     for (const auto &row : msgTypeTable) {
         QCOMPARE(msgTypeToString(row.value), QString::fromLatin1(row.text.data(), qsizetype(row.text.size())));
         QCOMPARE(msgTypeFromString(row.text), row.value);
-        QCOMPARE(msgTypeFromString(QStringView(msgTypeToString(row.value))), row.value);
     }
     QCOMPARE(msgTypeFromString(std::string_view("nonsense")), MsgType::controllerState);
     QCOMPARE(msgTypeFromString(std::string_view("")), MsgType::controllerState);

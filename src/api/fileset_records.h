@@ -3,7 +3,14 @@
 
 #pragma once
 
-#include "api/desktop/wire/tessd_protocol_types.h"
+// The daemon's fileset records. Each reads from a JSON object with `fromJson` (absent or
+// null keys take the defaults below; a value of another JSON kind throws JsonTypeError)
+// and writes itself back with `writeJson`/`toJson`: every key, in the daemon's order,
+// absent values as null, enumerations as their wire texts. A record read and written
+// back keeps every value it arrived with. Only the declarations are here: the reading and
+// writing are the daemon protocol's (api/desktop/wire/tessd_fileset_records.cpp).
+
+#include "api/record_enums.h"
 #include "utils/shared_bytes.h"
 
 #include <QByteArray>
@@ -20,12 +27,6 @@ class object;
 namespace kiosk {
 
 class JsonWriter;
-
-// The daemon's fileset records. Each reads from a JSON object with `fromJson` (absent or
-// null keys take the defaults below; a value of another JSON kind throws JsonTypeError)
-// and writes itself back with `writeJson`/`toJson`: every key, in the daemon's order,
-// absent values as null, enumerations as their wire texts. A record read and written
-// back keeps every value it arrived with.
 
 // The size of a fileset as shown to the user.
 struct KioskInfoSize {

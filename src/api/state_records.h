@@ -3,8 +3,12 @@
 
 #pragma once
 
-#include "api/desktop/wire/tessd_fileset_records.h"
-#include "api/desktop/wire/tessd_protocol_types.h"
+// The daemon's controller state and the records it carries besides the filesets, read and
+// written like those (fileset_records.h); the conversions are the daemon protocol's
+// (api/desktop/wire/tessd_state_records.cpp).
+
+#include "api/fileset_records.h"
+#include "api/record_enums.h"
 
 #include <QByteArray>
 #include <QList>
