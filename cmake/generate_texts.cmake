@@ -247,6 +247,7 @@ set(translate_bindings_h "${banner}
 #include \"l10n/translate_texts.h\"
 
 #include <QObject>
+#include <QtQml/qqmlregistration.h>
 
 namespace kiosk {
 
@@ -254,6 +255,8 @@ namespace kiosk {
 // parameters, all following languageChanged. The Translate singleton is the one object.
 class TranslateBindings : public QObject, public TranslateTexts {
     Q_OBJECT
+    // Known to QML's tools as Translate's base, so the compiled QML reads these directly.
+    QML_ANONYMOUS
 
     Q_PROPERTY(QString localeName READ localeName NOTIFY languageChanged)
     // This object again, as a property that notifies on a change of language. A binding

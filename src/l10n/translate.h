@@ -22,7 +22,8 @@ namespace kiosk {
 // QML binds to come from the table of texts (TranslateBindings); they all notify through
 // languageChanged, so QML bindings such as `text: Translate.installButton` follow a change
 // of language. Starts in English until the application frame resolves the system's locale.
-class Translate : public TranslateBindings {
+// (The base is named in full so that QML's tools find it.)
+class Translate : public kiosk::TranslateBindings {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
