@@ -308,16 +308,23 @@ private Q_SLOTS:
                           "  property string title: \"Zoom\"\n"
                           "  property string button: Translate.cancelButton\n"
                           "  property string dialog: Translate.texts.uninstallDialogTitle(title)\n"
+                          "  property int count: 10000\n"
+                          "  property string all: Translate.texts.installAllButton(count)\n"
                           "}\n",
                           QUrl());
         std::unique_ptr<QObject> object(component.create());
         QVERIFY2(object, qPrintable(component.errorString()));
         QCOMPARE(object->property("button").toString(), QStringLiteral("Cancel"));
         QCOMPARE(object->property("dialog").toString(), QStringLiteral("Uninstall Zoom"));
+        QCOMPARE(object->property("all").toString(), QStringLiteral("Install All (10,000)"));
 
+        useLanguage(QStringLiteral("de"));
+        QCOMPARE(object->property("all").toString(), QStringLiteral("Alle installieren (10.000)"));
         useLanguage(QStringLiteral("fr"));
         QCOMPARE(object->property("button").toString(), QStringLiteral("Annuler"));
         QCOMPARE(object->property("dialog").toString(), QStringLiteral("Désinstaller Zoom"));
+        object->setProperty("count", 3);
+        QCOMPARE(object->property("all").toString(), QStringLiteral("Tout installer (3)"));
 
         object->setProperty("title", QStringLiteral("Teams"));
         QCOMPARE(object->property("dialog").toString(), QStringLiteral("Désinstaller Teams"));
