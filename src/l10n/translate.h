@@ -33,7 +33,6 @@ public:
     // QML's factory: the one instance, owned by C++.
     static Translate *create(QQmlEngine *qmlEngine, QJSEngine *jsEngine);
 
-    using TranslateTexts::text;
     QString localeName() const override;
     QString text(TextId id) const override;
 

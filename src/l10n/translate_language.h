@@ -13,8 +13,6 @@ namespace kiosk {
 // several languages can be asked side by side and loading one costs nothing.
 class TranslateLanguage : public TranslateTexts {
 public:
-    using TranslateTexts::text;
-
     QString localeName() const override { return m_localeName; }
     QString text(TextId id) const override;
 

@@ -4,7 +4,6 @@
 #include "l10n/translate_texts.h"
 
 #include "utils/bidi_text.h"
-#include "utils/logging.h"
 
 #include <QLocale>
 
@@ -30,24 +29,6 @@ QString fillParameters(const QString &pattern, std::initializer_list<QString> ar
         result += c;
     }
     return result;
-}
-
-std::optional<TextId> textIdOf(const char *key)
-{
-    // Only tests and diagnostics ask by name; a scan of the table is quick enough for them.
-    for (int i = 0; i < textCount; ++i) {
-        if (qstrcmp(textKeys[i], key) == 0)
-            return TextId(i);
-    }
-    return std::nullopt;
-}
-
-QString TranslateTexts::text(const char *key) const
-{
-    if (const auto id = textIdOf(key))
-        return text(*id);
-    logger().w(QStringLiteral("no text for the key ") + QLatin1String(key));
-    return QString::fromLatin1(key);
 }
 
 QString TranslateTexts::formatCount(qint64 count) const

@@ -8,7 +8,6 @@
 #include <QString>
 
 #include <initializer_list>
-#include <optional>
 
 namespace kiosk {
 
@@ -29,17 +28,11 @@ public:
     virtual QString localeName() const = 0;
     // The text of a key in this language.
     virtual QString text(TextId id) const = 0;
-    // The same by the key's name; the name itself for a key the table does not have, so a
-    // missing text shows up on screen instead of leaving a blank.
-    QString text(const char *key) const;
 
     // A whole number as this language writes it ("10,000", "10.000").
     QString formatCount(qint64 count) const;
 
 #include "l10n/text_accessors.inc"
 };
-
-// The text of a key by its name, if the table has it.
-std::optional<TextId> textIdOf(const char *key);
 
 } // namespace kiosk

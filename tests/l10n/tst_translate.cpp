@@ -96,7 +96,6 @@ private Q_SLOTS:
             const QString key = QString::fromLatin1(kiosk::textKeys[i]);
             const QString wording = texts->text(id);
             QVERIFY2(!wording.trimmed().isEmpty(), qPrintable(key));
-            QCOMPARE(kiosk::textIdOf(kiosk::textKeys[i]), std::optional(id));
 
             QSet<int> used;
             for (const QRegularExpressionMatch &match : placeholder.globalMatch(wording))
@@ -145,15 +144,15 @@ private Q_SLOTS:
             }
         }
 
+        // Each text without parameters is a property (above), so equal counts leave no other.
         int properties = 0;
         for (int i = kiosk::TranslateBindings::staticMetaObject.propertyOffset(); i < mo.propertyCount(); ++i) {
             const QMetaProperty p = mo.property(i);
-            if (p.metaType() == QMetaType::fromType<QString>() && qstrcmp(p.name(), "localeName") != 0) {
-                QVERIFY2(kiosk::textIdOf(p.name()).has_value(), p.name());
+            if (p.metaType() == QMetaType::fromType<QString>() && qstrcmp(p.name(), "localeName") != 0)
                 ++properties;
-            }
         }
-        QVERIFY(properties > 0);
+        QCOMPARE(properties, int(std::count(std::begin(kiosk::textParameterCounts),
+                                             std::end(kiosk::textParameterCounts), 0)));
     }
 
     // A text with parameters, called the way QML calls it: each argument shows up once,
