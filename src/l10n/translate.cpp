@@ -32,9 +32,9 @@ QString Translate::localeName() const
     return m_language->localeName();
 }
 
-QString Translate::text(const char *key) const
+QString Translate::text(TextId id) const
 {
-    return m_language->text(key);
+    return m_language->text(id);
 }
 
 void Translate::setLanguage(std::unique_ptr<TranslateLanguage> language)

@@ -5,46 +5,41 @@
 
 #include "l10n/translate_texts.h"
 
-#include <QTranslator>
+#include <string_view>
 
 namespace kiosk {
 
-// The texts of one language, read from its compiled catalogue ":/i18n/kiosk_<code>.qm".
-// Each object owns its own QTranslator and is never installed on the application, so
-// several languages can be asked side by side.
+// The texts of one language: a column of the table of texts, compiled into the program, so
+// several languages can be asked side by side and loading one costs nothing.
 class TranslateLanguage : public TranslateTexts {
 public:
     QString localeName() const override { return m_localeName; }
-    QString text(const char *key) const override;
-
-    // False when the catalogue could not be loaded; every text is then its key.
-    bool isLoaded() const { return m_loaded; }
+    QString text(TextId id) const override;
 
 protected:
-    explicit TranslateLanguage(const QString &localeName);
+    TranslateLanguage(const QString &localeName, const std::u16string_view *column)
+        : m_localeName(localeName), m_column(column)
+    {
+    }
 
 private:
     QString m_localeName;
-    QTranslator m_translator;
-    bool m_loaded = false;
+    const std::u16string_view *m_column;
 };
 
 class TranslateEn final : public TranslateLanguage {
 public:
-    TranslateEn() : TranslateLanguage(QStringLiteral("en")) {}
+    TranslateEn() : TranslateLanguage(QStringLiteral("en"), englishTexts) {}
 };
 
 class TranslateDe final : public TranslateLanguage {
 public:
-    TranslateDe() : TranslateLanguage(QStringLiteral("de")) {}
+    TranslateDe() : TranslateLanguage(QStringLiteral("de"), germanTexts) {}
 };
 
 class TranslateFr final : public TranslateLanguage {
 public:
-    TranslateFr() : TranslateLanguage(QStringLiteral("fr")) {}
+    TranslateFr() : TranslateLanguage(QStringLiteral("fr"), frenchTexts) {}
 };
-
-// Where the compiled catalogue of a language lives in the resources.
-QString catalogueResourcePath(const QString &localeName);
 
 } // namespace kiosk

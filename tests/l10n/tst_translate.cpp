@@ -50,10 +50,11 @@ QString invokeText(const QMetaMethod &method, const QStringList &arguments)
     return result;
 }
 
+// A text with parameters among the functions generated from the table.
 QMetaMethod textMethod(const char *name)
 {
     const QMetaObject &mo = Translate::staticMetaObject;
-    for (int i = mo.methodOffset(); i < mo.methodCount(); ++i) {
+    for (int i = kiosk::TranslateBindings::staticMetaObject.methodOffset(); i < mo.methodCount(); ++i) {
         const QMetaMethod m = mo.method(i);
         if (m.name() == name && m.returnType() == QMetaType::QString)
             return m;
@@ -68,66 +69,116 @@ class TestTranslate : public QObject {
 private Q_SLOTS:
     void cleanup() { useLanguage(QStringLiteral("en")); }
 
-    void everyCatalogueLoads_data()
+    void languages_data()
     {
         QTest::addColumn<QString>("language");
         QTest::newRow("en") << "en";
         QTest::newRow("de") << "de";
         QTest::newRow("fr") << "fr";
     }
-    void everyCatalogueLoads()
+
+    // Every text of the table has its own wording in every language, with the placeholders
+    // its parameters fill: each of %1 ... %n once or more, and nothing beyond. A text that
+    // drops a parameter in one language is listed here, with the reason.
+    void everyTextInEveryLanguage_data() { languages_data(); }
+    void everyTextInEveryLanguage()
     {
         QFETCH(QString, language);
+        // French says only that the installation failed, not of what.
+        const QSet<QPair<QString, QString>> droppedTitle{{"fr", "appInstallationFailed"}};
+
         const auto texts = kiosk::lookupTranslate(localeOf(language));
-        QVERIFY(texts->isLoaded());
         QCOMPARE(texts->localeName(), language);
+        const kiosk::TranslateEn english;
+        static const QRegularExpression placeholder(QStringLiteral("%(\\d)"));
+        for (int i = 0; i < kiosk::textCount; ++i) {
+            const auto id = kiosk::TextId(i);
+            const QString key = QString::fromLatin1(kiosk::textKeys[i]);
+            const QString wording = texts->text(id);
+            QVERIFY2(!wording.trimmed().isEmpty(), qPrintable(key));
+
+            QSet<int> used;
+            for (const QRegularExpressionMatch &match : placeholder.globalMatch(wording))
+                used.insert(match.captured(1).toInt());
+            QSet<int> expected;
+            for (int p = 1; p <= kiosk::textParameterCounts[i]; ++p)
+                expected.insert(p);
+            if (droppedTitle.contains({language, key}))
+                expected.remove(1);
+            QVERIFY2(used == expected, qPrintable(key + ": " + wording));
+            // English has the same placeholders unless the exception is this language's.
+            if (!droppedTitle.contains({language, key})) {
+                QSet<int> inEnglish;
+                for (const QRegularExpressionMatch &match : placeholder.globalMatch(english.text(id)))
+                    inEnglish.insert(match.captured(1).toInt());
+                QVERIFY2(used == inEnglish, qPrintable(key));
+            }
+        }
     }
 
-    // Every accessor QML can reach has a text of its own in every language: a key missing
-    // from a catalogue comes back as the key itself, an empty translation as "".
-    void everyKeyHasTextInEveryLanguage_data() { everyCatalogueLoads_data(); }
-    void everyKeyHasTextInEveryLanguage()
+    // What QML reaches agrees with the table: each text without parameters is a property of
+    // the singleton that reads the current language's wording, each text with parameters a
+    // function taking that many, and there is nothing else.
+    void qmlSeesEveryText_data() { languages_data(); }
+    void qmlSeesEveryText()
     {
         QFETCH(QString, language);
         useLanguage(language);
         Translate *t = Translate::instance();
         QCOMPARE(t->localeName(), language);
         const QMetaObject &mo = Translate::staticMetaObject;
-
-        int plainTexts = 0;
-        for (int i = mo.propertyOffset(); i < mo.propertyCount(); ++i) {
-            const QMetaProperty p = mo.property(i);
-            if (p.metaType() != QMetaType::fromType<QString>() || qstrcmp(p.name(), "localeName") == 0)
-                continue;
-            const QString value = p.read(t).toString();
-            QVERIFY2(!value.isEmpty(), p.name());
-            QVERIFY2(value != QLatin1String(p.name()), p.name());
-            // Read from the per-language object too: the singleton only forwards.
-            QCOMPARE(t->current().text(p.name()), value);
-            ++plainTexts;
+        for (int i = 0; i < kiosk::textCount; ++i) {
+            const char *key = kiosk::textKeys[i];
+            const QString wording = t->current().text(kiosk::TextId(i));
+            const int parameters = kiosk::textParameterCounts[i];
+            if (parameters == 0) {
+                const int index = mo.indexOfProperty(key);
+                QVERIFY2(index >= 0, key);
+                QVERIFY2(mo.property(index).hasNotifySignal(), key);
+                QCOMPARE(mo.property(index).notifySignal().name(), QByteArray("languageChanged"));
+                QCOMPARE(mo.property(index).read(t).toString(), wording);
+            } else {
+                const QMetaMethod method = textMethod(key);
+                QVERIFY2(method.isValid(), key);
+                QCOMPARE(method.parameterCount(), parameters);
+            }
         }
-        QVERIFY(plainTexts > 0);
 
-        int parameterTexts = 0;
-        for (int i = mo.methodOffset(); i < mo.methodCount(); ++i) {
-            const QMetaMethod m = mo.method(i);
-            if (m.methodType() != QMetaMethod::Method || m.returnType() != QMetaType::QString)
+        // Each text without parameters is a property (above), so equal counts leave no other.
+        int properties = 0;
+        for (int i = kiosk::TranslateBindings::staticMetaObject.propertyOffset(); i < mo.propertyCount(); ++i) {
+            const QMetaProperty p = mo.property(i);
+            if (p.metaType() == QMetaType::fromType<QString>() && qstrcmp(p.name(), "localeName") != 0)
+                ++properties;
+        }
+        QCOMPARE(properties, int(std::count(std::begin(kiosk::textParameterCounts),
+                                             std::end(kiosk::textParameterCounts), 0)));
+    }
+
+    // A text with parameters, called the way QML calls it: each argument shows up once,
+    // isolated, and no placeholder is left behind.
+    void parameterTextsFillEveryArgument_data() { languages_data(); }
+    void parameterTextsFillEveryArgument()
+    {
+        QFETCH(QString, language);
+        useLanguage(language);
+        for (int i = 0; i < kiosk::textCount; ++i) {
+            if (kiosk::textParameterCounts[i] == 0)
                 continue;
+            const QMetaMethod m = textMethod(kiosk::textKeys[i]);
+            if (m.parameterType(0) != QMetaType::QString)
+                continue; // numbers: see exactTexts
             QStringList arguments;
             for (int a = 0; a < m.parameterCount(); ++a)
                 arguments << QStringLiteral("\u27e8arg%1\u27e9").arg(a + 1);
             const QString value = invokeText(m, arguments);
-            QVERIFY2(!value.isEmpty(), m.name().constData());
-            QVERIFY2(value != QLatin1String(m.name()), m.name().constData());
             QVERIFY2(!value.contains(QRegularExpression(QStringLiteral("%\\d"))), m.name().constData());
             const bool dropsTitle = language == QLatin1String("fr") && m.name() == "appInstallationFailed";
             for (const QString &argument : std::as_const(arguments)) {
                 if (!dropsTitle)
                     QVERIFY2(value.contains(argument), qPrintable(m.name() + ": " + value));
             }
-            ++parameterTexts;
         }
-        QVERIFY(parameterTexts > 0);
     }
 
     // The texts whose exact form is easy to lose: leading and trailing blanks, a parameter
@@ -256,16 +307,23 @@ private Q_SLOTS:
                           "  property string title: \"Zoom\"\n"
                           "  property string button: Translate.cancelButton\n"
                           "  property string dialog: Translate.texts.uninstallDialogTitle(title)\n"
+                          "  property int count: 10000\n"
+                          "  property string all: Translate.texts.installAllButton(count)\n"
                           "}\n",
                           QUrl());
         std::unique_ptr<QObject> object(component.create());
         QVERIFY2(object, qPrintable(component.errorString()));
         QCOMPARE(object->property("button").toString(), QStringLiteral("Cancel"));
         QCOMPARE(object->property("dialog").toString(), QStringLiteral("Uninstall Zoom"));
+        QCOMPARE(object->property("all").toString(), QStringLiteral("Install All (10,000)"));
 
+        useLanguage(QStringLiteral("de"));
+        QCOMPARE(object->property("all").toString(), QStringLiteral("Alle installieren (10.000)"));
         useLanguage(QStringLiteral("fr"));
         QCOMPARE(object->property("button").toString(), QStringLiteral("Annuler"));
         QCOMPARE(object->property("dialog").toString(), QStringLiteral("Désinstaller Zoom"));
+        object->setProperty("count", 3);
+        QCOMPARE(object->property("all").toString(), QStringLiteral("Tout installer (3)"));
 
         object->setProperty("title", QStringLiteral("Teams"));
         QCOMPARE(object->property("dialog").toString(), QStringLiteral("Désinstaller Teams"));

@@ -67,7 +67,7 @@ Item {
                 objectName: "installAllButton"
                 visible: installAll.visible
                 enabled: installAll.enabled
-                text: installAll.label
+                text: Translate.texts.installAllButton(installAll.count)
                 onClicked: installAll.press()
             }
         }

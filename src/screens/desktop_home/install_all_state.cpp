@@ -35,10 +35,7 @@ InstallAllPart installAllPart(FilesetStatus shown, FilesetStatus current, bool c
     return view.press == FilesetActionView::Press::install ? InstallAllPart::offered : InstallAllPart::none;
 }
 
-InstallAllState::InstallAllState(QObject *parent) : QObject(parent)
-{
-    connect(Translate::instance(), &Translate::languageChanged, this, &InstallAllState::viewChanged);
-}
+InstallAllState::InstallAllState(QObject *parent) : QObject(parent) {}
 
 InstallAllState::InstallAllState(ServerApi *api, Navigator *navigator, QObject *parent) : InstallAllState(parent)
 {
@@ -94,11 +91,6 @@ void InstallAllState::setCategoryName(const QString &name)
     m_categoryName = name;
     Q_EMIT inputsChanged();
     refresh();
-}
-
-QString InstallAllState::label() const
-{
-    return Translate::instance()->installAllButton(count());
 }
 
 FilesetStatus InstallAllState::shownStatus(const FilesetModel &fileset) const

@@ -56,9 +56,8 @@ class InstallAllState : public QObject, public QQmlParserStatus {
 
     Q_PROPERTY(bool visible READ isVisible NOTIFY viewChanged)
     Q_PROPERTY(bool enabled READ isEnabled NOTIFY viewChanged)
+    // How many the button installs; the view shows it as Translate.texts.installAllButton(count).
     Q_PROPERTY(int count READ count NOTIFY viewChanged)
-    // "Install All (3)".
-    Q_PROPERTY(QString label READ label NOTIFY viewChanged)
 
 public:
     explicit InstallAllState(QObject *parent = nullptr);
@@ -73,7 +72,6 @@ public:
     bool isVisible() const { return !m_categoryName.isEmpty() && m_targets.size() >= 2; }
     bool isEnabled() const { return isVisible() && !m_requesting; }
     int count() const { return int(m_targets.size()); }
-    QString label() const;
     // The filesets the button counts, in the list's order.
     const QList<FilesetModel> &targets() const { return m_targets; }
 

@@ -132,7 +132,6 @@ private Q_SLOTS:
         QCOMPARE(state.mainText(), QStringLiteral("Return it, please."));
         QCOMPARE(state.phone(), QStringLiteral("+49 30 5550 1234"));
         QCOMPARE(state.footnote(), QStringLiteral("Reward."));
-        QCOMPARE(state.callThisNumber(), QStringLiteral("Please call this number:"));
     }
 
     void aFailedFetchKeepsTheBuiltInTexts_data()

@@ -210,6 +210,7 @@ private Q_SLOTS:
         if (missing) {
             QTRY_COMPARE(accessibleName(find("lockedModalText")), QStringLiteral("Please return this device."));
             QVERIFY(shown(find("lockedModalPhoneRow")));
+            QCOMPARE(accessibleName(find("lockedModalCallThisNumber")), QStringLiteral("Please call this number:"));
         }
         QCOMPARE(api->organizationInformation.callCount(), missing ? 1 : 0);
 

@@ -179,7 +179,6 @@ private Q_SLOTS:
         QVERIFY(state->isEnabled());
         QCOMPARE(state->count(), 3);
         QCOMPARE(idsOf(state->targets()), (QList<qint64>{1, 3, 6}));
-        QCOMPARE(state->label(), QStringLiteral("Install All (3)"));
     }
 
     void button_hiddenWithoutACategoryOrBelowTwo_data()

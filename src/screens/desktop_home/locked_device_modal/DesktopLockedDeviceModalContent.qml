@@ -87,12 +87,13 @@ FocusScope {
             spacing: 0
 
             Text {
-                text: noticeState.callThisNumber + " "
+                objectName: "lockedModalCallThisNumber"
+                text: Translate.callThisNumber + " "
                 textFormat: Text.PlainText
                 font: Theme.bodyMedium
                 color: Theme.customColors.textDark
                 Accessible.role: Accessible.StaticText
-                Accessible.name: noticeState.callThisNumber
+                Accessible.name: Translate.callThisNumber
             }
             LinkButton {
                 id: phoneLink

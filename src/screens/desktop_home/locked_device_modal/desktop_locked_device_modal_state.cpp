@@ -63,11 +63,6 @@ LockedDeviceNotice DesktopLockedDeviceModalState::notice() const
     return lockedDeviceNotice(m_isMissing, m_organization, *Translate::instance());
 }
 
-QString DesktopLockedDeviceModalState::callThisNumber() const
-{
-    return Translate::instance()->callThisNumber();
-}
-
 void DesktopLockedDeviceModalState::componentComplete()
 {
     ServiceRegistry::findUnlessGiven(m_api);

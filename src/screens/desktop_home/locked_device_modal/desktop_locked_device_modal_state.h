@@ -49,7 +49,6 @@ class DesktopLockedDeviceModalState : public QObject, public QQmlParserStatus {
     Q_PROPERTY(QString iconSource READ iconSource NOTIFY contentChanged)
     Q_PROPERTY(QString title READ title NOTIFY contentChanged)
     Q_PROPERTY(QString mainText READ mainText NOTIFY contentChanged)
-    Q_PROPERTY(QString callThisNumber READ callThisNumber NOTIFY contentChanged)
     Q_PROPERTY(QString phone READ phone NOTIFY contentChanged)
     Q_PROPERTY(QString footnote READ footnote NOTIFY contentChanged)
 
@@ -67,7 +66,6 @@ public:
     QString iconSource() const { return notice().iconSource; }
     QString title() const { return notice().title; }
     QString mainText() const { return notice().mainText; }
-    QString callThisNumber() const;
     QString phone() const { return notice().phone; }
     QString footnote() const { return notice().footnote; }
 
