@@ -24,6 +24,14 @@ measure: runs the kiosk and times, against those regions:
                   (the search's 300 ms debounce included)
   and RssAnon / VmHWM of the kiosk after the first state.
 floor: runs the floor window and times process start -> its first pixels; its memory.
+
+Both also report RssAnon_peak: the largest RssAnon (private anonymous memory: the heap,
+mappings of large blocks, the JavaScript heap) seen while the program ran, read from
+/proc/PID/status every 2 ms by a second thread of this script. VmHWM is the peak of the whole
+resident set, shared libraries and fonts included (about 40 MB of a Qt Quick program); this is
+the peak of what the program itself allocated. A spike shorter than the sampling step can be
+missed, so it is a lower bound of the true peak (the spikes that matter, while a large state is
+read, last tens of milliseconds).
 """
 import argparse
 import ctypes
@@ -33,6 +41,7 @@ import os
 import socket
 import subprocess
 import sys
+import threading
 import time
 
 
@@ -141,6 +150,32 @@ def memory(pid):
     return values
 
 
+class PeakSampler(threading.Thread):
+    """Keeps the largest RssAnon (kB) of a process, sampled every `step_s` until stopped."""
+
+    def __init__(self, pid, step_s=0.002):
+        super().__init__(daemon=True)
+        self.pid, self.step_s, self.peak = pid, step_s, 0
+        self.done = threading.Event()
+
+    def run(self):
+        while not self.done.is_set():
+            try:
+                with open('/proc/%d/status' % self.pid) as status:
+                    for line in status:
+                        if line.startswith('RssAnon:'):
+                            self.peak = max(self.peak, int(line.split()[1]))
+                            break
+            except OSError:
+                return
+            time.sleep(self.step_s)
+
+    def stop(self):
+        self.done.set()
+        self.join()
+        return self.peak
+
+
 def ctl(sim_dir, *words):
     with socket.socket(socket.AF_UNIX, socket.SOCK_STREAM) as connection:
         connection.connect(os.path.join(sim_dir, 'ctl.sock'))
@@ -203,6 +238,8 @@ def main():
 
     if args.mode == 'floor':
         process, started = start(args.program, log)
+        sampler = PeakSampler(process.pid)
+        sampler.start()
         first = None
         while time.monotonic() - started < 20:
             if similarity(sample(screen.grab()), blank) < 0.999:
@@ -211,7 +248,7 @@ def main():
             time.sleep(0.001)
         settle(process.pid)
         time.sleep(1)
-        figures = {'cold': first, **memory(process.pid)}
+        figures = {'cold': first, **memory(process.pid), 'RssAnon_peak': sampler.stop()}
         stop(process)
         print(json.dumps(figures))
         return
@@ -258,6 +295,8 @@ def main():
     settled = bytes.fromhex(regions['settled'])
     figures = {}
     process, started = start(args.program, log)
+    sampler = PeakSampler(process.pid)
+    sampler.start()
     while time.monotonic() - started < 60:
         if similarity(sample(screen.grab(cards)), settled) >= 0.9:
             figures['cold'] = (time.monotonic() - started) * 1000
@@ -289,6 +328,7 @@ def main():
     figures['search'] = wait_change(screen, cards, before, typed)
     settle(process.pid)
     figures['VmHWM_end'] = memory(process.pid)['VmHWM']
+    figures['RssAnon_peak'] = sampler.stop()
     stop(process)
     print(json.dumps(figures))
 
