@@ -31,7 +31,8 @@
 #
 # A status change is timed from the command to the simulator, so it includes the simulator's
 # making and sending of the new state (at 50,000 filesets a state of about 180 MB); a
-# keystroke from the start of the xdotool that types it. KIOSK_PROGRAM runs another build of
+# keystroke from its press, sent by the driver itself through XTest (starting an xdotool for
+# it took about 20 ms, which the figure used to include). KIOSK_PROGRAM runs another build of
 # the kiosk. The load average is printed before and after each size.
 set -euo pipefail
 

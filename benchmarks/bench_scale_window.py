@@ -20,8 +20,9 @@ measure: runs the kiosk and times, against those regions:
                   once settled (the first card titles drawn)
   status change   the command sent to the simulator -> the first card's pixels change
   re-sort         an update at the top gets installed -> the card area changes
-  search          the key press ("9" in the focused search field) -> the card area changes
-                  (the search's 300 ms debounce included)
+  search          the key press ("9" in the focused search field, sent through the XTest
+                  extension by this script) -> the card area changes (the search's 300 ms
+                  debounce included)
   and RssAnon / VmHWM of the kiosk after the first state.
 floor: runs the floor window and times process start -> its first pixels; its memory.
 
@@ -66,6 +67,16 @@ class Screen:
         self.x.XFree.argtypes = [ctypes.c_void_p]
         self.x.XDisplayWidth.argtypes = [ctypes.c_void_p, ctypes.c_int]
         self.x.XDisplayHeight.argtypes = [ctypes.c_void_p, ctypes.c_int]
+        # Keys are pressed through XTest (libXtst, which xdotool uses too) from this process, so
+        # that the time of the press is known: starting an xdotool takes about 20 ms here,
+        # as much as the search's whole budget after its debounce.
+        self.xtst = ctypes.cdll.LoadLibrary(ctypes.util.find_library('Xtst'))
+        self.xtst.XTestFakeKeyEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
+        self.x.XStringToKeysym.restype = ctypes.c_ulong
+        self.x.XStringToKeysym.argtypes = [ctypes.c_char_p]
+        self.x.XKeysymToKeycode.restype = ctypes.c_ubyte
+        self.x.XKeysymToKeycode.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+        self.x.XFlush.argtypes = [ctypes.c_void_p]
         self.display = self.x.XOpenDisplay(None)
         if not self.display:
             sys.exit('no X display')
@@ -83,6 +94,20 @@ class Screen:
         self.x.XFree(image.contents.data)
         self.x.XFree(image)
         return data
+
+
+    def press(self, key):
+        """Presses and releases `key` (a keysym name such as "9"); returns the time.monotonic()
+        at which the press was flushed to the server."""
+        code = self.x.XKeysymToKeycode(self.display, self.x.XStringToKeysym(key.encode()))
+        if not code:
+            sys.exit('no key code for %r' % key)
+        self.xtst.XTestFakeKeyEvent(self.display, code, 1, 0)
+        self.x.XFlush(self.display)
+        pressed = time.monotonic()
+        self.xtst.XTestFakeKeyEvent(self.display, code, 0, 0)
+        self.x.XFlush(self.display)
+        return pressed
 
 
 def sample(data):
@@ -270,7 +295,7 @@ def main():
         time.sleep(0.5)
         frames['status'] = screen.grab()
         focus_search()
-        subprocess.run(['xdotool', 'type', '9'], check=True)
+        screen.press('9')
         settle(process.pid)
         time.sleep(0.5)
         frames['search'] = screen.grab()
@@ -320,11 +345,10 @@ def main():
         figures['resort'] = wait_change(screen, cards, before, sent)
         settle(process.pid)
 
-    # From the start of the program that presses the key (a few milliseconds early).
+    # From the key press sent to the X server.
     focus_search()
     before = sample(screen.grab(cards))
-    typed = time.monotonic()
-    subprocess.run(['xdotool', 'type', '9'], check=True)
+    typed = screen.press('9')
     figures['search'] = wait_change(screen, cards, before, typed)
     settle(process.pid)
     figures['VmHWM_end'] = memory(process.pid)['VmHWM']
