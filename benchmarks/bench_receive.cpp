@@ -54,6 +54,7 @@
 #include <chrono>
 #include <cstdio>
 #include <functional>
+#include <optional>
 #include <vector>
 
 using namespace kiosk;
@@ -62,7 +63,10 @@ using Clock = std::chrono::steady_clock;
 
 namespace {
 
-constexpr double listBudgetMs = 15.0;
+// The first state fills an empty list (every record read, every row made); a state after it
+// changes little and reuses the records it had.
+constexpr double firstStateBudgetMs = 30.0;
+constexpr double laterStateBudgetMs = 12.0;
 constexpr double memoryBudgetMb = 90.0;
 
 qint64 statusKb(const char *key)
@@ -195,7 +199,7 @@ void settle(int ms)
 
 struct Figures {
     std::vector<double> ms;
-    void print(const char *what, bool budgeted = true) const
+    void print(const char *what, std::optional<double> budgetMs = std::nullopt) const
     {
         if (ms.empty())
             return;
@@ -204,8 +208,8 @@ struct Figures {
         const double median = sorted[sorted.size() / 2];
         std::printf("  %-44s median %7.2f ms  min %7.2f  max %7.2f  (%zu)", what, median, sorted.front(), sorted.back(),
                     sorted.size());
-        if (budgeted)
-            std::printf("  budget <= %.0f ms %s", listBudgetMs, median <= listBudgetMs ? "met" : "NOT met");
+        if (budgetMs)
+            std::printf("  budget <= %.0f ms %s", *budgetMs, median <= *budgetMs ? "met" : "NOT met");
         std::printf("\n");
     }
 };
@@ -317,12 +321,12 @@ int runKiosk(int fromDaemon, int toDaemon, int rounds, int filesets, pid_t daemo
             afterFirst = Memory::now();
     }
     afterRounds = Memory::now();
-    first.print("first state");
-    identical.print("identical state");
-    oneChanged.print("one fileset changed");
+    first.print("first state", firstStateBudgetMs);
+    identical.print("identical state", laterStateBudgetMs);
+    oneChanged.print("one fileset changed", laterStateBudgetMs);
     std::printf("  of the states after the first:\n");
-    toAppList.print("  last byte -> appList at the screen", false);
-    appListToList.print("  appList -> list model rebuilt", false);
+    toAppList.print("  last byte -> appList at the screen");
+    appListToList.print("  appList -> list model rebuilt");
 
     // Quiet long enough for the receive buffer and the spare documents to go.
     settle(int(TessdKioskMessageTransformer::releaseSpareDocumentsAfter.count()) + 500);

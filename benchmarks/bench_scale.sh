@@ -22,10 +22,17 @@
 #   search keystroke -> list drawn          debounce (300 ms) + 20 / 40 / 120 ms
 #   RssAnon after the first state           <= floor + 20 MB / 80 MB / 300 MB
 #   peak memory (VmHWM)                     <= 1.5 x RssAnon
+#   peak private memory (RssAnon, sampled)  <= 1.5 x RssAnon
+#
+# VmHWM is the peak of the whole resident set, so it counts the shared libraries and fonts
+# (the floor window alone has about 46 MB of it against 7 MB of RssAnon) and cannot come near
+# 1.5 x RssAnon; the sampled peak of RssAnon (bench_scale_window.py: every 2 ms over the whole
+# run, a lower bound of the true peak) is the peak of what the kiosk itself allocated.
 #
 # A status change is timed from the command to the simulator, so it includes the simulator's
 # making and sending of the new state (at 50,000 filesets a state of about 180 MB); a
-# keystroke from the start of the xdotool that types it. KIOSK_PROGRAM runs another build of
+# keystroke from its press, sent by the driver itself through XTest (starting an xdotool for
+# it took about 20 ms, which the figure used to include). KIOSK_PROGRAM runs another build of
 # the kiosk. The load average is printed before and after each size.
 set -euo pipefail
 
@@ -132,8 +139,10 @@ sizes = sorted({r['size'] for r in rows if r['size']})
 floor_cold = median(0, 'cold')
 floor_anon = median(0, 'RssAnon')
 floor_hwm = median(0, 'VmHWM')
-print('medians; floor: first pixels %s ms, RssAnon %.1f MB, VmHWM %.1f MB' % (
-    '%.0f' % floor_cold if floor_cold else '-', (floor_anon or 0) / 1024, (floor_hwm or 0) / 1024))
+floor_peak = median(0, 'RssAnon_peak')
+print('medians; floor: first pixels %s ms, RssAnon %.1f MB (peak %.1f MB), VmHWM %.1f MB' % (
+    '%.0f' % floor_cold if floor_cold else '-', (floor_anon or 0) / 1024, (floor_peak or 0) / 1024,
+    (floor_hwm or 0) / 1024))
 budgets = {
     'cold': {1000: ('1.5 x floor', lambda: 1.5 * floor_cold if floor_cold else None), 10000: ('250 ms', lambda: 250),
              50000: ('700 ms', lambda: 700)},
@@ -146,14 +155,15 @@ budgets = {
 }
 labels = {'cold': 'cold start -> first card titles drawn', 'status': 'one status change -> frame',
           'resort': 'a re-sorting status change -> frame', 'search': 'search keystroke -> list drawn',
-          'RssAnon': 'RssAnon after the first state', 'VmHWM': 'peak memory (VmHWM)'}
-for key in ('cold', 'status', 'resort', 'search', 'RssAnon', 'VmHWM'):
+          'RssAnon': 'RssAnon after the first state', 'VmHWM': 'peak memory (VmHWM)',
+          'RssAnon_peak': 'peak private memory (RssAnon, sampled)'}
+for key in ('cold', 'status', 'resort', 'search', 'RssAnon', 'VmHWM', 'RssAnon_peak'):
     for size in sizes:
         value = median(size, key)
         unit = 'ms'
-        if key in ('RssAnon', 'VmHWM'):
+        if key in ('RssAnon', 'VmHWM', 'RssAnon_peak'):
             value, unit = (None if value is None else value / 1024), 'MB'
-        if key == 'VmHWM':
+        if key in ('VmHWM', 'RssAnon_peak'):
             anon = median(size, 'RssAnon')
             text, limit = '1.5 x RssAnon', (None if anon is None else 1.5 * anon / 1024)
         else:

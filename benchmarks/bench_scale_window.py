@@ -20,10 +20,19 @@ measure: runs the kiosk and times, against those regions:
                   once settled (the first card titles drawn)
   status change   the command sent to the simulator -> the first card's pixels change
   re-sort         an update at the top gets installed -> the card area changes
-  search          the key press ("9" in the focused search field) -> the card area changes
-                  (the search's 300 ms debounce included)
+  search          the key press ("9" in the focused search field, sent through the XTest
+                  extension by this script) -> the card area changes (the search's 300 ms
+                  debounce included)
   and RssAnon / VmHWM of the kiosk after the first state.
 floor: runs the floor window and times process start -> its first pixels; its memory.
+
+Both also report RssAnon_peak: the largest RssAnon (private anonymous memory: the heap,
+mappings of large blocks, the JavaScript heap) seen while the program ran, read from
+/proc/PID/status every 2 ms by a second thread of this script. VmHWM is the peak of the whole
+resident set, shared libraries and fonts included (about 40 MB of a Qt Quick program); this is
+the peak of what the program itself allocated. A spike shorter than the sampling step can be
+missed, so it is a lower bound of the true peak (the spikes that matter, while a large state is
+read, last tens of milliseconds).
 """
 import argparse
 import ctypes
@@ -33,6 +42,7 @@ import os
 import socket
 import subprocess
 import sys
+import threading
 import time
 
 
@@ -57,6 +67,16 @@ class Screen:
         self.x.XFree.argtypes = [ctypes.c_void_p]
         self.x.XDisplayWidth.argtypes = [ctypes.c_void_p, ctypes.c_int]
         self.x.XDisplayHeight.argtypes = [ctypes.c_void_p, ctypes.c_int]
+        # Keys are pressed through XTest (libXtst, which xdotool uses too) from this process, so
+        # that the time of the press is known: starting an xdotool takes about 20 ms here,
+        # as much as the search's whole budget after its debounce.
+        self.xtst = ctypes.cdll.LoadLibrary(ctypes.util.find_library('Xtst'))
+        self.xtst.XTestFakeKeyEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
+        self.x.XStringToKeysym.restype = ctypes.c_ulong
+        self.x.XStringToKeysym.argtypes = [ctypes.c_char_p]
+        self.x.XKeysymToKeycode.restype = ctypes.c_ubyte
+        self.x.XKeysymToKeycode.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+        self.x.XFlush.argtypes = [ctypes.c_void_p]
         self.display = self.x.XOpenDisplay(None)
         if not self.display:
             sys.exit('no X display')
@@ -74,6 +94,20 @@ class Screen:
         self.x.XFree(image.contents.data)
         self.x.XFree(image)
         return data
+
+
+    def press(self, key):
+        """Presses and releases `key` (a keysym name such as "9"); returns the time.monotonic()
+        at which the press was flushed to the server."""
+        code = self.x.XKeysymToKeycode(self.display, self.x.XStringToKeysym(key.encode()))
+        if not code:
+            sys.exit('no key code for %r' % key)
+        self.xtst.XTestFakeKeyEvent(self.display, code, 1, 0)
+        self.x.XFlush(self.display)
+        pressed = time.monotonic()
+        self.xtst.XTestFakeKeyEvent(self.display, code, 0, 0)
+        self.x.XFlush(self.display)
+        return pressed
 
 
 def sample(data):
@@ -141,6 +175,32 @@ def memory(pid):
     return values
 
 
+class PeakSampler(threading.Thread):
+    """Keeps the largest RssAnon (kB) of a process, sampled every `step_s` until stopped."""
+
+    def __init__(self, pid, step_s=0.002):
+        super().__init__(daemon=True)
+        self.pid, self.step_s, self.peak = pid, step_s, 0
+        self.done = threading.Event()
+
+    def run(self):
+        while not self.done.is_set():
+            try:
+                with open('/proc/%d/status' % self.pid) as status:
+                    for line in status:
+                        if line.startswith('RssAnon:'):
+                            self.peak = max(self.peak, int(line.split()[1]))
+                            break
+            except OSError:
+                return
+            time.sleep(self.step_s)
+
+    def stop(self):
+        self.done.set()
+        self.join()
+        return self.peak
+
+
 def ctl(sim_dir, *words):
     with socket.socket(socket.AF_UNIX, socket.SOCK_STREAM) as connection:
         connection.connect(os.path.join(sim_dir, 'ctl.sock'))
@@ -203,6 +263,8 @@ def main():
 
     if args.mode == 'floor':
         process, started = start(args.program, log)
+        sampler = PeakSampler(process.pid)
+        sampler.start()
         first = None
         while time.monotonic() - started < 20:
             if similarity(sample(screen.grab()), blank) < 0.999:
@@ -211,7 +273,7 @@ def main():
             time.sleep(0.001)
         settle(process.pid)
         time.sleep(1)
-        figures = {'cold': first, **memory(process.pid)}
+        figures = {'cold': first, **memory(process.pid), 'RssAnon_peak': sampler.stop()}
         stop(process)
         print(json.dumps(figures))
         return
@@ -233,7 +295,7 @@ def main():
         time.sleep(0.5)
         frames['status'] = screen.grab()
         focus_search()
-        subprocess.run(['xdotool', 'type', '9'], check=True)
+        screen.press('9')
         settle(process.pid)
         time.sleep(0.5)
         frames['search'] = screen.grab()
@@ -258,6 +320,8 @@ def main():
     settled = bytes.fromhex(regions['settled'])
     figures = {}
     process, started = start(args.program, log)
+    sampler = PeakSampler(process.pid)
+    sampler.start()
     while time.monotonic() - started < 60:
         if similarity(sample(screen.grab(cards)), settled) >= 0.9:
             figures['cold'] = (time.monotonic() - started) * 1000
@@ -281,14 +345,14 @@ def main():
         figures['resort'] = wait_change(screen, cards, before, sent)
         settle(process.pid)
 
-    # From the start of the program that presses the key (a few milliseconds early).
+    # From the key press sent to the X server.
     focus_search()
     before = sample(screen.grab(cards))
-    typed = time.monotonic()
-    subprocess.run(['xdotool', 'type', '9'], check=True)
+    typed = screen.press('9')
     figures['search'] = wait_change(screen, cards, before, typed)
     settle(process.pid)
     figures['VmHWM_end'] = memory(process.pid)['VmHWM']
+    figures['RssAnon_peak'] = sampler.stop()
     stop(process)
     print(json.dumps(figures))
 

@@ -11,6 +11,13 @@
 # kiosk's own log, millisecond stamps); at the end the min, median and max of each beside its
 # budget. The simulator stays up across the runs, so each run sees a warm daemon, as a login
 # script does. KIOSK_PROGRAM runs another copy of the kiosk (e.g. an older build).
+#
+# The floor: each run of the kiosk is followed by one of verify-client (verify_client.cpp,
+# built with the benchmarks), a minimal program without Qt that does the same protocol work
+# (reads the port from the same configuration, connects, sends the same verify frame, closes
+# cleanly). Printed beside the kiosk: the client's whole process and, pair by pair, the
+# kiosk's time over the client's (budget <= 1.5), so that a drift of the machine's speed
+# between runs affects both of a pair alike.
 set -euo pipefail
 
 if [ $# -lt 1 ]; then
@@ -21,6 +28,10 @@ build_dir=$1
 runs=${2:-15}
 sim=${TESSD_SIM_PROGRAM:-$build_dir/tools/tessd_sim/tessd-sim}
 kiosk=${KIOSK_PROGRAM:-$build_dir/src/tessaro-kiosk}
+client=${VERIFY_CLIENT_PROGRAM:-$build_dir/benchmarks/verify-client}
+for program in "$sim" "$kiosk" "$client"; do
+  [ -x "$program" ] || { echo "$program is missing; build it first (cmake --build $build_dir --target tessaro-kiosk tessd-sim verify-client)" >&2; exit 2; }
+done
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/bench-verify.XXXXXX")
 sim_pid=
@@ -59,6 +70,8 @@ stamp_us() {
 
 walls=()
 gaps=()
+clients=()
+ratios=()
 for i in $(seq 1 "$runs"); do
   rm -f "$log"
   start=$(date +%s%N)
@@ -76,7 +89,16 @@ for i in $(seq 1 "$runs"); do
   gap=$(awk -v a="$connected" -v b="$sent" 'BEGIN { printf "%.1f", (b - a) / 1000 }')
   walls+=("$wall")
   gaps+=("$gap")
-  printf 'run %2d: whole process %4d ms, Connected -> Verify command sent %6s ms\n' "$i" "$wall" "$gap"
+  # The floor, right after: microseconds, since it takes a few milliseconds.
+  start=$(date +%s%N)
+  "$client" || { echo "run $i: verify-client failed" >&2; exit 1; }
+  end=$(date +%s%N)
+  client_ms=$(awk -v ns=$(( end - start )) 'BEGIN { printf "%.1f", ns / 1e6 }')
+  ratio=$(awk -v a="$(( (end - start) ))" -v k="$wall" 'BEGIN { printf "%.2f", k * 1e6 / a }')
+  clients+=("$client_ms")
+  ratios+=("$ratio")
+  printf 'run %2d: whole process %4d ms, Connected -> Verify command sent %6s ms; minimal client %6s ms, ratio %5s\n' \
+    "$i" "$wall" "$gap" "$client_ms" "$ratio"
 done
 
 summary() {
@@ -87,3 +109,9 @@ summary() {
 echo "load average: $(cut -d' ' -f1-3 /proc/loadavg)"
 printf '%s\n' "${walls[@]}" | summary "tessaro-kiosk --verify, whole process" 100
 printf '%s\n' "${gaps[@]}" | summary "\"Connected\" -> \"Verify command sent\"" 20
+printf '%s\n' "${clients[@]}" | sort -n | awk '{ v[NR] = $1 }
+  END { m = (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2;
+        printf "%-42s min %6.1f  median %6.1f  max %6.1f ms   (the floor, %d runs)\n", "minimal client, whole process", v[1], m, v[NR], NR }'
+printf '%s\n' "${ratios[@]}" | sort -n | awk '{ v[NR] = $1 }
+  END { m = (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2;
+        printf "%-42s min %6.2f  median %6.2f  max %6.2f      (budget <= 1.5: %s, %d pairs)\n", "kiosk / minimal client, pair by pair", v[1], m, v[NR], m <= 1.5 ? "met" : "OVER", NR }'
