@@ -117,6 +117,7 @@ private Q_SLOTS:
     void frameSizeIsBounded();
     void frameThatStopsArrivingTimesOut();
     void largeMessageIndexIsReleasedWhenQuiet();
+    void slightlyLongerLargeMessageKeepsTheBuffers();
     void outputMayDestroyTransformerWhileEmitting();
     void jsonTestSuite_data();
     void jsonTestSuite();
@@ -478,6 +479,28 @@ void TestMessageParser::largeMessageIndexIsReleasedWhenQuiet()
     QCOMPARE(parser.indexCapacity(), size_t(0));
     parse(1000); // and it parses again
     QVERIFY(parser.indexCapacity() >= 1000);
+}
+
+// States of one catalog differ by a few bytes: one a little longer than the last is parsed
+// into the index and the document it had, not into ones made anew for its size.
+void TestMessageParser::slightlyLongerLargeMessageKeepsTheBuffers()
+{
+    kiosk::TessdKioskMessageParser parser;
+    const auto parse = [&parser](qsizetype textSize) {
+        QByteArray payload = R"({"v":")" + QByteArray(textSize, 'x') + R"("})";
+        const qsizetype size = payload.size();
+        payload.append(QByteArray(kiosk::FrameBuffer::padding, ' '));
+        const simdjson::dom::object object = parser.parseMessage(qint32(size), kiosk::PaddedBytes{payload.constData(), size});
+        QCOMPARE(qsizetype(std::string_view(object["v"].get_string().value()).size()), textSize);
+    };
+    parse(5 << 20);
+    const size_t index = parser.indexCapacity();
+    const size_t document = parser.currentDocument()->capacity();
+    for (const qsizetype longer : {2, 100, 4096}) {
+        parse((5 << 20) + longer);
+        QCOMPARE(parser.indexCapacity(), index);
+        QCOMPARE(parser.currentDocument()->capacity(), document);
+    }
 }
 
 void TestMessageParser::keptTextsSurviveLaterFramesAndFreedDocumentsAreReused()
