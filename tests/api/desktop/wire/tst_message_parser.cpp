@@ -257,7 +257,8 @@ void TestMessageParser::largeFrameInOddChunks()
     // The large frame's buffer is kept for the frames that follow closely, and freed once
     // the link has been quiet for a while.
     QVERIFY(transformer.bufferCapacity() >= icon.size());
-    QTRY_COMPARE(transformer.bufferCapacity(), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(transformer.bufferCapacity(), 0,
+                              int(TessdKioskMessageTransformer::releaseSpareDocumentsAfter.count()) + 2000);
 }
 
 void TestMessageParser::numbersKeepTheirKinds()
