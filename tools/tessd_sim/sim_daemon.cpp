@@ -25,7 +25,7 @@ namespace kiosk::sim {
 namespace {
 
 // From this size on, the time a state took to make is logged (for the benchmarks).
-constexpr qsizetype largeState = qsizetype(4) << 20;
+constexpr qsizetype largeState = qsizetype(1) << 20;
 
 MsgWrapper envelope(MsgType type)
 {
