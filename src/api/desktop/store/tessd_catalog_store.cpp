@@ -232,30 +232,32 @@ QList<FilesetModel> TessdCatalogStore::filesetModels()
 
     QList<FilesetModel> models;
     models.reserve(m_filesets.size());
-    QHash<qint64, MadeModel> made;
-    made.reserve(m_filesets.size());
+    // Updated in place: a list that differs from the last in one fileset makes one view model
+    // and keeps the others where they are, instead of copying all of them into a new table.
+    const quint64 generation = ++m_modelsGeneration;
+    m_madeModels.reserve(m_filesets.size());
     for (const auto &[id, fileset] : m_filesets) {
         const auto tracker = installationStatus(id);
         const quint64 fingerprint = m_fingerprints.value(id, 0);
-        const auto before = m_madeModels.constFind(id);
+        const auto before = m_madeModels.find(id);
         // What the view model takes from outside its record: its tracker, its category's
         // name and (through the profiles) its type.
-        if (fingerprint != 0 && before != m_madeModels.constEnd() && before->fingerprint == fingerprint
+        if (fingerprint != 0 && before != m_madeModels.end() && before->fingerprint == fingerprint
             && before->model.statusModel == tracker
             && before->model.categoryName == filesetCategoryName(fileset, categoryNames)
             && before->model.type == getFilesetType(fileset, profileIds)) {
             // The same record as last time: the same view model.
             models.append(before->model);
-            made.insert(id, *before);
+            before->generation = generation;
             continue;
         }
         models.append(convertKeepingBadIcon<FilesetModel>(fileset, [&](const KioskFileset &record) {
             return kioskFilesetAndStatusToFilesetModel(record, tracker, profileIds, categoryNames);
         }));
         if (fingerprint != 0)
-            made.insert(id, MadeModel{fingerprint, models.constLast()});
+            m_madeModels.insert(id, MadeModel{fingerprint, models.constLast(), generation});
     }
-    m_madeModels = std::move(made);
+    m_madeModels.removeIf([generation](const auto &entry) { return entry.value().generation != generation; });
     m_modelsOfState = models;
     return models;
 }
