@@ -103,6 +103,16 @@ const QStringList invalidBodyLogs = {
     QStringLiteral("e Failed to parse message: InvalidMessage: Failed to parse message body: *"),
 };
 
+// Parses {"v": "xxx..."} (a text of textSize bytes); gives the length of "v" as read.
+qsizetype parseText(kiosk::TessdKioskMessageParser &parser, qsizetype textSize)
+{
+    QByteArray payload = R"({"v":")" + QByteArray(textSize, 'x') + R"("})";
+    const qsizetype size = payload.size();
+    payload.append(QByteArray(kiosk::FrameBuffer::padding, ' '));
+    const simdjson::dom::object object = parser.parseMessage(qint32(size), kiosk::PaddedBytes{payload.constData(), size});
+    return qsizetype(std::string_view(object["v"].get_string().value()).size());
+}
+
 } // namespace
 
 class TestMessageParser : public QObject {
@@ -465,12 +475,7 @@ void TestMessageParser::readsBoundSocketUntilPeerCloses()
 void TestMessageParser::largeMessageIndexIsReleasedWhenQuiet()
 {
     kiosk::TessdKioskMessageParser parser;
-    const auto parse = [&parser](qsizetype textSize) {
-        QByteArray payload = R"({"v":")" + QByteArray(textSize, 'x') + R"("})";
-        const qsizetype size = payload.size();
-        payload.append(QByteArray(kiosk::FrameBuffer::padding, ' '));
-        parser.parseMessage(qint32(size), kiosk::PaddedBytes{payload.constData(), size});
-    };
+    const auto parse = [&parser](qsizetype textSize) { parseText(parser, textSize); };
     parse(1000);
     parser.releaseSpareDocuments();
     QVERIFY(parser.indexCapacity() >= 1000);
@@ -487,13 +492,7 @@ void TestMessageParser::largeMessageIndexIsReleasedWhenQuiet()
 void TestMessageParser::slightlyLongerLargeMessageKeepsTheBuffers()
 {
     kiosk::TessdKioskMessageParser parser;
-    const auto parse = [&parser](qsizetype textSize) {
-        QByteArray payload = R"({"v":")" + QByteArray(textSize, 'x') + R"("})";
-        const qsizetype size = payload.size();
-        payload.append(QByteArray(kiosk::FrameBuffer::padding, ' '));
-        const simdjson::dom::object object = parser.parseMessage(qint32(size), kiosk::PaddedBytes{payload.constData(), size});
-        QCOMPARE(qsizetype(std::string_view(object["v"].get_string().value()).size()), textSize);
-    };
+    const auto parse = [&parser](qsizetype textSize) { QCOMPARE(parseText(parser, textSize), textSize); };
     parse(5 << 20);
     const size_t index = parser.indexCapacity();
     const size_t document = parser.currentDocument()->capacity();
