@@ -12,35 +12,12 @@
 #include <emmintrin.h>
 #endif
 
-#ifdef __linux__
-#include <sys/mman.h>
-#include <unistd.h>
-#endif
-
 namespace kiosk {
 
 static_assert(FrameBuffer::padding >= qsizetype(simdjson::SIMDJSON_PADDING));
 
 namespace {
 constexpr qsizetype largeFrame = qsizetype(4) << 20;
-}
-
-void adviseHugePages(void *data, size_t size)
-{
-#if defined(__linux__) && defined(MADV_HUGEPAGE)
-    constexpr size_t hugePage = size_t(2) << 20;
-    if (size < 2 * hugePage)
-        return;
-    // The whole pages inside the buffer; the kernel uses huge pages for the aligned parts.
-    static const size_t page = size_t(sysconf(_SC_PAGESIZE));
-    const quintptr begin = (reinterpret_cast<quintptr>(data) + page - 1) & ~quintptr(page - 1);
-    const quintptr end = (reinterpret_cast<quintptr>(data) + size) & ~quintptr(page - 1);
-    if (end > begin)
-        madvise(reinterpret_cast<void *>(begin), size_t(end - begin), MADV_HUGEPAGE);
-#else
-    Q_UNUSED(data);
-    Q_UNUSED(size);
-#endif
 }
 
 void FrameBuffer::reserve(qsizetype total)
@@ -53,8 +30,6 @@ void FrameBuffer::reserve(qsizetype total)
     const qsizetype roomy = total >= largeFrame ? total + total / 8 : total;
     const qsizetype capacity = std::max(roomy, m_capacity + m_capacity / 2);
     auto data = std::make_unique_for_overwrite<char[]>(size_t(capacity + padding));
-    if (capacity >= largeFrame)
-        adviseHugePages(data.get(), size_t(capacity + padding));
     if (m_size > 0)
         std::memcpy(data.get(), m_data.get(), size_t(m_size));
     m_data = std::move(data);

@@ -17,12 +17,6 @@ struct PaddedBytes {
     qsizetype size = 0;
 };
 
-// Asks the kernel to back a large buffer, just allocated and not yet written, with huge pages
-// where it can: a state of 50,000 filesets is written into some 400 MB of fresh buffers after
-// the link has been quiet, and faulting them in 4 KB at a time costs more than parsing. Does
-// nothing for buffers under a few megabytes or where the system has no such pages.
-void adviseHugePages(void *data, size_t size);
-
 // The receive buffer of one connection: a contiguous byte array that keeps its capacity from
 // frame to frame, so that a large controller state is read into memory that is already
 // mapped instead of fresh pages each time. There are always `padding` allocated bytes after

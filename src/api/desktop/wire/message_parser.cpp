@@ -54,14 +54,8 @@ void TessdKioskMessageParser::reserveFor(simdjson::dom::document &document, size
     const size_t roomy = size + size / 8;
     if (m_json.capacity() < size && m_json.allocate(roomy) != simdjson::SUCCESS)
         fail(QStringLiteral("no memory for the index of a message of %1 bytes").arg(size));
-    if (document.capacity() < size) {
-        if (document.allocate(roomy) != simdjson::SUCCESS)
-            fail(QStringLiteral("no memory for a document of %1 bytes").arg(size));
-        // The sizes document::allocate gives them: a tape entry and five thirds of a byte
-        // of string room per byte of input, at most.
-        adviseHugePages(document.tape.get(), (roomy + 3) * sizeof(std::uint64_t));
-        adviseHugePages(document.string_buf.get(), 5 * roomy / 3 + simdjson::SIMDJSON_PADDING);
-    }
+    if (document.capacity() < size && document.allocate(roomy) != simdjson::SUCCESS)
+        fail(QStringLiteral("no memory for a document of %1 bytes").arg(size));
 }
 
 std::shared_ptr<simdjson::dom::document> TessdKioskMessageParser::freeDocument()
