@@ -329,13 +329,14 @@ int runKiosk(int fromDaemon, int toDaemon, int rounds, int filesets, pid_t daemo
     appListToList.print("  appList -> list model rebuilt");
 
     // Quiet long enough for the receive buffer and the spare documents to go.
-    settle(int(TessdKioskMessageTransformer::releaseSpareDocumentsAfter.count()) + 500);
+    const int quietMs = int(TessdKioskMessageTransformer::releaseSpareDocumentsAfter.count()) + 500;
+    settle(quietMs);
     const Memory quiet = Memory::now();
     std::printf("memory of the kiosk process (no window, no QML; the daemon's copies are in the other process):\n");
     start.print("before connecting");
     afterFirst.print("after the first state");
     afterRounds.print(qPrintable(QStringLiteral("after %1 more states").arg(states - 1)));
-    quiet.print("after 1.5 s of quiet", true);
+    quiet.print(qPrintable(QStringLiteral("after %1 s of quiet").arg(quietMs / 1000.0, 0, 'f', 1)), true);
     std::printf("  data side after quiet, over before connecting: RssAnon +%.1f MB; icons decoded %lld (they are "
                 "decoded when a view shows them; none is shown here)\n",
                 double(quiet.anon - start.anon) / 1024, (long long)IconImageStore::shared().decodeCount());

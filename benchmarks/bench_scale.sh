@@ -30,9 +30,14 @@
 # run, a lower bound of the true peak) is the peak of what the kiosk itself allocated.
 #
 # A status change is timed from the command to the simulator, so it includes the simulator's
-# making and sending of the new state (at 50,000 filesets a state of about 180 MB); a
-# keystroke from its press, sent by the driver itself through XTest (starting an xdotool for
-# it took about 20 ms, which the figure used to include). KIOSK_PROGRAM runs another build of
+# making and sending of the new state (at 50,000 filesets a state of about 180 MB); the
+# simulator's own share (making the state and handing it to the socket, from its log) is
+# printed beside it. It is timed twice: after the link has been quiet (the kiosk has freed
+# its receive buffers by then) and right after another state (as while an installation
+# sends its progress). RssAnon is read once the link has been quiet for longer than the
+# kiosk keeps those buffers. A keystroke is timed from its press, sent by the driver itself
+# through XTest (starting an xdotool for it took about 20 ms, which the figure used to
+# include). KIOSK_PROGRAM runs another build of
 # the kiosk. The load average is printed before and after each size.
 set -euo pipefail
 
@@ -120,7 +125,7 @@ for size in $sizes; do
   for run in $(seq 1 "$runs"); do
     start_sim "$catalog"
     line=$(on_display measure --program "$kiosk" --sim-dir "$work/sim" --regions "$work/regions-$size.json" \
-      --update-revision 19999)
+      --update-revision 19999 --sim-log "$work/sim.log")
     stop_sim
     echo "run $run: $line (load $(cut -d' ' -f1 /proc/loadavg))"
     echo "{\"size\": $size, \"figures\": $line}" >>"$results"
@@ -147,17 +152,20 @@ budgets = {
     'cold': {1000: ('1.5 x floor', lambda: 1.5 * floor_cold if floor_cold else None), 10000: ('250 ms', lambda: 250),
              50000: ('700 ms', lambda: 700)},
     'status': {1000: ('16 ms', lambda: 16), 10000: ('40 ms', lambda: 40), 50000: ('150 ms', lambda: 150)},
+    'status_warm': {1000: ('16 ms', lambda: 16), 10000: ('40 ms', lambda: 40), 50000: ('150 ms', lambda: 150)},
     'resort': {1000: ('20 ms', lambda: 20), 10000: ('50 ms', lambda: 50), 50000: ('200 ms', lambda: 200)},
     'search': {1000: ('300 + 20 ms', lambda: 320), 10000: ('300 + 40 ms', lambda: 340),
                50000: ('300 + 120 ms', lambda: 420)},
     'RssAnon': {1000: ('floor + 20 MB', lambda: (floor_anon or 0) / 1024 + 20), 10000: ('80 MB', lambda: 80),
                 50000: ('300 MB', lambda: 300)},
 }
-labels = {'cold': 'cold start -> first card titles drawn', 'status': 'one status change -> frame',
+labels = {'cold': 'cold start -> first card titles drawn', 'status': 'one status change -> frame (quiet link)',
+          'status_warm': 'one status change -> frame (states coming)',
           'resort': 'a re-sorting status change -> frame', 'search': 'search keystroke -> list drawn',
           'RssAnon': 'RssAnon after the first state', 'VmHWM': 'peak memory (VmHWM)',
           'RssAnon_peak': 'peak private memory (RssAnon, sampled)'}
-for key in ('cold', 'status', 'resort', 'search', 'RssAnon', 'VmHWM', 'RssAnon_peak'):
+sim_share = {'status': 'sim_status', 'status_warm': 'sim_status_warm', 'resort': 'sim_resort'}
+for key in ('cold', 'status', 'status_warm', 'resort', 'search', 'RssAnon', 'VmHWM', 'RssAnon_peak'):
     for size in sizes:
         value = median(size, key)
         unit = 'ms'
@@ -172,5 +180,7 @@ for key in ('cold', 'status', 'resort', 'search', 'RssAnon', 'VmHWM', 'RssAnon_p
         verdict = '-' if value is None or limit is None else ('met' if value <= limit else 'OVER')
         shown = '-' if value is None else '%.1f' % value
         bound = '' if limit is None else ' (%.1f %s)' % (limit, unit)
-        print('  %-40s %6d  %9s %s   budget %s%s: %s' % (labels[key], size, shown, unit, text, bound, verdict))
+        sim = median(size, sim_share[key]) if key in sim_share else None
+        share = '' if sim is None else '   (simulator: %.1f ms of it)' % sim
+        print('  %-44s %6d  %9s %s   budget %s%s: %s%s' % (labels[key], size, shown, unit, text, bound, verdict, share))
 EOF

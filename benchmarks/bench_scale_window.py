@@ -18,12 +18,19 @@ calibrate: runs the kiosk once and records what the screen shows at each step (a
 measure: runs the kiosk and times, against those regions:
   cold start      process start -> the card area shows (>= 90 % of its samples) what it shows
                   once settled (the first card titles drawn)
-  status change   the command sent to the simulator -> the first card's pixels change
-  re-sort         an update at the top gets installed -> the card area changes
+  status change   the command sent to the simulator -> the first card's pixels change, once
+                  after the link has been quiet (the kiosk has freed its receive buffers) and
+                  once right after another state (status_warm: while states keep coming, as
+                  during an installation); sim_status and sim_status_warm are the
+                  simulator's own share, from its log: making the state and handing it to
+                  the socket
+  re-sort         an update at the top gets installed -> the card area changes (right after
+                  the status changes: warm)
   search          the key press ("9" in the focused search field, sent through the XTest
                   extension by this script) -> the card area changes (the search's 300 ms
                   debounce included)
-  and RssAnon / VmHWM of the kiosk after the first state.
+  and RssAnon / VmHWM of the kiosk after the first state, once the link has been quiet for
+  --quiet-ms (the kiosk's time before it frees its receive buffers) and a second more.
 floor: runs the floor window and times process start -> its first pixels; its memory.
 
 Both also report RssAnon_peak: the largest RssAnon (private anonymous memory: the heap,
@@ -256,6 +263,8 @@ def main():
     parser.add_argument('--revision', default='20000')
     parser.add_argument('--update-revision')
     parser.add_argument('--log', default=os.devnull)
+    parser.add_argument('--sim-log')
+    parser.add_argument('--quiet-ms', type=int, default=5000)
     args = parser.parse_args()
     screen = Screen()
     log = open(args.log, 'a')
@@ -328,22 +337,26 @@ def main():
             break
         time.sleep(0.001)
     settle(process.pid)
-    time.sleep(1.5)
+    time.sleep(args.quiet_ms / 1000 + 1)
     figures.update(memory(process.pid))
 
-    # From the command to the simulator: its making and sending of the new state is counted.
-    before = sample(screen.grab(status))
-    sent = time.monotonic()
-    ctl(args.sim_dir, 'set-status', args.revision, 'INSTALLED')
-    figures['status'] = wait_change(screen, status, before, sent)
-    settle(process.pid)
+    # From the command to the simulator: its making and sending of the new state is counted,
+    # and given on its own from its log.
+    sim_log = SimLog(args.sim_log)
 
-    if args.update_revision:
-        before = sample(screen.grab(cards))
+    def change(region, key, revision, status):
+        before = sample(screen.grab(region))
+        sim_log.skip()
         sent = time.monotonic()
-        ctl(args.sim_dir, 'set-status', args.update_revision, 'INSTALLED')
-        figures['resort'] = wait_change(screen, cards, before, sent)
+        ctl(args.sim_dir, 'set-status', revision, status)
+        figures[key] = wait_change(screen, region, before, sent)
         settle(process.pid)
+        figures['sim_' + key] = sim_log.made()
+
+    change(status, 'status', args.revision, 'INSTALLED')
+    change(status, 'status_warm', args.revision, 'NOT_INSTALLED')
+    if args.update_revision:
+        change(cards, 'resort', args.update_revision, 'INSTALLED')
 
     # From the key press sent to the X server.
     focus_search()
@@ -355,6 +368,28 @@ def main():
     figures['RssAnon_peak'] = sampler.stop()
     stop(process)
     print(json.dumps(figures))
+
+
+class SimLog:
+    """The simulator's lines "state of N bytes handed to the socket in X ms", read as they come."""
+
+    def __init__(self, path):
+        self.path = path
+        self.offset = 0
+
+    def skip(self):
+        if self.path:
+            self.offset = os.path.getsize(self.path)
+
+    def made(self):
+        """The milliseconds of the last such line since skip(), if any."""
+        if not self.path:
+            return None
+        with open(self.path, 'rb') as log:
+            log.seek(self.offset)
+            lines = [line for line in log.read().decode(errors='replace').splitlines()
+                     if 'handed to the socket in' in line]
+        return float(lines[-1].rsplit(' in ', 1)[1].split()[0]) if lines else None
 
 
 def screen_region(whole, region, width):

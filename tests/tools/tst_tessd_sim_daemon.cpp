@@ -4,6 +4,8 @@
 // The simulated daemon speaks the daemon's side of the kiosk protocol: what it sends on
 // connect, how it answers queries, and how requests progress through controller states.
 
+#include "api/desktop/wire/frame_writer.h"
+#include "daemon_envelope.h"
 #include "install_jobs.h"
 #include "notification_store.h"
 #include "server_routes.h"
@@ -12,6 +14,7 @@
 #include "sim_fixture.h"
 #include "sim_log.h"
 #include "sim_test_client.h"
+#include "scenario.h"
 #include "utils/json_document.h"
 
 #include <QSignalSpy>
@@ -268,6 +271,62 @@ private Q_SLOTS:
         client.send(filesetRequest(MsgType::uninstallReq, *client.currentFileset(1105)));
         QTRY_COMPARE_WITH_TIMEOUT(client.currentFileset(1105)->status, S::notInstalled, kTimeout);
         QCOMPARE(client.currentFileset(1104)->uninstallability, KioskFilesetInstallability::uninstallable);
+    }
+
+    // The state goes out built from each record's kept JSON text: the same bytes as the
+    // state written whole, at first and after changes that touch one record, others through
+    // their dependencies, and every record at once.
+    void stateFrameIsTheStateWrittenWhole_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("first state") << QString();
+        QTest::newRow("status") << QStringLiteral("status");
+        QTest::newRow("status of a dependent") << QStringLiteral("dependent");
+        QTest::newRow("installation counted") << QStringLiteral("installed");
+        QTest::newRow("icons put in") << QStringLiteral("icons");
+        QTest::newRow("device flag") << QStringLiteral("locked");
+    }
+
+    void stateFrameIsTheStateWrittenWhole()
+    {
+        QFETCH(QString, change);
+        sim::SimDevice device(sim::sampleScenario());
+        device.setIconBaseUrl(QStringLiteral("http://127.0.0.1:4711"));
+        device.setInventoryServer(QStringLiteral("127.0.0.1"), 4712);
+        QByteArray frame;
+        const auto whole = [&device] {
+            MsgWrapper message = SimTestClient::envelope(MsgType::controllerState);
+            message.controllerState = device.controllerState();
+            return encodeFrame(sim::daemonEnvelopeJson(message));
+        };
+        const auto fromTexts = [&device, &frame] {
+            MsgWrapper message = SimTestClient::envelope(MsgType::controllerState);
+            message.controllerState = device.controllerStateWithoutFilesets();
+            sim::writeStateFrame(frame, message, device.revisionIds(), device.filesetJsonTexts());
+            return frame;
+        };
+        const QByteArray first = whole();
+        QCOMPARE(fromTexts(), first);
+        if (change.isEmpty())
+            return;
+        const QHash<std::int64_t, QByteArray> before = device.filesetJsonTexts();
+
+        if (change == u"status")
+            device.setStatus(1103, S::installFailed, std::nullopt, QStringLiteral("disk full"));
+        else if (change == u"dependent")
+            device.setStatus(1105, S::installed);
+        else if (change == u"installed")
+            device.noteInstalled(1104);
+        else if (change == u"icons")
+            device.setIconBaseUrl(QStringLiteral("http://127.0.0.1:4800"));
+        else if (change == u"locked")
+            device.setLocked(true);
+        const QByteArray after = whole();
+        QVERIFY(after != first);
+        QCOMPARE(fromTexts(), after);
+        // The base's record changed with its dependent's status, without being set itself.
+        if (change == u"dependent")
+            QVERIFY(device.filesetJsonTexts().value(1104) != before.value(1104));
     }
 
     void controlCommandsChangeTheState_data()

@@ -7,6 +7,12 @@
 #include "utils/json_reader.h"
 #include "utils/json_writer.h"
 
+#include <QtEndian>
+
+#include <algorithm>
+#include <limits>
+#include <stdexcept>
+
 namespace kiosk::sim {
 
 using record::put;
@@ -129,6 +135,43 @@ QByteArray daemonEnvelopeJson(const MsgWrapper &envelope)
     putBody(writer, "clientStatusResp", envelope.clientStatusResp, &writeClientStatusResponse);
     writer.endObject();
     return writer.take();
+}
+
+void writeStateFrame(QByteArray &frame, const MsgWrapper &envelope, const QList<std::int64_t> &order,
+                     const QHash<std::int64_t, QByteArray> &filesetJson)
+{
+    // Everything but the filesets is small: written as a state without them, and the records'
+    // texts go in between the brackets of the empty list, which is the state's first key.
+    MsgWrapper head = envelope;
+    if (head.controllerState)
+        head.controllerState->fileset.clear();
+    const QByteArray rest = daemonEnvelopeJson(head);
+    static constexpr QByteArrayView emptyList = R"("controllerState":{"fileset":[])";
+    const qsizetype at = rest.indexOf(emptyList);
+    if (at < 0)
+        throw std::logic_error("the state's envelope does not start its state with the filesets");
+    const qsizetype split = at + emptyList.size() - 1;
+
+    qsizetype bodySize = rest.size() + std::max<qsizetype>(0, order.size() - 1);
+    for (const std::int64_t id : order)
+        bodySize += filesetJson.value(id).size();
+    if (bodySize > std::numeric_limits<qint32>::max())
+        throw std::length_error("a frame counts at most 2 GiB - 1 bytes");
+    // Kept from state to state by the caller: the pages of a large state are not faulted in
+    // again for the next one.
+    frame.resize(0);
+    frame.reserve(4 + bodySize);
+    const quint32 prefix = qToBigEndian(quint32(bodySize));
+    frame.append(reinterpret_cast<const char *>(&prefix), 4);
+    frame.append(rest.constData(), split);
+    bool first = true;
+    for (const std::int64_t id : order) {
+        if (!first)
+            frame.append(',');
+        first = false;
+        frame.append(filesetJson.value(id));
+    }
+    frame.append(rest.constData() + split, rest.size() - split);
 }
 
 } // namespace kiosk::sim

@@ -6,6 +6,10 @@
 #include "api/desktop/wire/tessd_protocol.h"
 
 #include <QByteArray>
+#include <QHash>
+#include <QList>
+
+#include <cstdint>
 
 namespace simdjson::dom {
 class object;
@@ -25,5 +29,12 @@ MsgWrapper readKioskEnvelope(const simdjson::dom::object &obj);
 // "getUserNotificationsResp", "newUserNotifications" (an empty object when that is the type,
 // else null), "clientStatusResp"; absent bodies as null.
 QByteArray daemonEnvelopeJson(const MsgWrapper &envelope);
+
+// The frame (length prefix and body) of a controller state whose filesets come as their JSON
+// texts, in `order`, written into `frame` (whose capacity is kept): the same body as
+// daemonEnvelopeJson of the state with those records. `envelope`'s own fileset list is not
+// read.
+void writeStateFrame(QByteArray &frame, const MsgWrapper &envelope, const QList<std::int64_t> &order,
+                     const QHash<std::int64_t, QByteArray> &filesetJson);
 
 } // namespace kiosk::sim

@@ -14,6 +14,7 @@
 #include "utils/json_reader.h"
 #include "utils/json_writer.h"
 
+#include <QElapsedTimer>
 #include <QHostAddress>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -22,6 +23,9 @@
 namespace kiosk::sim {
 
 namespace {
+
+// From this size on, the time a state took to make is logged (for the benchmarks).
+constexpr qsizetype largeState = qsizetype(1) << 20;
 
 MsgWrapper envelope(MsgType type)
 {
@@ -158,12 +162,30 @@ void SimDaemon::sendState(QTcpSocket *socket)
     auto it = m_connections.find(socket);
     if (it == m_connections.end())
         return;
+    if (!socket || socket->state() != QAbstractSocket::ConnectedState)
+        return;
+    QElapsedTimer timer;
+    timer.start();
+    it->lastSent = m_device->filesetJsonTexts();
+    if (m_garbled) {
+        MsgWrapper message = envelope(MsgType::controllerState);
+        message.controllerState = m_device->controllerState();
+        send(socket, message);
+        return;
+    }
     MsgWrapper message = envelope(MsgType::controllerState);
-    message.controllerState = m_device->controllerState();
-    it->lastSent.clear();
-    for (const KioskFileset &fileset : message.controllerState->fileset)
-        it->lastSent.insert(fileset.filesetRevisionId, fileset);
-    send(socket, message);
+    message.controllerState = m_device->controllerStateWithoutFilesets();
+    // The socket shares the frame until it has written it; the next state then reuses its
+    // memory (a fresh 170 MB buffer for every state of a large catalog would be faulted in
+    // page by page each time).
+    if (!m_stateFrame.isDetached())
+        m_stateFrame = QByteArray();
+    writeStateFrame(m_stateFrame, message, m_device->revisionIds(), it->lastSent);
+    socket->write(m_stateFrame);
+    if (m_stateFrame.size() >= largeState)
+        simLog(QStringLiteral("state of %1 bytes handed to the socket in %2 ms")
+                   .arg(m_stateFrame.size() - 4)
+                   .arg(double(timer.nsecsElapsed()) / 1e6, 0, 'f', 1));
 }
 
 void SimDaemon::sendLater(QTcpSocket *socket, const MsgWrapper &message)
@@ -282,7 +304,7 @@ void SimDaemon::handleFilesetRequest(QTcpSocket *socket, MsgType type, const QLi
         const std::int64_t id = fileset.filesetRevisionId;
         const auto sent = connection.lastSent.constFind(id);
         const QString check = sent == connection.lastSent.cend() ? QStringLiteral("not in the last state sent")
-            : *sent == fileset                                   ? QStringLiteral("record as last sent")
+            : *sent == fileset.toJson()                          ? QStringLiteral("record as last sent")
                                                                  : QStringLiteral("record differs from the last state sent");
         simLog(QStringLiteral("received %1 for fileset %2 (%3)").arg(name).arg(id).arg(check));
         const JobKind kind = type == MsgType::uninstallReq ? JobKind::uninstall

@@ -75,8 +75,8 @@ private:
     struct Connection {
         QPointer<QTcpSocket> socket;
         TessdKioskMessageTransformer *transformer = nullptr;
-        // The filesets as last sent, to check what the kiosk sends back.
-        QHash<std::int64_t, KioskFileset> lastSent;
+        // The filesets' JSON texts as last sent, to check what the kiosk sends back.
+        QHash<std::int64_t, QByteArray> lastSent;
     };
 
     void accept(QTcpSocket *socket);
@@ -95,6 +95,8 @@ private:
     QHash<QTcpSocket *, Connection> m_connections;
     std::optional<Security> m_security;
     int m_responseDelayMs = 0;
+    // The frame of the last state sent, kept for its memory (see sendState).
+    QByteArray m_stateFrame;
     bool m_broadcastScheduled = false;
     bool m_garbled = false;
 };

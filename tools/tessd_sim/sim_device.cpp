@@ -51,8 +51,10 @@ void SimDevice::setIconBaseUrl(const QString &baseUrl)
     m_servedIcons.clear();
     for (const ScenarioFileset &entry : m_scenario.filesets) {
         const QString name = QStringLiteral("fileset-%1.%2").arg(entry.record.filesetRevisionId).arg(entry.sim.icon.spec.format);
-        if (entry.sim.icon.delivery != IconDelivery::none)
+        if (entry.sim.icon.delivery != IconDelivery::none) {
             m_filesets[entry.record.filesetRevisionId].kioskInfo.iconData = iconData(entry.sim.icon, name);
+            forgetJson(entry.record.filesetRevisionId);
+        }
     }
     for (qsizetype i = 0; i < m_scenario.categories.size(); ++i) {
         const ScenarioCategory &category = m_scenario.categories[i];
@@ -103,11 +105,29 @@ void SimDevice::setInventoryServer(const QString &host, int sslPort)
     Q_EMIT changed();
 }
 
+const QHash<std::int64_t, QByteArray> &SimDevice::filesetJsonTexts() const
+{
+    if (m_filesetJson.size() != m_filesets.size()) {
+        for (auto it = m_filesets.cbegin(); it != m_filesets.cend(); ++it) {
+            if (!m_filesetJson.contains(it.key()))
+                m_filesetJson.insert(it.key(), it->toJson());
+        }
+    }
+    return m_filesetJson;
+}
+
 ControllerState SimDevice::controllerState() const
 {
-    ControllerState state;
+    ControllerState state = controllerStateWithoutFilesets();
+    state.fileset.reserve(m_order.size());
     for (const std::int64_t id : m_order)
         state.fileset.append(m_filesets.value(id));
+    return state;
+}
+
+ControllerState SimDevice::controllerStateWithoutFilesets() const
+{
+    ControllerState state;
     state.shouldReboot = m_shouldReboot;
     state.statusText = m_statusText;
     state.progress = m_progress;
@@ -211,6 +231,7 @@ void SimDevice::setStatus(std::int64_t revisionId, KioskFilesetStatus status, st
     it->progress = progress;
     it->errorMessage = errorMessage;
     it->statusTime = QDateTime::currentSecsSinceEpoch();
+    forgetJson(revisionId);
     refreshDependencies();
     Q_EMIT changed();
 }
@@ -221,6 +242,7 @@ void SimDevice::noteInstalled(std::int64_t revisionId)
     if (it == m_filesets.end())
         return;
     it->downloadCount = it->downloadCount.value_or(0) + 1;
+    forgetJson(revisionId);
     if (it->rebootMode == KioskFilesetRebootMode::soft || it->rebootMode == KioskFilesetRebootMode::hard) {
         m_shouldReboot = true;
         m_softRebootDeadline = QDateTime::currentSecsSinceEpoch() + 4 * 3600;
@@ -260,10 +282,15 @@ void SimDevice::refreshDependencies()
     for (auto it = m_filesets.begin(); it != m_filesets.end(); ++it) {
         const bool needed = neededByInstalled.contains(it.key());
         const std::optional<KioskFilesetInstallability> base = m_baseUninstallability.value(it.key());
-        it->dependentFilesetInstalled = needed;
-        it->uninstallability = needed && base == KioskFilesetInstallability::uninstallable
+        const std::optional<KioskFilesetInstallability> uninstallability =
+            needed && base == KioskFilesetInstallability::uninstallable
             ? std::optional(KioskFilesetInstallability::dependentIsInstalled)
             : base;
+        if (it->dependentFilesetInstalled == needed && it->uninstallability == uninstallability)
+            continue;
+        it->dependentFilesetInstalled = needed;
+        it->uninstallability = uninstallability;
+        forgetJson(it.key());
     }
 }
 

@@ -35,6 +35,13 @@ public:
     void setInventoryServer(const QString &host, int sslPort);
 
     ControllerState controllerState() const;
+    // The same without its filesets (see filesetJsonTexts and revisionIds for those).
+    ControllerState controllerStateWithoutFilesets() const;
+    // Each fileset's record as serialised JSON, by revision id. A daemon keeps its state
+    // serialised: a text is made again only after its fileset changed, so that a state of a
+    // large catalog goes out without writing every record again. The hash is implicitly
+    // shared; a copy stays as it was when the device changes.
+    const QHash<std::int64_t, QByteArray> &filesetJsonTexts() const;
     const Scenario &scenario() const { return m_scenario; }
     const QString &deviceId() const { return m_scenario.device.deviceId; }
 
@@ -77,12 +84,15 @@ Q_SIGNALS:
 
 private:
     void refreshDependencies();
+    // A record changed: its JSON text is made again when next asked for.
+    void forgetJson(std::int64_t revisionId) { m_filesetJson.remove(revisionId); }
     QByteArray iconData(const SimIcon &icon, const QString &name);
 
     Scenario m_scenario;
     ScenarioDevice m_device;
     QHash<std::int64_t, KioskFileset> m_filesets;
     QHash<std::int64_t, SimBehaviour> m_behaviours;
+    mutable QHash<std::int64_t, QByteArray> m_filesetJson;
     // Uninstallability as the scenario gives it, before dependents change it.
     QHash<std::int64_t, std::optional<KioskFilesetInstallability>> m_baseUninstallability;
     QList<std::int64_t> m_order;

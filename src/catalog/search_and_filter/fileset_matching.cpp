@@ -90,12 +90,17 @@ QList<FilesetModel> getFilteredFilesets(const QList<FilesetModel> &filesets, con
     const auto &search = searchAndFilter.search.value();
     const auto &type = searchAndFilter.type.value();
 
+    // Room for all: growing a list of view models copies every model already in it, each
+    // time. A list that kept few of them gives the room back.
     QList<FilesetModel> shown;
+    shown.reserve(filesets.size());
     for (const FilesetModel &fileset : filesets) {
         if ((!filterByCategory || inSubtree(fileset, ids)) && matchesStatus(fileset, status)
             && matchesSearch(fileset, search) && matchesType(fileset, type))
             shown.append(fileset);
     }
+    if (shown.size() < filesets.size() / 2)
+        shown.squeeze();
     return shown;
 }
 

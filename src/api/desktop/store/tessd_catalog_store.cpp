@@ -22,6 +22,20 @@ struct Replaced {
     std::optional<ControllerState> state;
     InsertionOrderedMap<qint64, KioskFileset> filesets;
 };
+
+// The map holds the state's filesets, in its order.
+bool sameFilesets(const InsertionOrderedMap<qint64, KioskFileset> &map, const QList<KioskFileset> &filesets)
+{
+    if (map.size() != filesets.size())
+        return false;
+    qsizetype i = 0;
+    for (const auto &entry : map) {
+        if (entry.first != filesets.at(i++).filesetRevisionId)
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 TessdCatalogStore::TessdCatalogStore(QObject *parent)
@@ -48,22 +62,29 @@ void TessdCatalogStore::takeState(ControllerState &&state, bool socketConnected)
     // A state sent while the daemon has no link to the server may be partial: it only adds
     // and replaces entries.
     const bool complete = current.connected == true;
-    if (complete) {
+    const QList<quint64> &fingerprints = current.filesetFingerprints.values;
+    // A complete state of the same filesets in the same order (any state but one that adds,
+    // removes or moves a fileset) updates the map in place: a record whose value has the
+    // fingerprint it had is the same record, and is not copied again.
+    const bool inPlace = complete && sameFilesets(m_filesets, current.fileset);
+    if (complete && !inPlace) {
         replaced->filesets = std::exchange(m_filesets, {});
         m_filesets.reserve(current.fileset.size());
         m_fingerprints.clear();
     }
-    const QList<quint64> &fingerprints = current.filesetFingerprints.values;
     m_reuse.remember(current.fileset, fingerprints);
 
     for (qsizetype i = 0; i < current.fileset.size(); ++i) {
         const KioskFileset &fileset = current.fileset.at(i);
         const quint64 fingerprint = i < fingerprints.size() ? fingerprints.at(i) : 0;
+        const bool unchanged = inPlace && fingerprint != 0 && m_fingerprints.value(fileset.filesetRevisionId) == fingerprint;
         if (fingerprint != 0)
             m_fingerprints.insert(fileset.filesetRevisionId, fingerprint);
         else
             m_fingerprints.remove(fileset.filesetRevisionId);
-        if (complete || !fileset.kioskInfo.iconData || !fileset.kioskInfo.iconData->isSlice()) {
+        if (unchanged) {
+            // Kept as it is.
+        } else if (complete || !fileset.kioskInfo.iconData || !fileset.kioskInfo.iconData->isSlice()) {
             m_filesets.insert(fileset.filesetRevisionId, fileset);
         } else {
             // Entries of a partial state may outlive it by many states: they must not keep
@@ -211,30 +232,32 @@ QList<FilesetModel> TessdCatalogStore::filesetModels()
 
     QList<FilesetModel> models;
     models.reserve(m_filesets.size());
-    QHash<qint64, MadeModel> made;
-    made.reserve(m_filesets.size());
+    // Updated in place: a list that differs from the last in one fileset makes one view model
+    // and keeps the others where they are, instead of copying all of them into a new table.
+    const quint64 generation = ++m_modelsGeneration;
+    m_madeModels.reserve(m_filesets.size());
     for (const auto &[id, fileset] : m_filesets) {
         const auto tracker = request(id);
         const quint64 fingerprint = m_fingerprints.value(id, 0);
-        const auto before = m_madeModels.constFind(id);
+        const auto before = m_madeModels.find(id);
         // What the view model takes from outside its record: its tracker, its category's
         // name and (through the profiles) its type.
-        if (fingerprint != 0 && before != m_madeModels.constEnd() && before->fingerprint == fingerprint
+        if (fingerprint != 0 && before != m_madeModels.end() && before->fingerprint == fingerprint
             && before->model.statusModel == tracker
             && before->model.categoryName == filesetCategoryName(fileset, categoryNames)
             && before->model.type == getFilesetType(fileset, profileIds)) {
             // The same record as last time: the same view model.
             models.append(before->model);
-            made.insert(id, *before);
+            before->generation = generation;
             continue;
         }
         models.append(convertKeepingBadIcon<FilesetModel>(fileset, [&](const KioskFileset &record) {
             return kioskFilesetAndStatusToFilesetModel(record, tracker, profileIds, categoryNames);
         }));
         if (fingerprint != 0)
-            made.insert(id, MadeModel{fingerprint, models.constLast()});
+            m_madeModels.insert(id, MadeModel{fingerprint, models.constLast(), generation});
     }
-    m_madeModels = std::move(made);
+    m_madeModels.removeIf([generation](const auto &entry) { return entry.value().generation != generation; });
     m_modelsOfState = models;
     return models;
 }

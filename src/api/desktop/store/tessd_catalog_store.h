@@ -98,12 +98,15 @@ private:
     FilesetRecordReuse m_reuse;
     // The fingerprint of the value each fileset's record in the map was read from, when known.
     QHash<qint64, quint64> m_fingerprints;
-    // The view models of the last catalog list, with the fingerprint of their records.
+    // The view models of the last catalog list, with the fingerprint of their records and
+    // the list that last had them.
     struct MadeModel {
         quint64 fingerprint = 0;
         FilesetModel model;
+        quint64 generation = 0;
     };
     QHash<qint64, MadeModel> m_madeModels;
+    quint64 m_modelsGeneration = 0;
     // The list made for the current state, once asked for.
     std::optional<QList<FilesetModel>> m_modelsOfState;
 };

@@ -80,7 +80,7 @@ void FilesetRecordReuse::Fingerprinter::walk(const simdjson::dom::element &value
 const KioskFileset *FilesetRecordReuse::find(quint64 fingerprint) const
 {
     const auto found = m_records.constFind(fingerprint);
-    return found == m_records.constEnd() ? nullptr : &*found;
+    return found == m_records.constEnd() ? nullptr : &found->record;
 }
 
 void FilesetRecordReuse::shareKnownIcon(KioskFileset &record) const
@@ -89,26 +89,40 @@ void FilesetRecordReuse::shareKnownIcon(KioskFileset &record) const
     if (!icon)
         return;
     const auto known = m_icons.constFind(record.filesetRevisionId);
-    if (known != m_icons.constEnd() && known->view() == icon->view())
-        icon = *known;
+    if (known != m_icons.constEnd() && known->icon.view() == icon->view())
+        icon = known->icon;
 }
 
 void FilesetRecordReuse::remember(const QList<KioskFileset> &filesets, const QList<quint64> &fingerprints)
 {
-    QHash<quint64, KioskFileset> records;
-    QHash<qint64, SharedBytes> icons;
-    records.reserve(filesets.size());
-    icons.reserve(filesets.size());
+    // Updated in place: a state that changes one fileset adds one record and drops one,
+    // instead of copying every record into new tables. What this state did not mention
+    // (an older generation) goes at the end.
+    ++m_generation;
+    m_records.reserve(filesets.size());
+    m_icons.reserve(filesets.size());
     for (qsizetype i = 0; i < filesets.size() && i < fingerprints.size(); ++i) {
         if (fingerprints.at(i) == 0)
             continue;
         const KioskFileset &record = filesets.at(i);
-        records.insert(fingerprints.at(i), record);
-        if (record.kioskInfo.iconData)
-            icons.insert(record.filesetRevisionId, *record.kioskInfo.iconData);
+        const auto found = m_records.find(fingerprints.at(i));
+        if (found == m_records.end())
+            m_records.insert(fingerprints.at(i), Kept{record, m_generation});
+        else
+            found->generation = m_generation;
+        if (!record.kioskInfo.iconData)
+            continue;
+        const auto icon = m_icons.find(record.filesetRevisionId);
+        if (icon == m_icons.end())
+            m_icons.insert(record.filesetRevisionId, Icon{*record.kioskInfo.iconData, m_generation});
+        else {
+            if (icon->icon.constData() != record.kioskInfo.iconData->constData())
+                icon->icon = *record.kioskInfo.iconData;
+            icon->generation = m_generation;
+        }
     }
-    m_records = std::move(records);
-    m_icons = std::move(icons);
+    m_records.removeIf([this](const auto &entry) { return entry.value().generation != m_generation; });
+    m_icons.removeIf([this](const auto &entry) { return entry.value().generation != m_generation; });
 }
 
 FilesetRecordReuse::Scope::Scope(const FilesetRecordReuse *reuse) : m_outer(innermost)

@@ -74,9 +74,20 @@ public:
     };
 
 private:
-    QHash<quint64, KioskFileset> m_records;
+    // Each entry notes the last state (its generation) that had it.
+    struct Kept {
+        KioskFileset record;
+        quint64 generation = 0;
+    };
+    struct Icon {
+        SharedBytes icon;
+        quint64 generation = 0;
+    };
+
+    QHash<quint64, Kept> m_records;
     // The icon texts of the remembered records, by revision id.
-    QHash<qint64, SharedBytes> m_icons;
+    QHash<qint64, Icon> m_icons;
+    quint64 m_generation = 0;
 };
 
 } // namespace kiosk

@@ -16,12 +16,19 @@ namespace kiosk {
 
 static_assert(FrameBuffer::padding >= qsizetype(simdjson::SIMDJSON_PADDING));
 
+namespace {
+constexpr qsizetype largeFrame = qsizetype(4) << 20;
+}
+
 void FrameBuffer::reserve(qsizetype total)
 {
     if (total <= m_capacity)
         return;
-    // Grow by half at least so that a stream of small appends stays linear.
-    const qsizetype capacity = std::max(total, m_capacity + m_capacity / 2);
+    // Grow by half at least so that a stream of small appends stays linear. A large frame's
+    // announced size gets an eighth to spare: the next state of the same catalog is often a
+    // few bytes longer, and would otherwise move into a buffer whose every page is new.
+    const qsizetype roomy = total >= largeFrame ? total + total / 8 : total;
+    const qsizetype capacity = std::max(roomy, m_capacity + m_capacity / 2);
     auto data = std::make_unique_for_overwrite<char[]>(size_t(capacity + padding));
     if (m_size > 0)
         std::memcpy(data.get(), m_data.get(), size_t(m_size));

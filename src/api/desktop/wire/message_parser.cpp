@@ -32,6 +32,7 @@ simdjson::dom::object TessdKioskMessageParser::parseMessage(qint32 payloadSize, 
     const std::shared_ptr<simdjson::dom::document> document = freeDocument();
     m_current = document;
     m_lastLarge = payload.size >= largeMessage;
+    reserveFor(*document, size_t(payload.size));
     // One pass checks the UTF-8 and the JSON together, on the bytes where they lie.
     simdjson::dom::element root;
     if (const auto error = m_json.parse_into_document(*document, payload.data, size_t(payload.size), false).get(root))
@@ -40,6 +41,21 @@ simdjson::dom::object TessdKioskMessageParser::parseMessage(qint32 payloadSize, 
     if (root.get(object) != simdjson::SUCCESS)
         fail(QStringLiteral("the top-level JSON value is not an object"));
     return object;
+}
+
+void TessdKioskMessageParser::reserveFor(simdjson::dom::document &document, size_t size)
+{
+    // simdjson sizes the index and the document to the byte for the message at hand, so a
+    // state a few bytes longer than the last (a longer status text) would allocate both anew,
+    // and fault every page in again. Grown with room to spare, they stay for the next states.
+    // Only the pages a message touches become resident: the room costs address space.
+    if (size < size_t(largeMessage))
+        return;
+    const size_t roomy = size + size / 8;
+    if (m_json.capacity() < size && m_json.allocate(roomy) != simdjson::SUCCESS)
+        fail(QStringLiteral("no memory for the index of a message of %1 bytes").arg(size));
+    if (document.capacity() < size && document.allocate(roomy) != simdjson::SUCCESS)
+        fail(QStringLiteral("no memory for a document of %1 bytes").arg(size));
 }
 
 std::shared_ptr<simdjson::dom::document> TessdKioskMessageParser::freeDocument()

@@ -90,6 +90,7 @@ private:
     static constexpr size_t pooledDocuments = 2;
 
     std::shared_ptr<simdjson::dom::document> freeDocument();
+    void reserveFor(simdjson::dom::document &document, size_t size);
     [[noreturn]] void fail(const QString &reason);
 
     std::unique_ptr<PrefixLogger> m_logger;

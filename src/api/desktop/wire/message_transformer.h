@@ -55,8 +55,11 @@ public:
 
     bool isClosed() const { return m_sink.isClosed(); }
     // How long after the last large message the receive buffer and the parser's spare
-    // documents are freed.
-    static constexpr std::chrono::milliseconds releaseSpareDocumentsAfter{1000};
+    // documents are freed. While an installation runs the daemon sends a state every second
+    // or two; each would otherwise fault a whole state's buffers in again (some 40 % of the
+    // time a state of 50,000 filesets takes), so they are kept until the link has been quiet
+    // for longer than that.
+    static constexpr std::chrono::milliseconds releaseSpareDocumentsAfter{5000};
 
     // How long a frame may go without a byte before it is given up (30 seconds; tests
     // shorten it).

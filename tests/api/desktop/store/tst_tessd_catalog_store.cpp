@@ -31,6 +31,13 @@ ControllerState stateOf(const QList<QByteArray> &filesets, const StateFlags &fla
     return ControllerState::fromJson(state);
 }
 
+// The same, read as the daemon link reads it: through the store's record reuse.
+ControllerState stateFor(const TessdCatalogStore &store, const QList<QByteArray> &filesets, const StateFlags &flags = {})
+{
+    const FilesetRecordReuse::Scope reuse(&store.recordReuse());
+    return stateOf(filesets, flags);
+}
+
 // A fileset whose kiosk info carries the icon text (and more keys of the kiosk info).
 QByteArray filesetWithIcon(qint64 id, const QByteArray &icon, const QByteArray &moreInfo = {})
 {
@@ -150,6 +157,41 @@ private Q_SLOTS:
         QCOMPARE(next.size(), 1);
         QCOMPARE(next.constFirst().title, QStringLiteral("C"));
         QCOMPARE(store.filesetModels().constData(), next.constData());
+    }
+
+    // The store's map follows each complete state, whether it changes a fileset of the same
+    // list (updated in place), reorders, drops or adds them; a partial state only replaces
+    // and adds.
+    void filesetsFollowEachState()
+    {
+        const auto fileset = [](qint64 id, const char *status) {
+            return filesetJson(id, u"T" + QString::number(id), QString::fromLatin1(status));
+        };
+        const auto listed = [](const TessdCatalogStore &store) {
+            QStringList entries;
+            for (const auto &[id, record] : store.filesets())
+                entries.append(QString::number(id) + u':' + QString::fromUtf8(wireText(record.status).data(), qsizetype(wireText(record.status).size())));
+            return entries;
+        };
+        TessdCatalogStore store;
+        store.takeState(stateFor(store, {fileset(1, "INSTALLED"), fileset(2, "NOT_INSTALLED"), fileset(3, "NOT_INSTALLED")}), true);
+        QCOMPARE(listed(store), (QStringList{"1:INSTALLED", "2:NOT_INSTALLED", "3:NOT_INSTALLED"}));
+        store.takeState(stateFor(store, {fileset(1, "INSTALLED"), fileset(2, "INSTALLED"), fileset(3, "NOT_INSTALLED")}), true);
+        QCOMPARE(listed(store), (QStringList{"1:INSTALLED", "2:INSTALLED", "3:NOT_INSTALLED"}));
+        QCOMPARE(store.filesetModels().at(1).title, QStringLiteral("T2"));
+        // Back to a value seen two states ago.
+        store.takeState(stateFor(store, {fileset(1, "INSTALLED"), fileset(2, "NOT_INSTALLED"), fileset(3, "NOT_INSTALLED")}), true);
+        QCOMPARE(listed(store), (QStringList{"1:INSTALLED", "2:NOT_INSTALLED", "3:NOT_INSTALLED"}));
+        store.takeState(stateFor(store, {fileset(3, "NOT_INSTALLED"), fileset(1, "INSTALLED"), fileset(2, "NOT_INSTALLED")}), true);
+        QCOMPARE(listed(store), (QStringList{"3:NOT_INSTALLED", "1:INSTALLED", "2:NOT_INSTALLED"}));
+        store.takeState(stateFor(store, {fileset(3, "INSTALLED"), fileset(2, "NOT_INSTALLED")}), true);
+        QCOMPARE(listed(store), (QStringList{"3:INSTALLED", "2:NOT_INSTALLED"}));
+        StateFlags partial;
+        partial.connected = false;
+        store.takeState(stateFor(store, {fileset(2, "INSTALLED"), fileset(4, "NOT_INSTALLED")}, partial), true);
+        QCOMPARE(listed(store), (QStringList{"3:INSTALLED", "2:INSTALLED", "4:NOT_INSTALLED"}));
+        store.takeState(stateFor(store, {fileset(3, "INSTALLED"), fileset(2, "NOT_INSTALLED"), fileset(4, "NOT_INSTALLED")}), true);
+        QCOMPARE(listed(store), (QStringList{"3:INSTALLED", "2:NOT_INSTALLED", "4:NOT_INSTALLED"}));
     }
 
     // The icon is forgiven, nothing else: a release date that cannot be read still fails

@@ -66,6 +66,7 @@ class TestFilesetRecordReuse : public QObject {
 
 private Q_SLOTS:
     void fingerprint_data();
+    void rememberingAStateForgetsWhatItNoLongerHolds();
     void fingerprint();
     void unchangedFilesetsAreTakenOverChangedOnesRead();
     void aStateReadForReuseKeepsNothingOfItsDocument();
@@ -137,6 +138,41 @@ void TestFilesetRecordReuse::unchangedFilesetsAreTakenOverChangedOnesRead()
     QVERIFY(whole.filesetFingerprints.values.isEmpty());
     QCOMPARE(after.fileset, whole.fileset);
     QVERIFY(after == whole);
+}
+
+// Each state remembered replaces what the reuse holds: a record whose value the state no
+// longer has is not found any more, nor is the icon of a fileset it dropped shared again.
+void TestFilesetRecordReuse::rememberingAStateForgetsWhatItNoLongerHolds()
+{
+    FilesetRecordReuse reuse;
+    Parsed first(state({fileset(1, "INSTALLED"), fileset(2, "NOT_INSTALLED")}));
+    const ControllerState one = readState(first, &reuse);
+    reuse.remember(one.fileset, one.filesetFingerprints.values);
+
+    Parsed second(state({fileset(1, "INSTALLED"), fileset(2, "INSTALLED")}));
+    const ControllerState two = readState(second, &reuse);
+    reuse.remember(two.fileset, two.filesetFingerprints.values);
+    QCOMPARE(reuse.size(), 2);
+    QVERIFY(reuse.find(two.filesetFingerprints.values[0]));
+    QVERIFY(reuse.find(two.filesetFingerprints.values[1]));
+    QVERIFY(!reuse.find(one.filesetFingerprints.values[1]));
+    QCOMPARE(reuse.find(two.filesetFingerprints.values[1])->status, KioskFilesetStatus::installed);
+
+    Parsed third(state({fileset(2, "INSTALLED")}));
+    const ControllerState three = readState(third, &reuse);
+    reuse.remember(three.fileset, three.filesetFingerprints.values);
+    QCOMPARE(reuse.size(), 1);
+    QVERIFY(!reuse.find(one.filesetFingerprints.values[0]));
+    KioskFileset back = one.fileset[0];
+    back.kioskInfo.iconData = SharedBytes(QByteArray(400, 'A'));
+    const char *own = back.kioskInfo.iconData->constData();
+    reuse.shareKnownIcon(back);
+    QCOMPARE(back.kioskInfo.iconData->constData(), own);
+    // The one it kept still is.
+    KioskFileset kept = three.fileset[0];
+    kept.kioskInfo.iconData = SharedBytes(QByteArray(400, 'A'));
+    reuse.shareKnownIcon(kept);
+    QCOMPARE(kept.kioskInfo.iconData->constData(), three.fileset[0].kioskInfo.iconData->constData());
 }
 
 void TestFilesetRecordReuse::aStateReadForReuseKeepsNothingOfItsDocument()

@@ -103,6 +103,16 @@ const QStringList invalidBodyLogs = {
     QStringLiteral("e Failed to parse message: InvalidMessage: Failed to parse message body: *"),
 };
 
+// Parses {"v": "xxx..."} (a text of textSize bytes); gives the length of "v" as read.
+qsizetype parseText(kiosk::TessdKioskMessageParser &parser, qsizetype textSize)
+{
+    QByteArray payload = R"({"v":")" + QByteArray(textSize, 'x') + R"("})";
+    const qsizetype size = payload.size();
+    payload.append(QByteArray(kiosk::FrameBuffer::padding, ' '));
+    const simdjson::dom::object object = parser.parseMessage(qint32(size), kiosk::PaddedBytes{payload.constData(), size});
+    return qsizetype(std::string_view(object["v"].get_string().value()).size());
+}
+
 } // namespace
 
 class TestMessageParser : public QObject {
@@ -117,6 +127,7 @@ private Q_SLOTS:
     void frameSizeIsBounded();
     void frameThatStopsArrivingTimesOut();
     void largeMessageIndexIsReleasedWhenQuiet();
+    void slightlyLongerLargeMessageKeepsTheBuffers();
     void outputMayDestroyTransformerWhileEmitting();
     void jsonTestSuite_data();
     void jsonTestSuite();
@@ -256,7 +267,8 @@ void TestMessageParser::largeFrameInOddChunks()
     // The large frame's buffer is kept for the frames that follow closely, and freed once
     // the link has been quiet for a while.
     QVERIFY(transformer.bufferCapacity() >= icon.size());
-    QTRY_COMPARE(transformer.bufferCapacity(), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(transformer.bufferCapacity(), 0,
+                              int(TessdKioskMessageTransformer::releaseSpareDocumentsAfter.count()) + 2000);
 }
 
 void TestMessageParser::numbersKeepTheirKinds()
@@ -463,12 +475,7 @@ void TestMessageParser::readsBoundSocketUntilPeerCloses()
 void TestMessageParser::largeMessageIndexIsReleasedWhenQuiet()
 {
     kiosk::TessdKioskMessageParser parser;
-    const auto parse = [&parser](qsizetype textSize) {
-        QByteArray payload = R"({"v":")" + QByteArray(textSize, 'x') + R"("})";
-        const qsizetype size = payload.size();
-        payload.append(QByteArray(kiosk::FrameBuffer::padding, ' '));
-        parser.parseMessage(qint32(size), kiosk::PaddedBytes{payload.constData(), size});
-    };
+    const auto parse = [&parser](qsizetype textSize) { parseText(parser, textSize); };
     parse(1000);
     parser.releaseSpareDocuments();
     QVERIFY(parser.indexCapacity() >= 1000);
@@ -478,6 +485,22 @@ void TestMessageParser::largeMessageIndexIsReleasedWhenQuiet()
     QCOMPARE(parser.indexCapacity(), size_t(0));
     parse(1000); // and it parses again
     QVERIFY(parser.indexCapacity() >= 1000);
+}
+
+// States of one catalog differ by a few bytes: one a little longer than the last is parsed
+// into the index and the document it had, not into ones made anew for its size.
+void TestMessageParser::slightlyLongerLargeMessageKeepsTheBuffers()
+{
+    kiosk::TessdKioskMessageParser parser;
+    const auto parse = [&parser](qsizetype textSize) { QCOMPARE(parseText(parser, textSize), textSize); };
+    parse(5 << 20);
+    const size_t index = parser.indexCapacity();
+    const size_t document = parser.currentDocument()->capacity();
+    for (const qsizetype longer : {2, 100, 4096}) {
+        parse((5 << 20) + longer);
+        QCOMPARE(parser.indexCapacity(), index);
+        QCOMPARE(parser.currentDocument()->capacity(), document);
+    }
 }
 
 void TestMessageParser::keptTextsSurviveLaterFramesAndFreedDocumentsAreReused()
