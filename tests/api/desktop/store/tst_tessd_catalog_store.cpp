@@ -7,6 +7,7 @@
 #include <QtTest>
 
 #include "api/desktop/store/tessd_catalog_store.h"
+#include "api/desktop/wire/tessd_protocol_types.h"
 #include "api/server_api_exception.h"
 #include "models/fileset_list_model.h"
 #include "models/icon_source.h"
