@@ -9,8 +9,11 @@ namespace kiosk {
 
 namespace {
 
-// From this size on a message's documents are released when the link goes quiet.
-constexpr qsizetype largeMessage = qsizetype(4) << 20;
+// From this size on a message's documents are released when the link goes quiet. A state of a
+// thousand filesets (about 3 MB) counts: its index and documents kept for good would be a
+// quarter of the window's private memory, and making them again after a quiet spell costs
+// less than a frame.
+constexpr qsizetype largeMessage = qsizetype(1) << 20;
 
 } // namespace
 

@@ -130,7 +130,7 @@ private:
     // Frames from this size on are copied past the cache (see FrameBuffer::appendStreaming).
     static constexpr qint64 streamingFrameSize = qint64(4) << 20;
     // The receive buffer's capacity that releaseIdleBuffer keeps.
-    static constexpr qsizetype keptCapacity = qsizetype(4) << 20;
+    static constexpr qsizetype keptCapacity = qsizetype(1) << 20;
 
     void reserveFor(qsizetype chunkSize)
     {
