@@ -28,6 +28,7 @@
 #include <QTcpSocket>
 #include <QtTest>
 
+#include <algorithm>
 #include <functional>
 
 using namespace kiosk;
@@ -140,21 +141,31 @@ class TestOutsideTextAsWritten : public QObject {
         QSignalSpy frames(window, &QQuickWindow::frameSwapped);
         window->update();
         QTRY_VERIFY(frames.size() >= 1);
-        QList<QQuickItem *> texts;
-        collectTexts(window->contentItem(), texts);
+        const auto texts = [this] {
+            QList<QQuickItem *> found;
+            collectTexts(window->contentItem(), found);
+            return found;
+        };
         for (const QString &name : names) {
-            int visible = 0;
-            for (QQuickItem *item : std::as_const(texts)) {
-                const QString text = item->property("text").toString();
+            // Some come into sight over a few frames (the message bar fades in from fully
+            // transparent, and is not visible until its first step): waited for.
+            const auto shown = [&] {
+                const QList<QQuickItem *> all = texts();
+                return std::any_of(all.begin(), all.end(), [&](QQuickItem *item) {
+                    return item->isVisible() && item->property("text").toString().contains(name);
+                });
+            };
+            QTRY_VERIFY2_WITH_TIMEOUT(shown(), qPrintable(u"not shown: " + name), 10000);
+        }
+        for (QQuickItem *item : texts()) {
+            const QString text = item->property("text").toString();
+            for (const QString &name : names) {
                 if (!text.contains(name))
                     continue;
-                if (item->isVisible())
-                    ++visible;
                 const int format = item->property("textFormat").toInt();
                 const bool asWritten = format == plainTextFormat || !text.contains(u"<img");
                 QVERIFY2(asWritten, qPrintable(u"drawn as markup: " + item->objectName() + u" (" + name + u")"));
             }
-            QVERIFY2(visible > 0, qPrintable(u"not shown: " + name));
         }
     }
 

@@ -92,16 +92,23 @@ public:
 
     const QByteArray &output() const { return m_output; }
     int kioskConnections() const { return int(m_output.count("tessd-sim: kiosk connected from port")); }
-    // When each kiosk connection was accepted, in milliseconds of the day by the simulator's
-    // log stamps ("HH:MM:SS.mmm tessd-sim: kiosk connected from port N").
+    // When each kiosk connection was accepted, in milliseconds by the simulator's log stamps
+    // ("HH:MM:SS.mmm tessd-sim: kiosk connected from port N"), counted from the start of the
+    // day of the first one: a run that goes past midnight keeps counting up.
     QList<qint64> kioskConnectionTimes() const
     {
         static const QRegularExpression line(QStringLiteral("^(\\d\\d):(\\d\\d):(\\d\\d)\\.(\\d{3}) tessd-sim: kiosk connected from port"),
                                              QRegularExpression::MultilineOption);
+        constexpr qint64 day = 24 * 60 * 60 * 1000;
         QList<qint64> times;
+        qint64 days = 0;
         for (const QRegularExpressionMatch &m : line.globalMatch(QString::fromUtf8(m_output))) {
-            times << ((m.captured(1).toLongLong() * 60 + m.captured(2).toLongLong()) * 60 + m.captured(3).toLongLong()) * 1000
-                    + m.captured(4).toLongLong();
+            const qint64 ofDay = ((m.captured(1).toLongLong() * 60 + m.captured(2).toLongLong()) * 60
+                                  + m.captured(3).toLongLong()) * 1000
+                + m.captured(4).toLongLong();
+            if (!times.isEmpty() && ofDay + days * day < times.last())
+                ++days;
+            times << ofDay + days * day;
         }
         return times;
     }

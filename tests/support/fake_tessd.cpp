@@ -8,7 +8,9 @@
 #include <QTimer>
 #include <QtEndian>
 
+#include <netinet/in.h>
 #include <sys/socket.h>
+#include <unistd.h>
 
 namespace kiosk::test {
 
@@ -21,12 +23,14 @@ FakeTessd::~FakeTessd()
 {
     if (m_client)
         m_client->abort();
+    releasePort();
 }
 
 bool FakeTessd::listen(quint16 port)
 {
     if (m_server.isListening())
         return true;
+    releasePort();
     if (!m_server.listen(QHostAddress::LocalHost, port ? port : m_port))
         return false;
     m_port = m_server.serverPort();
@@ -36,6 +40,42 @@ bool FakeTessd::listen(quint16 port)
 void FakeTessd::refuse()
 {
     m_server.close();
+    holdPort();
+}
+
+// A closed port is free for anyone: while tests run side by side, another program's server
+// asking the system for any free port could be given this one, and a kiosk sent to "nobody
+// listens here" would find a daemon after all. A socket bound to the port without listening
+// keeps it: connections to it are still refused, and the system hands it to no one else
+// (bound without address reuse, when no connection of the closed server lingers on it).
+void FakeTessd::holdPort()
+{
+    if (m_heldPort >= 0 || m_port == 0)
+        return;
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = qToBigEndian(m_port);
+    address.sin_addr.s_addr = qToBigEndian(quint32(INADDR_LOOPBACK));
+    for (const int reuse : {0, 1}) {
+        const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (fd < 0)
+            return;
+        if (reuse)
+            ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &reuse, sizeof reuse);
+        if (::bind(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0) {
+            m_heldPort = fd;
+            return;
+        }
+        ::close(fd);
+    }
+}
+
+void FakeTessd::releasePort()
+{
+    if (m_heldPort < 0)
+        return;
+    ::close(m_heldPort);
+    m_heldPort = -1;
 }
 
 bool FakeTessd::hasClient() const

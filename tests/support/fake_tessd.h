@@ -29,7 +29,8 @@ public:
     // port so a kiosk configured with it finds the daemon back.
     bool listen(quint16 port = 0);
     quint16 port() const { return m_port; }
-    // Stops listening: connection attempts are refused until listen() is called again.
+    // Stops listening: connection attempts are refused until listen() is called again. The
+    // port stays held meanwhile, so no other program is given it.
     void refuse();
 
     // Payloads sent to every new client as soon as it is accepted, each as its own frame.
@@ -71,10 +72,14 @@ Q_SIGNALS:
 private:
     void onNewConnection();
     void onReadyRead();
+    void holdPort();
+    void releasePort();
 
     QTcpServer m_server;
     QPointer<QTcpSocket> m_client;
     quint16 m_port = 0;
+    // While refusing: a socket bound to m_port that does not listen; -1 when none.
+    int m_heldPort = -1;
     int m_accepted = 0;
     QByteArray m_inBuffer;
     QList<QByteArray> m_received;

@@ -1,11 +1,12 @@
 // SPDX-FileCopyrightText: 2026 Tessaro
 // SPDX-License-Identifier: Apache-2.0
 
-// render-components OUTDIR [--primary #RRGGBB]
+// render-components OUTDIR [--primary #RRGGBB] [--only SCENE[,SCENE...]]
 //
 // Draws each shared component and the report dialogs to OUTDIR/<language>/<scene>.png in
 // English, German and French, offscreen, so they can be looked at against their sizes and
-// colours. Run it with QT_QPA_PLATFORM=offscreen where there is no display.
+// colours; --only draws just the scenes named. Run it with QT_QPA_PLATFORM=offscreen where
+// there is no display.
 
 #include "app/app_fonts.h"
 #include "app/qml_module_import.h"
@@ -100,7 +101,8 @@ bool save(QQuickView &view, const QString &path)
     return true;
 }
 
-bool renderComponent(const render::Scene &scene, const QString &path, const QString &sampleIcon)
+bool renderComponent(const render::Scene &scene, const QString &path, const QString &sampleIcon,
+                     const QColor &brandColor)
 {
     QQuickView view;
     prepareQmlEngine(*view.engine());
@@ -123,8 +125,9 @@ bool renderComponent(const render::Scene &scene, const QString &path, const QStr
     view.show();
     settle(700);
     const bool saved = save(view, path);
-    // A scene that changed the brand colour gives it back.
-    Theme::instance()->setPrimaryColor(Theme::defaultPrimaryColor());
+    // A scene that changed the brand colour gives back the one chosen for the run, not the
+    // default: every later scene is drawn in it too.
+    Theme::instance()->setPrimaryColor(brandColor);
     settle(300);
     return saved;
 }
@@ -172,14 +175,41 @@ int main(int argc, char *argv[])
 {
     QGuiApplication app(argc, argv);
     const QStringList arguments = app.arguments();
-    if (arguments.size() < 2) {
-        QTextStream(stderr) << "usage: render-components OUTDIR [--primary #RRGGBB]\n";
+    const auto usage = [] {
+        QTextStream(stderr) << "usage: render-components OUTDIR [--primary #RRGGBB] [--only SCENE[,SCENE...]]\n";
         return 2;
-    }
+    };
+    if (arguments.size() < 2 || arguments.at(1).startsWith(u'-'))
+        return usage();
     const QDir out(arguments.at(1));
-    const qsizetype primaryAt = arguments.indexOf(QStringLiteral("--primary"));
-    if (primaryAt > 0 && primaryAt + 1 < arguments.size())
-        Theme::instance()->setPrimaryColor(QColor(arguments.at(primaryAt + 1)));
+    QColor brandColor = Theme::defaultPrimaryColor();
+    QStringList only;
+    for (qsizetype i = 2; i < arguments.size(); i += 2) {
+        if (i + 1 >= arguments.size())
+            return usage();
+        if (arguments.at(i) == u"--primary") {
+            brandColor = QColor(arguments.at(i + 1));
+            if (!brandColor.isValid()) {
+                QTextStream(stderr) << "not a colour: " << arguments.at(i + 1) << "\n";
+                return 2;
+            }
+        } else if (arguments.at(i) == u"--only") {
+            only = arguments.at(i + 1).split(u',', Qt::SkipEmptyParts);
+        } else {
+            return usage();
+        }
+    }
+    QStringList known;
+    for (const render::Scene &scene : render::componentScenes() + render::dialogScenes())
+        known << scene.name;
+    for (const QString &name : only) {
+        if (!known.contains(name)) {
+            QTextStream(stderr) << "no scene named " << name << "; the scenes: " << known.join(u", ") << "\n";
+            return 2;
+        }
+    }
+    const auto wanted = [&only](const render::Scene &scene) { return only.isEmpty() || only.contains(scene.name); };
+    Theme::instance()->setPrimaryColor(brandColor);
 
     setUpQuickControlsStyle();
     loadAppFonts();
@@ -197,10 +227,15 @@ int main(int argc, char *argv[])
             QTextStream(stderr) << "cannot make " << out.filePath(language) << "\n";
             return 1;
         }
-        for (const render::Scene &scene : render::componentScenes())
-            ok = renderComponent(scene, out.filePath(language + u'/' + scene.name + u".png"), sampleIcon) && ok;
-        for (const render::Scene &scene : render::dialogScenes())
-            ok = renderDialog(scene, out.filePath(language + u'/' + scene.name + u".png")) && ok;
+        for (const render::Scene &scene : render::componentScenes()) {
+            if (wanted(scene))
+                ok = renderComponent(scene, out.filePath(language + u'/' + scene.name + u".png"), sampleIcon, brandColor)
+                    && ok;
+        }
+        for (const render::Scene &scene : render::dialogScenes()) {
+            if (wanted(scene))
+                ok = renderDialog(scene, out.filePath(language + u'/' + scene.name + u".png")) && ok;
+        }
     }
     return ok ? 0 : 1;
 }

@@ -3,9 +3,8 @@
 
 #include "api/desktop/web/client_tls_configuration.h"
 
+#include "utils/bounded_file.h"
 #include "utils/logging.h"
-
-#include <QFileInfo>
 
 namespace kiosk {
 
@@ -24,11 +23,15 @@ QList<QSslCertificate> extraCaCertificates()
     const QString path = qEnvironmentVariable(extraCaCertificatesVariable);
     if (path.isEmpty())
         return {};
-    QList<QSslCertificate> certificates;
-    if (QFileInfo(path).isFile())
-        certificates = QSslCertificate::fromPath(path, QSsl::Pem, QSslCertificate::PatternSyntax::FixedString);
+    const BoundedFileRead read = readBoundedRegularFile(path, maxExtraCaCertificatesBytes);
+    if (!read.bytes) {
+        logger().w(QStringLiteral("No CA certificate could be read from %1=%2: %3")
+                       .arg(QLatin1String(extraCaCertificatesVariable), path, read.error));
+        return {};
+    }
+    const QList<QSslCertificate> certificates = QSslCertificate::fromData(*read.bytes, QSsl::Pem);
     if (certificates.isEmpty())
-        logger().w(QStringLiteral("No CA certificate could be read from %1=%2")
+        logger().w(QStringLiteral("No CA certificate could be read from %1=%2: it holds no PEM certificate")
                        .arg(QLatin1String(extraCaCertificatesVariable), path));
     return certificates;
 }

@@ -20,8 +20,13 @@ inline constexpr auto extraCaCertificatesVariable = "KIOSK_EXTRA_CA_CERTS";
 // none reads it.
 QSslKey readPrivateKey(const QByteArray &pem);
 
+// Only a regular file up to this size is read as KIOSK_EXTRA_CA_CERTS (a whole bundle of the
+// platform's roots is well under a megabyte).
+inline constexpr qint64 maxExtraCaCertificatesBytes = 4 * 1024 * 1024;
+
 // The certificates of the KIOSK_EXTRA_CA_CERTS file; none when the variable is unset. A
-// file that cannot be read or holds no certificate gives none and a warning.
+// file that cannot be read, is no regular file, is larger than maxExtraCaCertificatesBytes
+// or holds no certificate gives none and a warning that says which.
 QList<QSslCertificate> extraCaCertificates();
 
 // The TLS settings that verify a server against the platform's default CA certificates

@@ -11,6 +11,7 @@
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace kiosk;
@@ -114,6 +115,47 @@ private Q_SLOTS:
         QCOMPARE(ssl.caCertificates(), QSslConfiguration::defaultConfiguration().caCertificates());
         QCOMPARE(log.messages(LogLevel::Warning).size(), 1);
         QVERIFY(log.messages(LogLevel::Warning).first().contains(file));
+    }
+
+    // The file is read only up to its bound, as every file from outside: one byte over it
+    // (a valid root followed by padding) is refused whole, with a warning that names the
+    // file and the bound; at the bound the root is trusted.
+    void extraCaFileIsBounded_data()
+    {
+        QTest::addColumn<qint64>("size");
+        QTest::addColumn<bool>("trusted");
+        QTest::newRow("at the bound") << maxExtraCaCertificatesBytes << true;
+        QTest::newRow("one byte over") << maxExtraCaCertificatesBytes + 1 << false;
+    }
+    void extraCaFileIsBounded()
+    {
+        QFETCH(qint64, size);
+        QFETCH(bool, trusted);
+        QFile root(TestPki::shared().rootCaPath());
+        QVERIFY(root.open(QIODevice::ReadOnly));
+        QByteArray pem = root.readAll();
+        QVERIFY(pem.size() < size);
+        pem.append(QByteArray(size - pem.size(), '\n'));
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("bundle.pem"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(pem), size);
+        file.close();
+
+        const ScopedEnv extras(extraCaCertificatesVariable, path.toLocal8Bit());
+        test::LogCapture log;
+        const QList<QSslCertificate> extra = extraCaCertificates();
+        if (trusted) {
+            QCOMPARE(extra, TestPki::shared().rootCa());
+            QVERIFY(log.messages(LogLevel::Warning).isEmpty());
+        } else {
+            QVERIFY(extra.isEmpty());
+            QCOMPARE(log.messages(LogLevel::Warning).size(), 1);
+            const QString warning = log.messages(LogLevel::Warning).first();
+            QVERIFY2(warning.contains(path) && warning.contains(QString::number(maxExtraCaCertificatesBytes)),
+                     qPrintable(warning));
+        }
     }
 
     // A live handshake: the server requires a client certificate issued under the root,
