@@ -13,7 +13,10 @@ FilterDropDown {
 
     property DesktopHomeScreenState homeState: null
 
-    model: homeState ? homeState.typeFilterOptions : []
+    // The options with their labels in the current language.
+    model: (homeState ? homeState.typeFilterOptions : []).map(option => ({
+        label: Translate.texts.wording(option.label), icon: option.icon, type: option.type
+    }))
     currentIndex: {
         const options = homeState ? homeState.typeFilterOptions : []
         const wanted = homeState ? homeState.typeFilter : 0
