@@ -17,7 +17,7 @@ Wording Wording::verbatim(const QString &text)
     return wording;
 }
 
-Wording Wording::composed(Compose compose)
+Wording Wording::composedBy(Compose compose)
 {
     Wording wording;
     if (!compose)

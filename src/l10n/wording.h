@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <memory>
+#include <type_traits>
 
 namespace kiosk {
 
@@ -38,7 +39,15 @@ public:
     // The table's text of that key, which takes no parameters.
     Wording(TextId id); // NOLINT(google-explicit-constructor): a key is a wording
     static Wording verbatim(const QString &text);
-    static Wording composed(Compose compose);
+    // `compose` must return a QString: a lambda that adds strings would otherwise return a
+    // string builder that still refers to the lambda's temporaries.
+    template <typename Function>
+    static Wording composed(Function compose)
+    {
+        static_assert(std::is_same_v<std::invoke_result_t<Function &, const TranslateTexts &>, QString>,
+                      "a composed wording returns a QString (write -> QString on the lambda)");
+        return composedBy(Compose(std::move(compose)));
+    }
 
     // The text in the language of `texts`.
     QString in(const TranslateTexts &texts) const;
@@ -52,6 +61,8 @@ public:
     friend bool operator==(const Wording &a, const Wording &b);
 
 private:
+    static Wording composedBy(Compose compose);
+
     enum class Form : quint8 { none, key, verbatim, composed };
     Form m_form = Form::none;
     TextId m_id{};

@@ -17,8 +17,9 @@ FilterDropDown {
     model: (homeState ? homeState.typeFilterOptions : []).map(option => ({
         label: Translate.texts.wording(option.label), icon: option.icon, type: option.type
     }))
+    // Read from the model, so that a new model (also one in another language) is followed.
     currentIndex: {
-        const options = homeState ? homeState.typeFilterOptions : []
+        const options = filter.model
         const wanted = homeState ? homeState.typeFilter : 0
         for (let i = 0; i < options.length; ++i) {
             if (options[i].type === wanted)
