@@ -63,7 +63,7 @@ function(cxx_literal out text)
 endfunction()
 
 # Names the accessors' class has already.
-set(reserved_keys text localeName formatCount texts)
+set(reserved_keys text localeName formatCount texts wording)
 
 set(keys "")
 set(line_number 0)
@@ -245,6 +245,7 @@ set(translate_bindings_h "${banner}
 #pragma once
 
 #include \"l10n/translate_texts.h\"
+#include \"l10n/wording.h\"
 
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
@@ -267,6 +268,10 @@ class TranslateBindings : public QObject, public TranslateTexts {
 
 public:
     TranslateBindings *texts() { return this; }
+
+    // A text a controller chose (see Wording), in the current language; reached as
+    // `Translate.texts.wording(state.label)` so that it follows the language too.
+    Q_INVOKABLE QString wording(const kiosk::Wording &wording) const { return wording.in(*this); }
 ${bindings}
 Q_SIGNALS:
     // Every text above changes with the language; this one signal serves every binding.

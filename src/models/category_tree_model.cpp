@@ -3,6 +3,7 @@
 
 #include "models/category_tree_model.h"
 
+#include "l10n/wording.h"
 #include "models/icon_source.h"
 #include "utils/strict_base64.h"
 
@@ -23,7 +24,7 @@ QHash<int, QByteArray> CategoryTreeModel::roleNames() const
     return {
         {CategoryIdRole, "categoryId"}, {NameRole, "name"},     {IconDataRole, "iconData"},
         {IconSourceRole, "iconSource"}, {DepthRole, "depth"},   {HasChildrenRole, "hasChildren"},
-        {ExpandedRole, "expanded"},     {SelectedRole, "selected"},
+        {ExpandedRole, "expanded"},     {SelectedRole, "selected"},   {LabelRole, "label"},
     };
 }
 
@@ -43,6 +44,9 @@ QVariant CategoryTreeModel::data(const QModelIndex &index, int role) const
     case HasChildrenRole: return !category.children.isEmpty();
     case ExpandedRole: return row.expanded;
     case SelectedRole: return row.selected;
+    case LabelRole:
+        return QVariant::fromValue(category.id == globalCategoryId ? Wording(TextId::allCategories)
+                                                                   : Wording::verbatim(category.name));
     default: return {};
     }
 }
@@ -51,7 +55,7 @@ QList<int> CategoryTreeModel::changedRoles(const CategoryRow &before, const Cate
 {
     QList<int> roles;
     if (before.category->name != after.category->name)
-        roles << NameRole << Qt::DisplayRole;
+        roles << NameRole << Qt::DisplayRole << LabelRole;
     if (before.category->iconData != after.category->iconData)
         roles << IconDataRole << IconSourceRole;
     if (before.depth != after.depth)

@@ -10,6 +10,8 @@
 // Roles (QML names):
 //   categoryId    number  the category's id (0 for the made-up entry); the row's key
 //   name          string
+//   label         Wording the name as shown (Translate.texts.wording): the made-up entry's
+//                         follows the language, a category's is its name as it is
 //   iconData      string  an asset path ("assets/icons/..."), a web address or Base64 data
 //   iconSource    string  for Base64 data that decodes: the image address of its bytes
 //                         ("image://icon/<key>"); "" otherwise
@@ -56,6 +58,7 @@ public:
         HasChildrenRole,
         ExpandedRole,
         SelectedRole,
+        LabelRole,
     };
     Q_ENUM(Roles)
 

@@ -330,6 +330,58 @@ private Q_SLOTS:
         // The engine must not take the singleton with it.
         object.reset();
     }
+
+    // A text a controller hands out, shown by a QML binding: each form in the language shown,
+    // and again after a change of language with nothing but Translate notifying.
+    void wordingsFollowTheLanguage_data()
+    {
+        QTest::addColumn<kiosk::Wording>("wording");
+        QTest::addColumn<QString>("english");
+        QTest::addColumn<QString>("german");
+        QTest::newRow("key") << kiosk::Wording(kiosk::TextId::cancelButton) << "Cancel" << "Abbrechen";
+        QTest::newRow("as it is") << kiosk::Wording::verbatim(QStringLiteral("Read more")) << "Read more" << "Read more";
+        QTest::newRow("composed") << kiosk::Wording::composed([](const kiosk::TranslateTexts &texts) -> QString {
+            return texts.resultsInCategory(QStringLiteral("Work")) + u' ' + texts.formatCount(10000);
+        }) << "Results in Work 10,000" << "Ergebnisse in Work 10.000";
+        QTest::newRow("none") << kiosk::Wording() << "" << "";
+    }
+    void wordingsFollowTheLanguage()
+    {
+        QFETCH(kiosk::Wording, wording);
+        QFETCH(QString, english);
+        QFETCH(QString, german);
+        qmlRegisterSingletonType<Translate>("KioskWordingTest", 1, 0, "Translate",
+                                            [](QQmlEngine *q, QJSEngine *j) { return Translate::create(q, j); });
+        QQmlEngine engine;
+        QQmlComponent component(&engine);
+        component.setData("import QtQml\nimport KioskWordingTest\nQtObject {\n"
+                          "  property var chosen\n"
+                          "  property string shown: Translate.texts.wording(chosen)\n"
+                          "}\n",
+                          QUrl());
+        std::unique_ptr<QObject> object(component.createWithInitialProperties({{"chosen", QVariant::fromValue(wording)}}));
+        QVERIFY2(object, qPrintable(component.errorString()));
+        QCOMPARE(object->property("shown").toString(), english);
+        QCOMPARE(wording.toString(), english);
+        useLanguage(QStringLiteral("de"));
+        QCOMPARE(object->property("shown").toString(), german);
+        QCOMPARE(wording.in(kiosk::TranslateEn()), english);
+        object.reset();
+    }
+
+    // Whether a controller notifies: composed wordings are the same when they read the same now.
+    void wordingEquality()
+    {
+        using kiosk::Wording;
+        const auto count = [](qint64 n) {
+            return Wording::composed([n](const kiosk::TranslateTexts &texts) { return texts.formatCount(n); });
+        };
+        QVERIFY(count(3) == count(3));
+        QVERIFY(!(count(3) == count(4)));
+        QVERIFY(Wording(kiosk::TextId::cancelButton) == Wording(kiosk::TextId::cancelButton));
+        QVERIFY(!(Wording(kiosk::TextId::cancelButton) == Wording::verbatim(QStringLiteral("Cancel"))));
+        QVERIFY(!(Wording() == Wording::verbatim(QString())));
+    }
 };
 
 QTEST_MAIN(TestTranslate)

@@ -83,19 +83,7 @@ private Q_SLOTS:
         QCOMPARE(dialog->source(), connectionErrorModalUrl());
 
         ConnectionErrorModalState state(&api, &navigator);
-        QCOMPARE(state.message(), message);
-    }
-
-    void messageFollowsTheLanguage()
-    {
-        FakeServerApi api;
-        ConnectionErrorModalState state(&api, nullptr);
-        QSignalSpy changed(&state, &ConnectionErrorModalState::messageChanged);
-        Translate::instance()->setLanguage(std::make_unique<TranslateDe>());
-        QCOMPARE(state.message(), QStringLiteral("Die Verbindung zum Server ist fehlgeschlagen. Bitte überprüfen Sie "
-                                                 "Ihre Internetverbindung oder kontaktieren Sie Ihren Administrator."));
-        QCOMPARE(changed.count(), 1);
-        Translate::instance()->setLanguage(std::make_unique<TranslateEn>());
+        QCOMPARE(state.message().toString(), message);
     }
 
     void closesItselfWhenTheLinksAreBack()

@@ -77,7 +77,7 @@ Item {
                     width: group.compact ? 84 : 140
                     height: 32
                     Accessible.role: Accessible.StaticText
-                    Accessible.name: actions.label
+                    Accessible.name: Translate.texts.wording(actions.label)
                     Row {
                         anchors.centerIn: parent
                         spacing: 8
@@ -93,7 +93,7 @@ Item {
                         }
                         Text {
                             anchors.verticalCenter: parent.verticalCenter
-                            text: actions.label
+                            text: Translate.texts.wording(actions.label)
                             font: Theme.bodyMedium
                             color: Theme.colorScheme.onSurface
                         }
@@ -105,7 +105,7 @@ Item {
                 id: mainAction
                 objectName: "filesetAction"
                 visible: actions.kind === "action"
-                label: actions.label
+                label: Translate.texts.wording(actions.label)
                 iconSource: actions.iconSource
                 // On the primary colour the icon takes the button's text colour (on-primary, or
                 // dark on a brand colour too light for white).
@@ -117,7 +117,10 @@ Item {
                 compact: group.compact
                 isSecondary: actions.isSecondary
                 pressable: actions.enabled
-                splitActions: actions.splitActions
+                // The entries with their labels in the current language.
+                splitActions: actions.splitActions.map(entry => ({
+                    label: Translate.texts.wording(entry.label), iconSource: entry.iconSource
+                }))
                 subject: group.subject
                 disabledReason: group.disabledReason
                 keyboardReachable: group.keyboardReachable
@@ -141,7 +144,7 @@ Item {
                     padding: 0
                     Accessible.role: Accessible.ProgressBar
                     // Qt 6.4 gives a progress bar no value for screen readers: the name says it.
-                    Accessible.name: actions.progressText
+                    Accessible.name: Translate.texts.wording(actions.progressText)
                     background: Rectangle {
                         implicitHeight: 4
                         radius: 2
@@ -162,12 +165,12 @@ Item {
 
             // What the daemon reports of a requested installation, in words.
             Loader {
-                active: actions.progressText !== ""
+                active: actions.showsProgressText
                 visible: active
                 sourceComponent: Text {
                     objectName: "installProgressText"
                     width: mainAction.width
-                    text: actions.progressText
+                    text: Translate.texts.wording(actions.progressText)
                     textFormat: Text.PlainText
                     horizontalAlignment: Text.AlignHCenter
                     // Two lines rather than an elided figure ("Wird heruntergeladen 50 %").

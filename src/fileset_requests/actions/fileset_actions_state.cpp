@@ -19,10 +19,7 @@
 
 namespace kiosk {
 
-FilesetActionsState::FilesetActionsState(QObject *parent) : QObject(parent)
-{
-    connect(Translate::instance(), &Translate::languageChanged, this, &FilesetActionsState::refresh);
-}
+FilesetActionsState::FilesetActionsState(QObject *parent) : QObject(parent) {}
 
 FilesetActionsState::FilesetActionsState(ServerApi *api, Navigator *navigator, QObject *parent)
     : FilesetActionsState(parent)
@@ -140,6 +137,18 @@ void FilesetActionsState::refresh()
     Q_EMIT viewChanged();
 }
 
+Wording FilesetActionsState::label() const
+{
+    if (!m_fileset.isValid())
+        return {};
+    // The same row of the action table, worded in whichever language shows it.
+    return Wording::composed([fileset = m_fileset, shown = status(), current = currentStatus(), connected = isConnected(),
+                              showIcons = m_showIcons, showSplitActions = m_showSplitActions](const TranslateTexts &texts) {
+        return chooseFilesetAction(shown, current, connected, fileset.model(), showIcons, showSplitActions, texts)
+            .model.label;
+    });
+}
+
 QString FilesetActionsState::kindName() const
 {
     switch (m_view.kind) {
@@ -158,10 +167,11 @@ QString FilesetActionsState::iconSource() const
 QVariantList FilesetActionsState::splitActionEntries() const
 {
     QVariantList entries;
-    const Translate &texts = *Translate::instance();
     for (const SplitActionKind kind : m_view.menu) {
+        const Wording label =
+            Wording::composed([kind](const TranslateTexts &texts) { return splitActionLabel(kind, texts); });
         entries.append(QVariantMap{
-            {QStringLiteral("label"), splitActionLabel(kind, texts)},
+            {QStringLiteral("label"), QVariant::fromValue(label)},
             {QStringLiteral("iconSource"), QString(u"qrc:/" + splitActionIcon(kind))},
         });
     }
@@ -182,21 +192,22 @@ double FilesetActionsState::progress() const
     return *m_fileset.model().statusModel->progress();
 }
 
-QString FilesetActionsState::progressText() const
+Wording FilesetActionsState::progressText() const
 {
     const FilesetModel *model = m_fileset.get();
     if (!model || !model->statusModel || status() != FilesetStatus::pendingInstallation)
         return {};
-    const Translate &texts = *Translate::instance();
     if (showProgress()) {
         // Rounded down: "100 %" only once the download is complete.
         const auto percent = qint64(std::floor(progress() * 100 + 1e-9));
-        // The figure and its sign stay on one line when the text wraps.
-        return texts.downloadingProgress(texts.formatCount(percent)).replace(QStringLiteral(" %"), QStringLiteral("\u00a0%"));
+        return Wording::composed([percent](const TranslateTexts &texts) {
+            // The figure and its sign stay on one line when the text wraps.
+            return texts.downloadingProgress(texts.formatCount(percent)).replace(QStringLiteral(" %"), QStringLiteral("\u00a0%"));
+        });
     }
     switch (model->statusModel->activity()) {
-    case FilesetActivity::installing: return texts.installingProgress();
-    case FilesetActivity::waiting: return texts.waitingProgress();
+    case FilesetActivity::installing: return TextId::installingProgress;
+    case FilesetActivity::waiting: return TextId::waitingProgress;
     case FilesetActivity::downloading:
     case FilesetActivity::none: break;
     }

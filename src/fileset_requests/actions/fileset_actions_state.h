@@ -6,6 +6,7 @@
 #include "models/fileset_action_model.h"
 #include "fileset_requests/actions/fileset_action_rules.h"
 #include "fileset_requests/fileset_value.h"
+#include "l10n/wording.h"
 
 #include <QCoro/QCoroTask>
 #include <QMetaObject>
@@ -44,13 +45,14 @@ class FilesetActionsState : public QObject, public QQmlParserStatus {
     Q_PROPERTY(bool compact READ compact WRITE setCompact NOTIFY optionsChanged)
     Q_PROPERTY(bool showSplitActions READ showSplitActions WRITE setShowSplitActions NOTIFY optionsChanged)
 
-    // ---- What the group shows (all notify through viewChanged) ---------------------------
+    // ---- What the group shows (all notify through viewChanged; the texts are Wordings,
+    // shown through Translate.texts.wording) ---------------------------------------------
     // The member name of the status shown ("installed").
     Q_PROPERTY(QString status READ statusName NOTIFY viewChanged)
     // "action" (a button, maybe with a menu), "requesting" (a progress indicator and the
     // text) or "none" (nothing: the fileset's status is not known yet).
     Q_PROPERTY(QString kind READ kindName NOTIFY viewChanged)
-    Q_PROPERTY(QString label READ label NOTIFY viewChanged)
+    Q_PROPERTY(kiosk::Wording label READ label NOTIFY viewChanged)
     // "qrc:/assets/icons/…", or empty for a button without an icon.
     Q_PROPERTY(QString iconSource READ iconSource NOTIFY viewChanged)
     // The button can be pressed (the menu can be opened even when it cannot).
@@ -58,14 +60,15 @@ class FilesetActionsState : public QObject, public QQmlParserStatus {
     Q_PROPERTY(bool isSecondary READ isSecondary NOTIFY viewChanged)
     Q_PROPERTY(bool outlined READ isOutlined NOTIFY viewChanged)
     Q_PROPERTY(bool iconOnPrimary READ iconOnPrimary NOTIFY viewChanged)
-    // The menu entries: objects with `label` and `iconSource`, chosen by index.
+    // The menu entries: objects with `label` (a Wording) and `iconSource`, chosen by index.
     Q_PROPERTY(QVariantList splitActions READ splitActionEntries NOTIFY viewChanged)
     // A running installation that reports how far it is: "Requested" with a bar below.
     Q_PROPERTY(bool showProgress READ showProgress NOTIFY viewChanged)
     Q_PROPERTY(double progress READ progress NOTIFY viewChanged)
     // While requested: "Downloading 30 %" with the bar, "Installing…" or "Waiting…" as the
     // daemon reports; empty otherwise.
-    Q_PROPERTY(QString progressText READ progressText NOTIFY viewChanged)
+    Q_PROPERTY(kiosk::Wording progressText READ progressText NOTIFY viewChanged)
+    Q_PROPERTY(bool showsProgressText READ showsProgressText NOTIFY viewChanged)
     // The details screen's own buttons.
     Q_PROPERTY(bool showReinstallButton READ showReinstallButton NOTIFY viewChanged)
     Q_PROPERTY(bool showAppStoreButton READ showAppStoreButton NOTIFY viewChanged)
@@ -92,7 +95,7 @@ public:
     QString statusName() const { return filesetStatusName(status()); }
     const FilesetActionView &view() const { return m_view; }
     QString kindName() const;
-    QString label() const { return m_view.model.label; }
+    Wording label() const;
     QString iconSource() const;
     bool isEnabled() const { return m_view.press != FilesetActionView::Press::none; }
     bool isSecondary() const { return m_view.isSecondary; }
@@ -101,7 +104,8 @@ public:
     QVariantList splitActionEntries() const;
     bool showProgress() const;
     double progress() const;
-    QString progressText() const;
+    Wording progressText() const;
+    bool showsProgressText() const { return !progressText().isEmpty(); }
     bool showReinstallButton() const;
     bool showAppStoreButton() const;
 

@@ -24,7 +24,7 @@ FocusScope {
 
     Accessible.role: Accessible.Dialog
     Accessible.name: Translate.installationFailedTitle
-    Accessible.description: failure.installationFailedPlainText
+    Accessible.description: Translate.texts.wording(failure.installationFailedPlainText)
 
     function close(result) {
         Navigator.removeRoute(modal.route, result)

@@ -34,11 +34,11 @@ RowLayout {
         Layout.preferredWidth: Math.min(implicitWidth, 560 - 48)
         Layout.alignment: Qt.AlignTop
         textFormat: Text.StyledText
-        text: content.failure ? content.failure.installationFailedText : ""
+        text: content.failure ? Translate.texts.wording(content.failure.installationFailedText) : ""
         font: Theme.bodyMedium
         color: Theme.customColors.textDark
         wrapMode: Text.Wrap
         Accessible.role: Accessible.StaticText
-        Accessible.name: content.failure ? content.failure.installationFailedPlainText : ""
+        Accessible.name: content.failure ? Translate.texts.wording(content.failure.installationFailedPlainText) : ""
     }
 }

@@ -18,8 +18,8 @@ FocusScope {
     property FilesetHandle fileset: null
 
     Accessible.role: Accessible.Dialog
-    Accessible.name: failure.errorTitle
-    Accessible.description: failure.vppLicensePlainText
+    Accessible.name: Translate.texts.wording(failure.errorTitle)
+    Accessible.description: Translate.texts.wording(failure.vppLicensePlainText)
 
     function close(result) {
         Navigator.removeRoute(modal.route, result)
@@ -59,7 +59,7 @@ FocusScope {
             Label {
                 objectName: "vppLicenseNeededTitle"
                 Layout.fillWidth: true
-                text: failure.errorTitle
+                text: Translate.texts.wording(failure.errorTitle)
                 textFormat: Text.PlainText
                 font: Theme.titleLarge
                 color: Theme.customColors.textDark
@@ -90,12 +90,12 @@ FocusScope {
             Layout.preferredWidth: Math.min(implicitWidth, 432 - 48)
                 Layout.alignment: Qt.AlignTop
                 textFormat: Text.StyledText
-                text: failure.vppLicenseText
+                text: Translate.texts.wording(failure.vppLicenseText)
                 font: Theme.bodyMedium
                 color: Theme.customColors.textDark
                 wrapMode: Text.Wrap
                 Accessible.role: Accessible.StaticText
-                Accessible.name: failure.vppLicensePlainText
+                Accessible.name: Translate.texts.wording(failure.vppLicensePlainText)
             }
         }
 

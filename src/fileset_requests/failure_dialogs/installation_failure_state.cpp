@@ -29,10 +29,7 @@ QString bold(const QString &text)
 
 } // namespace
 
-InstallationFailureState::InstallationFailureState(QObject *parent) : QObject(parent)
-{
-    connect(Translate::instance(), &Translate::languageChanged, this, &InstallationFailureState::translate);
-}
+InstallationFailureState::InstallationFailureState(QObject *parent) : QObject(parent) {}
 
 void InstallationFailureState::setFileset(FilesetHandle *fileset)
 {
@@ -83,7 +80,8 @@ void InstallationFailureState::takeSnapshot()
             }
         }
     }
-    translate();
+    m_hasSnapshot = true;
+    Q_EMIT textsChanged();
 }
 
 void InstallationFailureState::copyDetails()
@@ -120,7 +118,7 @@ QCoro::Task<void> InstallationFailureState::copyDetailsNow()
     details.filesetId = m_filesetId;
     details.filesetRevisionId = m_fileset ? m_fileset->filesetRevisionId() : -1;
     details.status = filesetStatusName(m_status);
-    details.statusText = description();
+    details.statusText = description().toString();
     details.daemonError = m_daemonError;
     details.time = QDateTime::currentDateTime();
     details.kioskVersion = PackageInfoPlusService::builtVersion() + QStringLiteral(" (build ")
@@ -135,36 +133,63 @@ QCoro::Task<void> InstallationFailureState::copyDetailsNow()
     Q_EMIT detailsCopied();
 }
 
-void InstallationFailureState::translate()
+Wording InstallationFailureState::worded(Compose compose) const
 {
-    m_texts = getErrorMessage(m_status, m_installability, m_uninstallability, *Translate::instance());
-    Q_EMIT textsChanged();
+    if (!m_hasSnapshot)
+        return {};
+    return Wording::composed([compose, facts = Facts{m_title, m_status, m_installability, m_uninstallability}](
+                                 const TranslateTexts &language) {
+        const std::optional<InstallationFailureTexts> texts =
+            getErrorMessage(facts.status, facts.installability, facts.uninstallability, language);
+        return texts ? compose(facts, *texts, language) : QString();
+    });
 }
 
-QString InstallationFailureState::installationFailedText() const
+QString InstallationFailureState::errorTitleOf(const Facts &, const InstallationFailureTexts &texts, const TranslateTexts &)
 {
-    QString text = errorTitle().toHtmlEscaped() + u' ' + bold(m_title) + u"<br><br>";
-    if (showsErrorLabel())
-        text += bold(Translate::instance()->errorLabel()) + u' ';
-    return text + description().toHtmlEscaped();
+    return texts.title;
 }
 
-QString InstallationFailureState::installationFailedPlainText() const
+QString InstallationFailureState::descriptionOf(const Facts &, const InstallationFailureTexts &texts,
+                                                const TranslateTexts &)
 {
-    QString text = errorTitle() + u' ' + m_title + u"\n\n";
-    if (showsErrorLabel())
-        text += Translate::instance()->errorLabel() + u' ';
-    return text + description();
+    return texts.description;
 }
 
-QString InstallationFailureState::vppLicenseText() const
+QString InstallationFailureState::noteOf(const Facts &, const InstallationFailureTexts &texts, const TranslateTexts &)
 {
-    return bold(m_title) + u' ' + description().toHtmlEscaped() + u"<br><br>" + note().toHtmlEscaped();
+    return texts.note.value_or(QString());
 }
 
-QString InstallationFailureState::vppLicensePlainText() const
+QString InstallationFailureState::installationFailedTextOf(const Facts &facts, const InstallationFailureTexts &texts,
+                                                           const TranslateTexts &language)
 {
-    return m_title + u' ' + description() + u"\n\n" + note();
+    QString text = texts.title.toHtmlEscaped() + u' ' + bold(facts.title) + u"<br><br>";
+    if (facts.status != FilesetStatus::installationError)
+        text += bold(language.errorLabel()) + u' ';
+    return text + texts.description.toHtmlEscaped();
+}
+
+QString InstallationFailureState::installationFailedPlainTextOf(const Facts &facts, const InstallationFailureTexts &texts,
+                                                                const TranslateTexts &language)
+{
+    QString text = texts.title + u' ' + facts.title + u"\n\n";
+    if (facts.status != FilesetStatus::installationError)
+        text += language.errorLabel() + u' ';
+    return text + texts.description;
+}
+
+QString InstallationFailureState::vppLicenseTextOf(const Facts &facts, const InstallationFailureTexts &texts,
+                                                   const TranslateTexts &)
+{
+    return bold(facts.title) + u' ' + texts.description.toHtmlEscaped() + u"<br><br>"
+        + texts.note.value_or(QString()).toHtmlEscaped();
+}
+
+QString InstallationFailureState::vppLicensePlainTextOf(const Facts &facts, const InstallationFailureTexts &texts,
+                                                        const TranslateTexts &)
+{
+    return facts.title + u' ' + texts.description + u"\n\n" + texts.note.value_or(QString());
 }
 
 } // namespace kiosk

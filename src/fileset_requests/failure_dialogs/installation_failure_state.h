@@ -4,6 +4,7 @@
 #pragma once
 
 #include "fileset_requests/reporting/installation_failure_texts.h"
+#include "l10n/wording.h"
 #include "models/fileset_enums.h"
 
 #include <QCoro/QCoroTask>
@@ -19,8 +20,8 @@ class FilesetHandle;
 
 // The controller of the installation-failed and VPP-licence dialogs: their texts, taken
 // from the fileset's status, installability and uninstallability as they are when the
-// dialog is built (a later change of status does not rewrite an open dialog), and
-// translated again when the language changes.
+// dialog is built (a later change of status does not rewrite an open dialog). The texts are
+// Wordings, shown through Translate.texts.wording, so they follow the language.
 //
 // The messages come as rich text for the view (the fileset title in bold, with any markup
 // in the title shown as it is) and as plain text for screen readers.
@@ -34,19 +35,19 @@ class InstallationFailureState : public QObject, public QQmlParserStatus {
     Q_PROPERTY(QString filesetTitle READ filesetTitle NOTIFY textsChanged)
     Q_PROPERTY(QString iconSource READ iconSource NOTIFY textsChanged)
     Q_PROPERTY(QString iconUrl READ iconUrl NOTIFY textsChanged)
-    Q_PROPERTY(QString errorTitle READ errorTitle NOTIFY textsChanged)
-    Q_PROPERTY(QString description READ description NOTIFY textsChanged)
-    Q_PROPERTY(QString note READ note NOTIFY textsChanged)
+    Q_PROPERTY(kiosk::Wording errorTitle READ errorTitle NOTIFY textsChanged)
+    Q_PROPERTY(kiosk::Wording description READ description NOTIFY textsChanged)
+    Q_PROPERTY(kiosk::Wording note READ note NOTIFY textsChanged)
     // "Error:" stands before the description except for an installation error.
     Q_PROPERTY(bool showsErrorLabel READ showsErrorLabel NOTIFY textsChanged)
     Q_PROPERTY(bool offersRetry READ offersRetry NOTIFY textsChanged)
     // The installation-failed dialog's text: error title, the fileset title in bold, an
     // empty line, then "Error:" in bold (unless an installation error) and the description.
-    Q_PROPERTY(QString installationFailedText READ installationFailedText NOTIFY textsChanged)
-    Q_PROPERTY(QString installationFailedPlainText READ installationFailedPlainText NOTIFY textsChanged)
+    Q_PROPERTY(kiosk::Wording installationFailedText READ installationFailedText NOTIFY textsChanged)
+    Q_PROPERTY(kiosk::Wording installationFailedPlainText READ installationFailedPlainText NOTIFY textsChanged)
     // The VPP dialog's text: the fileset title in bold, the description, an empty line, the note.
-    Q_PROPERTY(QString vppLicenseText READ vppLicenseText NOTIFY textsChanged)
-    Q_PROPERTY(QString vppLicensePlainText READ vppLicensePlainText NOTIFY textsChanged)
+    Q_PROPERTY(kiosk::Wording vppLicenseText READ vppLicenseText NOTIFY textsChanged)
+    Q_PROPERTY(kiosk::Wording vppLicensePlainText READ vppLicensePlainText NOTIFY textsChanged)
 
 public:
     explicit InstallationFailureState(QObject *parent = nullptr);
@@ -57,15 +58,15 @@ public:
     QString filesetTitle() const { return m_title; }
     QString iconSource() const { return m_iconSource; }
     QString iconUrl() const { return m_iconUrl; }
-    QString errorTitle() const { return m_texts ? m_texts->title : QString(); }
-    QString description() const { return m_texts ? m_texts->description : QString(); }
-    QString note() const { return m_texts ? m_texts->note.value_or(QString()) : QString(); }
+    Wording errorTitle() const { return worded(&errorTitleOf); }
+    Wording description() const { return worded(&descriptionOf); }
+    Wording note() const { return worded(&noteOf); }
     bool showsErrorLabel() const { return m_status != FilesetStatus::installationError; }
     bool offersRetry() const { return m_offersRetry; }
-    QString installationFailedText() const;
-    QString installationFailedPlainText() const;
-    QString vppLicenseText() const;
-    QString vppLicensePlainText() const;
+    Wording installationFailedText() const { return worded(&installationFailedTextOf); }
+    Wording installationFailedPlainText() const { return worded(&installationFailedPlainTextOf); }
+    Wording vppLicenseText() const { return worded(&vppLicenseTextOf); }
+    Wording vppLicensePlainText() const { return worded(&vppLicensePlainTextOf); }
 
     // "Copy Details": puts the failure's plain-text details (see failureDetailsText) on the
     // clipboard and confirms with the message "Details copied". The daemon's version is
@@ -84,8 +85,29 @@ Q_SIGNALS:
     void detailsCopied();
 
 private:
+    // What decides the texts, as it was when the dialog was built.
+    struct Facts {
+        QString title;
+        FilesetStatus status = FilesetStatus::uninitialized;
+        std::optional<FilesetInstallability> installability;
+        std::optional<FilesetInstallability> uninstallability;
+    };
+    // One of the texts, from the facts and the dialog texts in one language.
+    using Compose = QString (*)(const Facts &, const InstallationFailureTexts &, const TranslateTexts &);
+    static QString errorTitleOf(const Facts &, const InstallationFailureTexts &texts, const TranslateTexts &);
+    static QString descriptionOf(const Facts &, const InstallationFailureTexts &texts, const TranslateTexts &);
+    static QString noteOf(const Facts &, const InstallationFailureTexts &texts, const TranslateTexts &);
+    static QString installationFailedTextOf(const Facts &facts, const InstallationFailureTexts &texts,
+                                            const TranslateTexts &language);
+    static QString installationFailedPlainTextOf(const Facts &facts, const InstallationFailureTexts &texts,
+                                                 const TranslateTexts &language);
+    static QString vppLicenseTextOf(const Facts &facts, const InstallationFailureTexts &texts, const TranslateTexts &);
+    static QString vppLicensePlainTextOf(const Facts &facts, const InstallationFailureTexts &texts,
+                                         const TranslateTexts &);
+    // The text `compose` makes, in whichever language shows it; empty before the snapshot
+    // and for a status the dialogs have no texts for.
+    Wording worded(Compose compose) const;
     void takeSnapshot();
-    void translate();
 
     QPointer<FilesetHandle> m_fileset;
     bool m_complete = false;
@@ -96,7 +118,7 @@ private:
     std::optional<FilesetInstallability> m_installability;
     std::optional<FilesetInstallability> m_uninstallability;
     bool m_offersRetry = false;
-    std::optional<InstallationFailureTexts> m_texts;
+    bool m_hasSnapshot = false;
     // From the daemon's state when the dialog was built.
     std::optional<qint64> m_filesetId;
     std::optional<QString> m_daemonError;

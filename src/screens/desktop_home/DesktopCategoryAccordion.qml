@@ -15,6 +15,7 @@ Item {
     required property int index
     required property var categoryId
     required property string name
+    required property wording label
     required property string iconData
     required property string iconSource
     required property int depth
@@ -37,7 +38,7 @@ Item {
     height: 40
 
     Accessible.role: Accessible.TreeItem
-    Accessible.name: name
+    Accessible.name: Translate.texts.wording(label)
     Accessible.selected: selected
     Accessible.focusable: true
     Accessible.focused: current
@@ -121,7 +122,7 @@ Item {
 
         CategoryLabel {
             anchors.verticalCenter: parent.verticalCenter
-            name: row.name
+            name: Translate.texts.wording(row.label)
             iconData: row.iconData
             iconSource: row.iconSource
             color: row.selected ? Theme.customColors.textDark : Theme.primaryText

@@ -63,7 +63,7 @@ Rectangle {
                 }
                 Label {
                     objectName: "itemsCount"
-                    text: !bar.homeState || bar.homeState.isLoading ? "-" : bar.homeState.itemCountText
+                    text: !bar.homeState || bar.homeState.isLoading ? "-" : Translate.texts.wording(bar.homeState.itemCountText)
                     font.family: Theme.fontFamily
                     font.pixelSize: Theme.titleMediumSize
                     font.bold: true

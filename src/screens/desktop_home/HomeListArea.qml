@@ -42,7 +42,7 @@ Item {
                 id: resultsHint
                 objectName: "resultsHint"
                 visible: text !== ""
-                text: area.homeState ? area.homeState.resultsHint : ""
+                text: area.homeState ? Translate.texts.wording(area.homeState.resultsHint) : ""
                 textFormat: Text.PlainText
                 elide: Text.ElideRight
                 Layout.maximumWidth: 480
@@ -97,7 +97,7 @@ Item {
                 isLoading: area.homeState ? area.homeState.isLoading : false
                 featured: area.homeState ? area.homeState.featuredModel : null
                 sectionStart: area.homeState ? area.homeState.alsoFoundStart : -1
-                widenSearchText: area.homeState && area.homeState.resultsHint !== "" ? Translate.searchAllCategories : ""
+                widenSearchText: resultsHint.text !== "" ? Translate.searchAllCategories : ""
                 onFilesetTapped: (index) => area.homeState.pushDetailPageForRow(index)
                 onFeaturedTapped: (index) => area.homeState.pushFeaturedDetailPage(index)
                 onWidenSearch: area.homeState.searchAllCategories()

@@ -13,9 +13,13 @@ FilterDropDown {
 
     property DesktopHomeScreenState homeState: null
 
-    model: homeState ? homeState.typeFilterOptions : []
+    // The options with their labels in the current language.
+    model: (homeState ? homeState.typeFilterOptions : []).map(option => ({
+        label: Translate.texts.wording(option.label), icon: option.icon, type: option.type
+    }))
+    // Read from the model, so that a new model (also one in another language) is followed.
     currentIndex: {
-        const options = homeState ? homeState.typeFilterOptions : []
+        const options = filter.model
         const wanted = homeState ? homeState.typeFilter : 0
         for (let i = 0; i < options.length; ++i) {
             if (options[i].type === wanted)

@@ -13,9 +13,9 @@
 
 namespace kiosk {
 
-QString DesktopHomeScreenState::itemCountText() const
+Wording DesktopHomeScreenState::itemCountText() const
 {
-    return Translate::instance()->formatCount(itemCount());
+    return Wording::composed([count = itemCount()](const TranslateTexts &texts) { return texts.formatCount(count); });
 }
 
 QString DesktopHomeScreenState::selectedCategoryName() const
@@ -24,12 +24,12 @@ QString DesktopHomeScreenState::selectedCategoryName() const
     return category ? category->name : QString();
 }
 
-QString DesktopHomeScreenState::resultsHint() const
+Wording DesktopHomeScreenState::resultsHint() const
 {
     const auto &category = searchAndFilter().category.value();
     if (!category || !hasSearchTerm())
         return {};
-    return Translate::instance()->resultsInCategory(category->name);
+    return Wording::composed([name = category->name](const TranslateTexts &texts) { return texts.resultsInCategory(name); });
 }
 
 void DesktopHomeScreenState::searchAllCategories()
@@ -59,7 +59,11 @@ QVariantList DesktopHomeScreenState::typeFilterOptions() const
     QVariantList options;
     const TranslateFilterLabels labels(*Translate::instance());
     for (const TypeFilterMap &option : typeFilterMenu(searchAndFilter().type, labels)) {
-        options.append(QVariantMap{{QStringLiteral("label"), option.label},
+        // The label in whichever language shows it.
+        const Wording label = Wording::composed([type = option.type](const TranslateTexts &texts) {
+            return getTypeFilterOption(type, TranslateFilterLabels(texts)).label;
+        });
+        options.append(QVariantMap{{QStringLiteral("label"), QVariant::fromValue(label)},
                                    {QStringLiteral("icon"), option.icon},
                                    {QStringLiteral("type"), int(option.type)}});
     }

@@ -37,14 +37,8 @@ DesktopHomeScreenState::DesktopHomeScreenState(ServerApi *api, QObject *parent)
     connect(&m_catalog, &HomeCatalog::isLoadingChanged, this, &DesktopHomeScreenState::updateBanner);
     connect(&m_catalog, &HomeCatalog::isLoadingChanged, this, &DesktopHomeScreenState::isLoadingChanged);
     connect(&m_frame, &HomeFrame::uiSettingsReceived, this, &DesktopHomeScreenState::uiSettingsReceived);
-    const Translate *texts = Translate::instance();
-    m_catalog.categoriesModel()->setAllCategoriesName(texts->allCategories());
-    connect(texts, &Translate::languageChanged, this, [this] {
-        m_catalog.categoriesModel()->setAllCategoriesName(Translate::instance()->allCategories());
-        Q_EMIT typeFilterOptionsChanged();
-        Q_EMIT itemCountChanged();
-        Q_EMIT filtersChanged();
-    });
+    // The made-up category's own name; the sidebar shows its label, which follows the language.
+    m_catalog.categoriesModel()->setAllCategoriesName(Translate::instance()->allCategories());
 }
 
 DesktopHomeScreenState::~DesktopHomeScreenState()

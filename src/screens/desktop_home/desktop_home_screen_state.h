@@ -5,6 +5,7 @@
 
 #include "api/server_update.h"
 #include "data/ui_settings_model.h"
+#include "l10n/wording.h"
 #include "models/category_tree_model.h"
 #include "models/fileset_list_model.h"
 #include "screens/desktop_home/desktop_sidebar_scroll_utils.h"
@@ -58,7 +59,7 @@ class DesktopHomeScreenState : public QObject, public QQmlParserStatus, public R
     // The number of filesets shown (after the filters).
     Q_PROPERTY(int itemCount READ itemCount NOTIFY itemCountChanged)
     // The same, written with the language's digit grouping ("10,000").
-    Q_PROPERTY(QString itemCountText READ itemCountText NOTIFY itemCountChanged)
+    Q_PROPERTY(kiosk::Wording itemCountText READ itemCountText NOTIFY itemCountChanged)
     // The branding's featured filesets, shown first under "Featured" (only for all
     // categories with no search and no filter; empty otherwise).
     Q_PROPERTY(kiosk::FilesetListModel *featuredModel READ featuredModel CONSTANT)
@@ -69,7 +70,7 @@ class DesktopHomeScreenState : public QObject, public QQmlParserStatus, public R
     // The selected category's name; empty for all categories.
     Q_PROPERTY(QString selectedCategoryName READ selectedCategoryName NOTIFY filtersChanged)
     // "Results in <category>" while searching in a category; empty otherwise.
-    Q_PROPERTY(QString resultsHint READ resultsHint NOTIFY filtersChanged)
+    Q_PROPERTY(kiosk::Wording resultsHint READ resultsHint NOTIFY filtersChanged)
     Q_PROPERTY(QString searchTerm READ searchTerm NOTIFY filtersChanged)
     Q_PROPERTY(bool hasSearchTerm READ hasSearchTerm NOTIFY filtersChanged)
     // A FilesetType value; 0 (all) while the type filter is empty.
@@ -176,12 +177,12 @@ public:
     FilesetListModel *filesetsModel() { return m_catalog.filesetsModel(); }
     CategoryTreeModel *categoriesModel() { return m_catalog.categoriesModel(); }
     int itemCount() const { return m_catalog.filesetsModel()->count(); }
-    QString itemCountText() const;
+    Wording itemCountText() const;
     FilesetListModel *featuredModel() { return m_catalog.featuredModel(); }
     bool hasFeatured() const { return m_catalog.featuredModel()->count() > 0; }
     int alsoFoundStart() const { return m_catalog.alsoFoundStart(); }
     QString selectedCategoryName() const;
-    QString resultsHint() const;
+    Wording resultsHint() const;
     QString searchTerm() const;
     bool hasSearchTerm() const { return searchAndFilter().search.isNotEmpty(); }
     int typeFilter() const;

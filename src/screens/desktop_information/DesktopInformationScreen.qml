@@ -151,7 +151,7 @@ FocusScope {
 
                         Text {
                             objectName: "appVersion"
-                            text: infoState.appVersionText
+                            text: Translate.texts.wording(infoState.appVersionText)
                             textFormat: Text.PlainText
                             font: Theme.bodySmall
                             color: Theme.customColors.textDark
@@ -160,7 +160,7 @@ FocusScope {
                         }
                         Text {
                             objectName: "buildNumber"
-                            text: infoState.buildNumberText
+                            text: Translate.texts.wording(infoState.buildNumberText)
                             textFormat: Text.PlainText
                             font: Theme.bodySmall
                             color: Theme.customColors.textDark
@@ -170,7 +170,7 @@ FocusScope {
                         Item { Layout.fillWidth: true }
                         Text {
                             objectName: "rightsNotice"
-                            text: infoState.rightsNotice
+                            text: Translate.texts.wording(infoState.rightsNotice)
                             textFormat: Text.PlainText
                             font: Theme.bodySmall
                             color: Theme.customColors.textDark

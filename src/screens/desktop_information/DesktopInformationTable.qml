@@ -39,8 +39,8 @@ BorderedBox {
                         Layout.fillWidth: true
                         objectName: "informationRow_" + modelData.key
                         position: index
-                        label: modelData.label
-                        value: modelData.value
+                        label: Translate.texts.wording(modelData.label)
+                        value: Translate.texts.wording(modelData.value)
                     }
                 }
             }

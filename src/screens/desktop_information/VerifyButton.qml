@@ -13,7 +13,7 @@ RaisedButton {
     // The route of the page that shows the button.
     property Route route: null
 
-    text: verify.text
+    text: Translate.texts.wording(verify.text)
     enabled: verify.enabled
     Keys.onReturnPressed: button.clicked()
     Keys.onEnterPressed: button.clicked()

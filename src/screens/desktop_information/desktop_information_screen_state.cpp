@@ -21,15 +21,25 @@ namespace kiosk {
 
 namespace {
 
-QVariantList rowsOf(const InformationEntries &entries, const TranslateTexts &texts)
+using Section = std::function<InformationEntries(const TranslateTexts &)>;
+
+// The rows of a section; each label and value worded in whichever language shows it.
+QVariantList rowsOf(const Section &section)
 {
+    const InformationEntries entries = section(*Translate::instance());
     QVariantList rows;
     rows.reserve(entries.size());
-    for (const InformationEntry &entry : entries) {
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        const Wording label = Wording::composed(
+            [key = entries.at(i).key](const TranslateTexts &texts) { return getInformationLabel(key, texts); });
+        const Wording value = Wording::composed([section, i](const TranslateTexts &texts) {
+            const InformationEntries worded = section(texts);
+            return i < worded.size() ? worded.at(i).value : QString();
+        });
         rows.append(QVariantMap{
-            {QStringLiteral("key"), entry.key},
-            {QStringLiteral("label"), getInformationLabel(entry.key, texts)},
-            {QStringLiteral("value"), entry.value},
+            {QStringLiteral("key"), entries.at(i).key},
+            {QStringLiteral("label"), QVariant::fromValue(label)},
+            {QStringLiteral("value"), QVariant::fromValue(value)},
         });
     }
     return rows;
@@ -41,8 +51,6 @@ DesktopInformationScreenState::DesktopInformationScreenState(QObject *parent) : 
 {
     m_refreshTimer.setInterval(defaultRefreshInterval);
     connect(&m_refreshTimer, &QTimer::timeout, this, &DesktopInformationScreenState::onRefreshTick);
-    m_languageSubscription = connect(Translate::instance(), &Translate::languageChanged, this,
-                                     &DesktopInformationScreenState::updateView);
     m_view = computeView();
 }
 
@@ -61,7 +69,6 @@ DesktopInformationScreenState::DesktopInformationScreenState(ServerApi *api, Pac
 DesktopInformationScreenState::~DesktopInformationScreenState()
 {
     dispose();
-    disconnect(m_languageSubscription);
 }
 
 void DesktopInformationScreenState::componentComplete()
@@ -253,7 +260,6 @@ InformationEntries DesktopInformationScreenState::getServerSectionData() const
 
 DesktopInformationScreenState::View DesktopInformationScreenState::computeView() const
 {
-    const Translate &texts = *Translate::instance();
     View view;
     view.loading = isLoading();
     view.failed = hasError();
@@ -264,8 +270,12 @@ DesktopInformationScreenState::View DesktopInformationScreenState::computeView()
     view.showBanner = status != ConnectionStatus::connected || notEnrolled;
     view.bannerStatus = notEnrolled ? ConnectionStatus::notConnected : status;
 
-    view.deviceRows = rowsOf(getDeviceSectionData(), texts);
-    view.serverRows = rowsOf(getServerSectionData(), texts);
+    view.deviceRows = rowsOf([information = m_desktopInformation](const TranslateTexts &texts) {
+        return kiosk::getDeviceSectionData(information, texts);
+    });
+    view.serverRows = rowsOf([information = m_desktopInformation, status](const TranslateTexts &texts) {
+        return kiosk::getServerSectionData(information, status, texts);
+    });
 
     const InformationScreenModel company = m_companyInformation.value_or(InformationScreenModel{});
     view.companyIsEmpty = company.isEmpty();
@@ -275,19 +285,22 @@ DesktopInformationScreenState::View DesktopInformationScreenState::computeView()
     view.companyEmail = company.organizationEmail;
 
     view.boosterLines = m_desktopInformation ? boosterLines(m_desktopInformation->boosters) : QStringList();
-    view.appVersion = texts.informationAppVersion(m_versionInfo ? m_versionInfo->version : QString());
-    view.buildNumber = texts.informationBuildNumber(m_versionInfo ? m_versionInfo->buildNumber : QString());
-    view.rightsNotice = makerRightsNotice(texts);
+    view.appVersion = Wording::composed([version = m_versionInfo ? m_versionInfo->version : QString()](
+                                            const TranslateTexts &texts) { return texts.informationAppVersion(version); });
+    view.buildNumber = Wording::composed([build = m_versionInfo ? m_versionInfo->buildNumber : QString()](
+                                             const TranslateTexts &texts) { return texts.informationBuildNumber(build); });
+    view.rightsNotice = Wording::composed([](const TranslateTexts &texts) { return makerRightsNotice(texts); });
     return view;
 }
 
 void DesktopInformationScreenState::updateView()
 {
     View view = computeView();
-    if (view == m_view)
-        return;
+    // Compared as shown now; the newer view is kept either way (see Wording's equality).
+    const bool changed = !(view == m_view);
     m_view = std::move(view);
-    Q_EMIT viewChanged();
+    if (changed)
+        Q_EMIT viewChanged();
 }
 
 void DesktopInformationScreenState::openPhone(const QString &phone)

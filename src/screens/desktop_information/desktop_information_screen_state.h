@@ -6,6 +6,7 @@
 #include "api/api_error_message.h"
 #include "api/cancel_token.h"
 #include "data/information_screen_model.h"
+#include "l10n/wording.h"
 #include "models/desktop_information_model.h"
 #include "screens/desktop_information/desktop_information_sections.h"
 #include "services/version_info.h"
@@ -63,6 +64,7 @@ class DesktopInformationScreenState : public QObject, public QQmlParserStatus {
     Q_PROPERTY(bool showConnectionBanner READ showConnectionBanner NOTIFY viewChanged)
     Q_PROPERTY(int bannerStatus READ bannerStatusValue NOTIFY viewChanged)
     // Table rows, each {key, label, value}.
+    // Each a map: "key", "label" and "value" (Wordings).
     Q_PROPERTY(QVariantList deviceRows READ deviceRows NOTIFY viewChanged)
     Q_PROPERTY(QVariantList serverRows READ serverRows NOTIFY viewChanged)
     Q_PROPERTY(bool companyIsEmpty READ companyIsEmpty NOTIFY viewChanged)
@@ -71,9 +73,10 @@ class DesktopInformationScreenState : public QObject, public QQmlParserStatus {
     Q_PROPERTY(QString companyPhone READ companyPhone NOTIFY viewChanged)
     Q_PROPERTY(QString companyEmail READ companyEmail NOTIFY viewChanged)
     Q_PROPERTY(QStringList boosterLines READ boosterLineTexts NOTIFY viewChanged)
-    Q_PROPERTY(QString appVersionText READ appVersionText NOTIFY viewChanged)
-    Q_PROPERTY(QString buildNumberText READ buildNumberText NOTIFY viewChanged)
-    Q_PROPERTY(QString rightsNotice READ rightsNotice NOTIFY viewChanged)
+    // Texts shown through Translate.texts.wording.
+    Q_PROPERTY(kiosk::Wording appVersionText READ appVersionText NOTIFY viewChanged)
+    Q_PROPERTY(kiosk::Wording buildNumberText READ buildNumberText NOTIFY viewChanged)
+    Q_PROPERTY(kiosk::Wording rightsNotice READ rightsNotice NOTIFY viewChanged)
 
 public:
     static constexpr std::chrono::milliseconds defaultRefreshInterval{2000};
@@ -126,9 +129,9 @@ public:
     QString companyPhone() const { return m_view.companyPhone; }
     QString companyEmail() const { return m_view.companyEmail; }
     QStringList boosterLineTexts() const { return m_view.boosterLines; }
-    QString appVersionText() const { return m_view.appVersion; }
-    QString buildNumberText() const { return m_view.buildNumber; }
-    QString rightsNotice() const { return m_view.rightsNotice; }
+    Wording appVersionText() const { return m_view.appVersion; }
+    Wording buildNumberText() const { return m_view.buildNumber; }
+    Wording rightsNotice() const { return m_view.rightsNotice; }
 
     // Opens the company's phone number or e-mail address with the system's handler.
     Q_INVOKABLE void openPhone(const QString &phone);
@@ -158,9 +161,9 @@ private:
         QString companyPhone;
         QString companyEmail;
         QStringList boosterLines;
-        QString appVersion;
-        QString buildNumber;
-        QString rightsNotice;
+        Wording appVersion;
+        Wording buildNumber;
+        Wording rightsNotice;
 
         friend bool operator==(const View &, const View &) = default;
     };
@@ -189,7 +192,6 @@ private:
     CancelTokenPtr m_screenToken;
     QTimer m_refreshTimer;
     QMetaObject::Connection m_refreshSubscription;
-    QMetaObject::Connection m_languageSubscription;
     View m_view;
     bool m_started = false;
     bool m_disposed = false;

@@ -15,10 +15,7 @@
 
 namespace kiosk {
 
-VerifyButtonState::VerifyButtonState(QObject *parent) : QObject(parent)
-{
-    connect(Translate::instance(), &Translate::languageChanged, this, &VerifyButtonState::textChanged);
-}
+VerifyButtonState::VerifyButtonState(QObject *parent) : QObject(parent) {}
 
 VerifyButtonState::VerifyButtonState(ServerApi *api, Navigator *navigator, QObject *parent)
     : VerifyButtonState(parent)
@@ -51,22 +48,17 @@ bool VerifyButtonState::isShown() const
     return !m_hasRoute || (m_route && m_route->isActive());
 }
 
-QString VerifyButtonState::buttonText(VerificationStatus status, const TranslateTexts &texts)
+Wording VerifyButtonState::buttonText(VerificationStatus status)
 {
     switch (status) {
     case VerificationStatus::sentSuccess:
-        return texts.verifyRequestAccepted();
+        return TextId::verifyRequestAccepted;
     case VerificationStatus::pending:
-        return texts.verifyRequestPending();
+        return TextId::verifyRequestPending;
     case VerificationStatus::notSent:
         break;
     }
-    return texts.verifyDeviceButton();
-}
-
-QString VerifyButtonState::text() const
-{
-    return buttonText(m_status, *Translate::instance());
+    return TextId::verifyDeviceButton;
 }
 
 void VerifyButtonState::setStatus(VerificationStatus status)
@@ -75,7 +67,6 @@ void VerifyButtonState::setStatus(VerificationStatus status)
         return;
     m_status = status;
     Q_EMIT verificationStatusChanged();
-    Q_EMIT textChanged();
 }
 
 void VerifyButtonState::press()

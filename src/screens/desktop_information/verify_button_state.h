@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "l10n/wording.h"
 #include "ui/navigation/route.h"
 
 #include <QCoro/QCoroTask>
@@ -16,7 +17,6 @@ namespace kiosk {
 
 class Navigator;
 class ServerApi;
-class TranslateTexts;
 
 // The controller of the Verify Device button: asks the daemon to verify the device and
 // shows how far that request got.
@@ -32,7 +32,8 @@ class VerifyButtonState : public QObject, public QQmlParserStatus {
     Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(kiosk::VerifyButtonState::VerificationStatus verificationStatus READ verificationStatus NOTIFY
                    verificationStatusChanged)
-    Q_PROPERTY(QString text READ text NOTIFY textChanged)
+    // The button's label for the status; shown through Translate.texts.wording.
+    Q_PROPERTY(kiosk::Wording text READ text NOTIFY verificationStatusChanged)
     Q_PROPERTY(bool enabled READ isEnabled NOTIFY verificationStatusChanged)
     // The route of the page that shows the button; once it has left the stack, a result
     // that arrives changes nothing and shows no message.
@@ -47,10 +48,10 @@ public:
     VerifyButtonState(ServerApi *api, Navigator *navigator, QObject *parent = nullptr);
     ~VerifyButtonState() override;
 
-    static QString buttonText(VerificationStatus status, const TranslateTexts &texts);
+    static Wording buttonText(VerificationStatus status);
 
     VerificationStatus verificationStatus() const { return m_status; }
-    QString text() const;
+    Wording text() const { return buttonText(m_status); }
     bool isEnabled() const { return m_status == VerificationStatus::notSent; }
     Route *route() const { return m_route; }
     void setRoute(Route *route);
@@ -65,7 +66,6 @@ public:
 
 Q_SIGNALS:
     void verificationStatusChanged();
-    void textChanged();
     void routeChanged();
 
 private:

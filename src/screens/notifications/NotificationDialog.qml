@@ -50,7 +50,7 @@ FocusScope {
                     required property var modelData
                     required property int index
                     objectName: "notificationAction_" + modelData.kind
-                    text: modelData.label
+                    text: Translate.texts.wording(modelData.label)
                     primary: modelData.primary
                     focus: index === 0
                     onClicked: controller.trigger(modelData.kind)

@@ -109,7 +109,7 @@ ColumnLayout {
         Layout.bottomMargin: content.notification.hasLink ? 0 : 20
         primary: true
         focus: true
-        text: content.primaryAction ? content.primaryAction.label : ""
+        text: content.primaryAction ? Translate.texts.wording(content.primaryAction.label) : ""
         onClicked: content.actionTriggered(content.primaryAction ? content.primaryAction.kind : "close")
     }
 

@@ -3,8 +3,6 @@
 
 #include "screens/notifications/notification_dialog_actions.h"
 
-#include "l10n/translate.h"
-
 namespace kiosk {
 
 NotificationDialogActions getNotificationDialogActions(const NotificationModel &notification)
@@ -12,11 +10,11 @@ NotificationDialogActions getNotificationDialogActions(const NotificationModel &
     using Kind = NotificationDialogAction::Kind;
     NotificationDialogActions actions;
     if (notification.hasLink()) {
-        actions.buttons = {{Kind::close, Translate::instance()->closeButton(), false},
-                           {Kind::openLink, notification.urlLabel, true}};
+        actions.buttons = {{Kind::close, TextId::closeButton, false},
+                           {Kind::openLink, Wording::verbatim(notification.urlLabel), true}};
         actions.alignment = Qt::AlignRight;
     } else {
-        actions.buttons = {{Kind::close, QStringLiteral("OK"), true}};
+        actions.buttons = {{Kind::close, Wording::verbatim(QStringLiteral("OK")), true}};
         actions.alignment = Qt::AlignHCenter;
     }
     return actions;

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "l10n/wording.h"
 #include "models/notification_model.h"
 
 #include <QList>
@@ -15,7 +16,7 @@ namespace kiosk {
 struct NotificationDialogAction {
     enum class Kind { close, openLink };
     Kind kind = Kind::close;
-    QString label;
+    Wording label;
     // The filled button in the primary colour; the other is white with a border.
     bool primary = false;
 

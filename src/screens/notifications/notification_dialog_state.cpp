@@ -3,7 +3,6 @@
 
 #include "screens/notifications/notification_dialog_state.h"
 
-#include "l10n/translate.h"
 #include "screens/notifications/notification_dialog_actions.h"
 #include "ui/navigation/navigator.h"
 #include "ui/open_url.h"
@@ -19,11 +18,7 @@ QString kindName(NotificationDialogAction::Kind kind)
 
 } // namespace
 
-NotificationDialogState::NotificationDialogState(QObject *parent) : QObject(parent)
-{
-    // "Close" follows the language.
-    connect(Translate::instance(), &Translate::languageChanged, this, &NotificationDialogState::actionsChanged);
-}
+NotificationDialogState::NotificationDialogState(QObject *parent) : QObject(parent) {}
 
 void NotificationDialogState::setNotification(const NotificationModel &notification)
 {
@@ -47,7 +42,7 @@ QVariantList NotificationDialogState::actions() const
     QVariantList result;
     for (const NotificationDialogAction &action : getNotificationDialogActions(m_notification).buttons)
         result.append(QVariantMap{{QStringLiteral("kind"), kindName(action.kind)},
-                                  {QStringLiteral("label"), action.label},
+                                  {QStringLiteral("label"), QVariant::fromValue(action.label)},
                                   {QStringLiteral("primary"), action.primary}});
     return result;
 }

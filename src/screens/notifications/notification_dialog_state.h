@@ -14,14 +14,15 @@
 namespace kiosk {
 
 // The controller of a notification's dialog and sheet: its buttons (from
-// getNotificationDialogActions, in the current language), closing its route, and opening
+// getNotificationDialogActions), closing its route, and opening
 // the notification's address, which leaves the dialog open.
 class NotificationDialogState : public QObject {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(kiosk::NotificationModel notification READ notification WRITE setNotification NOTIFY notificationChanged)
     Q_PROPERTY(kiosk::Route *route READ route WRITE setRoute NOTIFY routeChanged)
-    // Each a map: "kind" ("close" or "openLink"), "label", "primary".
+    // Each a map: "kind" ("close" or "openLink"), "label" (a Wording, shown through
+    // Translate.texts.wording), "primary".
     Q_PROPERTY(QVariantList actions READ actions NOTIFY actionsChanged)
     // Qt.AlignRight with a link, Qt.AlignHCenter without.
     Q_PROPERTY(int actionsAlignment READ actionsAlignment NOTIFY actionsChanged)

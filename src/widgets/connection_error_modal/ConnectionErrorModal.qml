@@ -15,7 +15,7 @@ FocusScope {
 
     Accessible.role: Accessible.Dialog
     Accessible.name: Translate.connectionErrorTitle
-    Accessible.description: state.message
+    Accessible.description: Translate.texts.wording(state.message)
 
     implicitWidth: layout.implicitWidth
     implicitHeight: layout.implicitHeight
@@ -52,7 +52,7 @@ FocusScope {
             objectName: "connectionErrorMessage"
             Layout.fillWidth: true
             Layout.preferredWidth: 420
-            text: state.message
+            text: Translate.texts.wording(state.message)
             textFormat: Text.PlainText
             font: Theme.bodyMedium
             wrapMode: Text.Wrap

@@ -5,16 +5,12 @@
 
 #include "api/server_api.h"
 #include "services/service_registry.h"
-#include "l10n/translate.h"
 #include "ui/check_connection.h"
 #include "ui/navigation/navigator.h"
 
 namespace kiosk {
 
-ConnectionErrorModalState::ConnectionErrorModalState(QObject *parent) : QObject(parent)
-{
-    connect(Translate::instance(), &Translate::languageChanged, this, &ConnectionErrorModalState::messageChanged);
-}
+ConnectionErrorModalState::ConnectionErrorModalState(QObject *parent) : QObject(parent) {}
 
 ConnectionErrorModalState::ConnectionErrorModalState(ServerApi *api, Navigator *navigator, QObject *parent)
     : ConnectionErrorModalState(parent)
@@ -49,10 +45,9 @@ bool ConnectionErrorModalState::isClientFailure() const
     return state->connected == true && m_api->connectionStatus() == ConnectionStatus::notConnectedToTESSD;
 }
 
-QString ConnectionErrorModalState::message() const
+Wording ConnectionErrorModalState::message() const
 {
-    const Translate &texts = *Translate::instance();
-    return isClientFailure() ? texts.clientConnectionFailed() : texts.serverConnectionFailed();
+    return isClientFailure() ? TextId::clientConnectionFailed : TextId::serverConnectionFailed;
 }
 
 void ConnectionErrorModalState::componentComplete()

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "l10n/wording.h"
+
 #include <QMetaObject>
 #include <QObject>
 #include <QPointer>
@@ -28,8 +30,9 @@ class ConnectionErrorModalState : public QObject, public QQmlParserStatus {
     Q_INTERFACES(QQmlParserStatus)
     // The dialog's route on the navigator; the one closed when the links are back.
     Q_PROPERTY(kiosk::Route *route READ route WRITE setRoute NOTIFY routeChanged)
-    // connectionErrorTitle's message: the server text or the client text.
-    Q_PROPERTY(QString message READ message NOTIFY messageChanged)
+    // connectionErrorTitle's message: the server text or the client text (shown through
+    // Translate.texts.wording).
+    Q_PROPERTY(kiosk::Wording message READ message NOTIFY messageChanged)
     Q_PROPERTY(bool subscribed READ isSubscribed NOTIFY subscribedChanged)
 
 public:
@@ -40,7 +43,7 @@ public:
 
     Route *route() const { return m_route; }
     void setRoute(Route *route);
-    QString message() const;
+    Wording message() const;
     // The client text applies; otherwise the server text.
     bool isClientFailure() const;
     bool isSubscribed() const { return bool(m_subscription); }

@@ -54,7 +54,7 @@ QStringList menuLabels(const FilesetActionsState &state)
 {
     QStringList labels;
     for (const QVariant &entry : state.splitActionEntries())
-        labels << entry.toMap().value(QStringLiteral("label")).toString();
+        labels << entry.toMap().value(QStringLiteral("label")).value<Wording>().toString();
     return labels;
 }
 
@@ -224,7 +224,7 @@ private Q_SLOTS:
             spec.storeUrl = QStringLiteral("https://apps.example/app/42");
         const auto state = stateFor(filesetOf(spec), split);
         QCOMPARE(state->kindName(), kind);
-        QCOMPARE(state->label(), label);
+        QCOMPARE(state->label().toString(), label);
         QCOMPARE(state->isEnabled(), enabled);
         QCOMPARE(state->iconSource(), icon);
         QCOMPARE(state->isSecondary(), secondary);
@@ -264,7 +264,7 @@ private Q_SLOTS:
 
         api->releaseCommands();
         QTRY_COMPARE(state->status(), FilesetStatus::pendingInstallation);
-        QCOMPARE(state->label(), QStringLiteral("Requested"));
+        QCOMPARE(state->label().toString(), QStringLiteral("Requested"));
         QVERIFY(!snackBars().isError());
         QCOMPARE(snackBars().text(), QStringLiteral("Installation successfully requested"));
     }
@@ -289,7 +289,7 @@ private Q_SLOTS:
         QCOMPARE(reinstall ? api->reinstallCalls : api->installCalls, 1);
         // A failed reinstall shows Install, too, until the daemon speaks again.
         QTRY_COMPARE(state->status(), FilesetStatus::notInstalled);
-        QCOMPARE(state->label(), QStringLiteral("Install"));
+        QCOMPARE(state->label().toString(), QStringLiteral("Install"));
         QVERIFY(snackBars().isError());
         QCOMPARE(snackBars().text(),
                  QStringLiteral("Installation of Editor failed. Please try again later or contact your Administrator"));
@@ -365,7 +365,7 @@ private Q_SLOTS:
         navigator->removeRoute(dialog, true);
         QTRY_COMPARE(api->uninstallCalls, 1);
         QTRY_COMPARE(state->status(), FilesetStatus::pendingUninstallation);
-        QCOMPARE(state->label(), QStringLiteral("Uninstalling..."));
+        QCOMPARE(state->label().toString(), QStringLiteral("Uninstalling..."));
         QCOMPARE(snackBars().text(), QStringLiteral("Uninstallation successfully requested"));
     }
 
@@ -472,7 +472,7 @@ private Q_SLOTS:
         api->releaseCommands();
         QTRY_COMPARE(details->status(), FilesetStatus::pendingInstallation);
         QCOMPARE(api->installCalls, 1);
-        QCOMPARE(card->label(), details->label());
+        QCOMPARE(card->label().toString(), details->label().toString());
     }
 
     // The list's cards come and go (re-sorting, scrolling); the local status stays with the
@@ -496,7 +496,7 @@ private Q_SLOTS:
         // And a new card for the first fileset finds its status again.
         auto again = stateFor(one);
         QCOMPARE(again->status(), FilesetStatus::pendingInstallation);
-        QCOMPARE(again->label(), QStringLiteral("Requested"));
+        QCOMPARE(again->label().toString(), QStringLiteral("Requested"));
 
         // The fileset's tracker changes: its own status shows again.
         one.model().statusModel->updateStatus(FilesetStatus::installed, std::nullopt);
@@ -518,8 +518,8 @@ private Q_SLOTS:
         QVERIFY(!changed.isEmpty());
         QVERIFY(state->showProgress());
         QCOMPARE(state->progress(), 0.3);
-        QCOMPARE(state->progressText(), QStringLiteral("Downloading 30\u00a0%"));
-        QCOMPARE(state->label(), QStringLiteral("Requested"));
+        QCOMPARE(state->progressText().toString(), QStringLiteral("Downloading 30\u00a0%"));
+        QCOMPARE(state->label().toString(), QStringLiteral("Requested"));
         fileset.model().statusModel->setProgress(std::nullopt);
         QVERIFY(!state->showProgress());
 
@@ -573,7 +573,7 @@ private Q_SLOTS:
         fileset.model().statusModel->setActivity(FilesetActivity(activity));
         if (progress >= 0)
             fileset.model().statusModel->setProgress(progress);
-        const QString shown = state->progressText();
+        const QString shown = state->progressText().toString();
         Translate::instance()->setLanguage(std::make_unique<TranslateEn>());
         QCOMPARE(shown, text);
         // The bar stays for the download only.

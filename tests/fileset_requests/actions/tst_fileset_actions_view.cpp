@@ -132,6 +132,37 @@ private Q_SLOTS:
         QVERIFY(!named(QStringLiteral("filesetActionButton"))->isEnabled());
     }
 
+    // Switched while shown: the button, its menu and the connection-error dialog follow.
+    void aChangeOfLanguageReachesTheShownGroup()
+    {
+        QVERIFY(showGroup(filesetIn(FilesetStatus::installed), QStringLiteral("showSplitActions: true")));
+        QQuickItem *main = named(QStringLiteral("splitButtonMain"));
+        QCOMPARE(QmlScene::accessibleName(main), QStringLiteral("Uninstall"));
+        Translate::instance()->setLanguage(std::make_unique<TranslateDe>());
+        QCOMPARE(QmlScene::accessibleName(main), QStringLiteral("Deinstallation"));
+        click(&scene->view(), named(QStringLiteral("split-button-actions-button")));
+        QObject *menu = scene->findObject(QStringLiteral("splitButtonMenuPopup"));
+        QVERIFY(menu);
+        QTRY_VERIFY(menu->property("opened").toBool());
+        QTRY_VERIFY(visibleByName(QStringLiteral("Neuinstallation")));
+        QVERIFY(!visibleByName(QStringLiteral("Reinstall")));
+        Translate::instance()->setLanguage(std::make_unique<TranslateEn>());
+        QTRY_VERIFY(visibleByName(QStringLiteral("Reinstall")));
+
+        setConnected(false);
+        scene = std::make_unique<QmlScene>(QSize(800, 400));
+        QQuickItem *dialog = scene->load(QStringLiteral("ConnectionErrorModal {}"));
+        QVERIFY2(dialog, qPrintable(scene->errors()));
+        QQuickItem *message = scene->find(QStringLiteral("connectionErrorMessage"));
+        QCOMPARE(message->property("text").toString(),
+                 QStringLiteral("Connection to the server failed. Please check your internet connection or contact your admin."));
+        Translate::instance()->setLanguage(std::make_unique<TranslateFr>());
+        QCOMPARE(message->property("text").toString(),
+                 QStringLiteral("Connexion au serveur impossible. Veuillez vérifier votre connexion internet ou contacter votre "
+                                "administrateur."));
+        Translate::instance()->setLanguage(std::make_unique<TranslateEn>());
+    }
+
     void menu_opensFromTheKeyboard_data()
     {
         QTest::addColumn<int>("key");

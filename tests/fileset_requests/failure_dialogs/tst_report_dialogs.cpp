@@ -10,6 +10,7 @@
 #include "support/fake_tray_icon_backend.h"
 #include "support/qml_scene.h"
 #include "fileset_requests/reporting/fileset_handle.h"
+#include "fileset_requests/reporting/installation_failure_texts.h"
 #include "ui/navigation/navigator.h"
 #include "fileset_requests/reporting/report_fileset_status.h"
 #include "ui/snack_bar/snack_bar_queue.h"
@@ -206,6 +207,26 @@ private Q_SLOTS:
         QMetaObject::invokeMethod(findItem(window, QStringLiteral("installationFailedTryAgain")), "clicked");
         QTRY_COMPARE(openDialogs(window), 0);
         QCOMPARE(api->installCalls, 0);
+    }
+
+    // Switched while the dialog is shown: its sentence and the "Error:" label follow.
+    void aChangeOfLanguageReachesTheShownDialog()
+    {
+        const FilesetModel fileset = failedFileset(FilesetStatus::invalid);
+        auto *handle = new FilesetHandle(fileset, Navigator::instance());
+        Navigator::instance()->showDialog(QVariant::fromValue(installationFailedModalUrl()),
+                                          {{QStringLiteral("fileset"), QVariant::fromValue(handle)}});
+        QTRY_COMPARE(openDialogs(window), 1);
+        QQuickItem *text = findItem(window, QStringLiteral("installationFailedText"));
+        QVERIFY(QmlScene::accessibleName(text).contains(u"\n\nError: "));
+        Translate::instance()->setLanguage(std::make_unique<TranslateDe>());
+        const TranslateDe german;
+        const std::optional<InstallationFailureTexts> texts = getErrorMessage(FilesetStatus::invalid, {}, {}, german);
+        QVERIFY(texts);
+        QCOMPARE(QmlScene::accessibleName(text),
+                 texts->title + u" Sketchnote Pro\n\nFehler: " + texts->description);
+        QVERIFY(text->property("text").toString().contains(u"<b>Fehler:</b>"));
+        Translate::instance()->setLanguage(std::make_unique<TranslateEn>());
     }
 
     void vppDialog_data()

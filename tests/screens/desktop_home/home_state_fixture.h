@@ -31,7 +31,7 @@ inline QStringList optionLabels(const DesktopHomeScreenState &state)
 {
     QStringList labels;
     for (const QVariant &option : state.typeFilterOptions())
-        labels.append(option.toMap().value(QStringLiteral("label")).toString());
+        labels.append(option.toMap().value(QStringLiteral("label")).value<Wording>().toString());
     return labels;
 }
 

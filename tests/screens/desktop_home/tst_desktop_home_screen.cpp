@@ -354,6 +354,40 @@ private Q_SLOTS:
         QTRY_COMPARE(QmlScene::accessibleName(statuses), QStringLiteral("Not Installed"));
     }
 
+    // A change of language while the screen is shown reaches each text the controllers chose:
+    // the count, the chosen type, the made-up category, the results hint and a card's reason.
+    void aChangeOfLanguageReachesTheShownScreen()
+    {
+        api->setFilesets({makeFileset(1, QStringLiteral("Office Suite"), FilesetType::app, FilesetStatus::installed, 2),
+                          makeFileset(2, QStringLiteral("Photo Editor"), FilesetType::app,
+                                      FilesetStatus::uninstallationError, 3)});
+        QVERIFY2(loadScreen(), qPrintable(scene->errors()));
+        QTRY_VERIFY(api->filesetsListCalls >= 1 && !home->isLoading());
+        home->selectCategory(1);
+        home->setSearchTerm(QStringLiteral("Photo"));
+        QQuickItem *types = scene->find(QStringLiteral("typeFilter"));
+        QVERIFY(QMetaObject::invokeMethod(types, "activated", Q_ARG(int, 1)));
+        QTRY_VERIFY(named(QStringLiteral("Results in Graphics")));
+        const auto description = [&] {
+            QQuickItem *text = scene->find(QStringLiteral("filesetDescription"));
+            return text ? text->property("text").toString() : QString();
+        };
+        QTRY_COMPARE(description(), QStringLiteral("Uninstallation of Photo Editor failed. Please try again later or "
+                                                   "contact your Administrator"));
+
+        Translate::instance()->setLanguage(std::make_unique<TranslateFr>());
+        QTRY_VERIFY(named(QStringLiteral("Résultats dans Graphics")));
+        QVERIFY(named(QStringLiteral("Éléments : 1")));
+        QVERIFY(named(QStringLiteral("Toutes les catégories")));
+        QCOMPARE(QmlScene::accessibleName(types), QStringLiteral("Applications"));
+        QCOMPARE(description(),
+                 QStringLiteral("La déinstallation de Photo Editor a échoué. Veuillez réessayer ou contacter votre administrateur"));
+        for (const char *english : {"Results in Graphics", "All Categories", "Apps", "Items: 1"})
+            QVERIFY2(!named(QString::fromUtf8(english)), english);
+        Translate::instance()->setLanguage(std::make_unique<TranslateEn>());
+        QTRY_VERIFY(named(QStringLiteral("All Categories")));
+    }
+
     void bannerAndFailedToLoad()
     {
         api->setSocketConnected(false);

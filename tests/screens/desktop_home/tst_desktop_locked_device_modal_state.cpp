@@ -122,16 +122,16 @@ private Q_SLOTS:
         state.start();
         QCOMPARE(api.organizationInformation.callCount(), 1);
         // Built-in texts while it is on its way.
-        QCOMPARE(state.mainText(), QStringLiteral("This device has been reported missing. Self-service Kiosk is not "
+        QCOMPARE(state.mainText().toString(), QStringLiteral("This device has been reported missing. Self-service Kiosk is not "
                                                   "available. Please contact your administrator."));
         QVERIFY(state.phone().isEmpty());
-        QVERIFY(state.footnote().isEmpty());
+        QVERIFY(state.footnote().toString().isEmpty());
 
         api.organizationInformation.completeNext(organization("Return it, please.", "Reward.", "+49 30 5550 1234"));
         QTRY_COMPARE(changed.count(), 1);
-        QCOMPARE(state.mainText(), QStringLiteral("Return it, please."));
+        QCOMPARE(state.mainText().toString(), QStringLiteral("Return it, please."));
         QCOMPARE(state.phone(), QStringLiteral("+49 30 5550 1234"));
-        QCOMPARE(state.footnote(), QStringLiteral("Reward."));
+        QCOMPARE(state.footnote().toString(), QStringLiteral("Reward."));
     }
 
     void aFailedFetchKeepsTheBuiltInTexts_data()
@@ -160,7 +160,7 @@ private Q_SLOTS:
         settle();
         QCOMPARE(changed.count(), 0);
         QCOMPARE(state.organizationInformation(), OrganizationInformationModel{});
-        QCOMPARE(state.title(), QStringLiteral("Device Missing"));
+        QCOMPARE(state.title().toString(), QStringLiteral("Device Missing"));
         // No retry while the notice stays open, whatever happens meanwhile.
         api.organizationInformation.answerWith(organization("Later.", "", ""));
         settle();
@@ -176,7 +176,7 @@ private Q_SLOTS:
         state.start();
         settle();
         QCOMPARE(api.organizationInformation.callCount(), 0);
-        QCOMPARE(state.footnote(), QStringLiteral("Please contact your administrator."));
+        QCOMPARE(state.footnote().toString(), QStringLiteral("Please contact your administrator."));
     }
 
     void aLateAnswerReachesNobody()
@@ -208,17 +208,6 @@ private Q_SLOTS:
         QTRY_COMPARE(opened.size(), 1);
         QCOMPARE(opened.first().scheme(), QStringLiteral("tel"));
         QCOMPARE(opened.first().path(), QStringLiteral("+49 30 5550 1234"));
-    }
-
-    void textsFollowTheLanguage()
-    {
-        FakeServerApi api;
-        DesktopLockedDeviceModalState state(&api, false);
-        QSignalSpy changed(&state, &DesktopLockedDeviceModalState::contentChanged);
-        Translate::instance()->setLanguage(std::make_unique<TranslateDe>());
-        QCOMPARE(state.title(), QStringLiteral("Gerät gesperrt"));
-        QCOMPARE(changed.count(), 1);
-        Translate::instance()->setLanguage(std::make_unique<TranslateEn>());
     }
 };
 

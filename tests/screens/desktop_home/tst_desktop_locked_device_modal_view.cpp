@@ -182,6 +182,21 @@ private Q_SLOTS:
 
     // The home screen opens the notice when its catalog fetch finds the device locked or
     // missing; the first good fetch closes it.
+    // Switched while the notice is shown: its title and texts follow.
+    void aChangeOfLanguageReachesTheShownNotice()
+    {
+        QVERIFY(startFrame());
+        openNotice(false);
+        QTRY_VERIFY(shown(find("lockedDeviceModalContent")));
+        QCOMPARE(accessibleName(find("lockedModalTitle")), QStringLiteral("Device Locked"));
+        Translate::instance()->setLanguage(std::make_unique<TranslateDe>());
+        QCOMPARE(accessibleName(find("lockedModalTitle")), QStringLiteral("Gerät gesperrt"));
+        QCOMPARE(accessibleName(find("lockedModalText")),
+                 QStringLiteral("Dieses Gerät ist derzeit gesperrt. Der Selbstbedienungskiosk ist derzeit nicht erreichbar."));
+        QCOMPARE(accessibleName(find("lockedModalFootnote")), QStringLiteral("Bitte kontaktieren Sie Ihren Administrator."));
+        Translate::instance()->setLanguage(std::make_unique<TranslateEn>());
+    }
+
     void theHomeScreenOpensAndClosesTheNotice_data()
     {
         QTest::addColumn<bool>("missing");

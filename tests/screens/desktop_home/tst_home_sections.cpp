@@ -146,20 +146,20 @@ private Q_SLOTS:
         // The sidebar: all categories, Games, Work.
         home.selectCategory(2);
         QCOMPARE(home.selectedCategoryName(), QStringLiteral("Work"));
-        QCOMPARE(home.resultsHint(), QString());
+        QCOMPARE(home.resultsHint().toString(), QString());
         home.setSearchTerm(QStringLiteral("chess"));
         // Chess is in Games: nothing in Work, and the hint says so.
         QCOMPARE(shownTitles(home), QStringList{});
-        QCOMPARE(home.resultsHint(), QStringLiteral("Results in Work"));
+        QCOMPARE(home.resultsHint().toString(), QStringLiteral("Results in Work"));
         Translate::instance()->setLanguage(std::make_unique<TranslateDe>());
-        QCOMPARE(home.resultsHint(), QStringLiteral("Ergebnisse in Work"));
+        QCOMPARE(home.resultsHint().toString(), QStringLiteral("Ergebnisse in Work"));
         Translate::instance()->setLanguage(std::make_unique<TranslateEn>());
 
         home.searchAllCategories();
         QCOMPARE(home.searchTerm(), QStringLiteral("chess"));
         QVERIFY(!home.catalog().searchAndFilter().category.value());
         QCOMPARE(shownTitles(home), QStringList{"Chess"});
-        QCOMPARE(home.resultsHint(), QString());
+        QCOMPARE(home.resultsHint().toString(), QString());
     }
 
     void searchIndex_followsAChangedDescription()
@@ -209,7 +209,7 @@ private Q_SLOTS:
             Translate::instance()->setLanguage(std::make_unique<TranslateDe>());
         else if (language == u"fr")
             Translate::instance()->setLanguage(std::make_unique<TranslateFr>());
-        QCOMPARE(home.itemCountText(), text);
+        QCOMPARE(home.itemCountText().toString(), text);
         Translate::instance()->setLanguage(std::make_unique<TranslateEn>());
     }
 };

@@ -79,7 +79,8 @@ inline QString rowValue(const QVariantList &rows, const QString &key)
     for (const QVariant &row : rows) {
         const QVariantMap map = row.toMap();
         if (map.value(QStringLiteral("key")).toString() == key)
-            return map.value(QStringLiteral("label")).toString() + u": " + map.value(QStringLiteral("value")).toString();
+            return map.value(QStringLiteral("label")).value<Wording>().toString() + u": "
+                + map.value(QStringLiteral("value")).value<Wording>().toString();
     }
     return QStringLiteral("<no row>");
 }

@@ -29,13 +29,13 @@ private Q_SLOTS:
         screen.api.generalInformation.answerWith(company());
         screen.api.desktopInformation.answerWith(device());
         DesktopInformationScreenState &state = screen.start();
-        QCOMPARE(state.appVersionText(), QStringLiteral("App Version: "));
-        QCOMPARE(state.buildNumberText(), QStringLiteral("Build Number: "));
+        QCOMPARE(state.appVersionText().toString(), QStringLiteral("App Version: "));
+        QCOMPARE(state.buildNumberText().toString(), QStringLiteral("Build Number: "));
         state.onRefreshTick();
         QTRY_VERIFY(!state.isLoading());
-        QCOMPARE(state.appVersionText(), QStringLiteral("App Version: 1.2.3"));
-        QCOMPARE(state.buildNumberText(), QStringLiteral("Build Number: 8537c83d"));
-        QCOMPARE(state.rightsNotice(), QStringLiteral("© Tessaro. All Rights Reserved."));
+        QCOMPARE(state.appVersionText().toString(), QStringLiteral("App Version: 1.2.3"));
+        QCOMPARE(state.buildNumberText().toString(), QStringLiteral("Build Number: 8537c83d"));
+        QCOMPARE(state.rightsNotice().toString(), QStringLiteral("© Tessaro. All Rights Reserved."));
         QCOMPARE(state.deviceRows().size(), 7);
         QCOMPARE(rowValue(state.deviceRows(), QStringLiteral("file_check_interval")),
                  QStringLiteral("File Check Interval: 2 min"));

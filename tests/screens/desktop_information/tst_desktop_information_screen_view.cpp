@@ -299,13 +299,17 @@ private Q_SLOTS:
         QCOMPARE(Navigator::instance()->depth(), 1);
     }
 
+    // Switched while the screen is shown: the button, the rows and the notice follow.
     void textsFollowTheLanguage()
     {
-        Translate::instance()->setLanguage(std::make_unique<TranslateFr>());
         DesktopInformationScreenState *state = load();
         QVERIFY(state);
         state->onRefreshTick();
+        QTRY_VERIFY(shown(byName(QStringLiteral("Verify Device"))));
+        QVERIFY(shown(byName(QStringLiteral("Name: WS-0423"))));
+        Translate::instance()->setLanguage(std::make_unique<TranslateFr>());
         QTRY_VERIFY(shown(byName(QStringLiteral("Vérifier l'appareil"))));
+        QVERIFY(!shown(byName(QStringLiteral("Verify Device"))));
         QVERIFY(shown(byName(QStringLiteral("Retour"))));
         QVERIFY(shown(byName(QStringLiteral("Informations sur l'appareil"))));
         QVERIFY(shown(byName(QStringLiteral("Nom: WS-0423"))));

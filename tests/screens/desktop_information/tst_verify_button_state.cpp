@@ -73,7 +73,7 @@ private Q_SLOTS:
             texts = std::make_unique<TranslateFr>();
         else
             texts = std::make_unique<TranslateEn>();
-        QCOMPARE(VerifyButtonState::buttonText(Status(status), *texts), text);
+        QCOMPARE(VerifyButtonState::buttonText(Status(status)).in(*texts), text);
     }
 
     void outcomes_data()
@@ -100,7 +100,7 @@ private Q_SLOTS:
         button.state.press();
         QCOMPARE(button.api.verifyCalls, 1);
         QCOMPARE(button.state.verificationStatus(), Status::pending);
-        QCOMPARE(button.state.text(), QStringLiteral("Verify Request Pending"));
+        QCOMPARE(button.state.text().toString(), QStringLiteral("Verify Request Pending"));
         QVERIFY(!button.state.isEnabled());
         // A second press while pending sends nothing.
         button.state.press();
@@ -128,7 +128,7 @@ private Q_SLOTS:
             // Final: a press does nothing more.
             button.state.press();
             QCOMPARE(button.api.verifyCalls, 1);
-            QCOMPARE(button.state.text(), QStringLiteral("Verify Request Accepted"));
+            QCOMPARE(button.state.text().toString(), QStringLiteral("Verify Request Accepted"));
         }
         if (Status(status) == Status::notSent) {
             // After a failure the user may try again.
@@ -183,16 +183,6 @@ private Q_SLOTS:
         button.api.verify.failNext(ServerApiException());
         settle();
         QVERIFY(!SnackBarQueue::instance()->isShowing());
-    }
-
-    void textFollowsTheLanguage()
-    {
-        Button button;
-        QSignalSpy changed(&button.state, &VerifyButtonState::textChanged);
-        Translate::instance()->setLanguage(std::make_unique<TranslateFr>());
-        QCOMPARE(button.state.text(), QStringLiteral("Vérifier l'appareil"));
-        QCOMPARE(changed.count(), 1);
-        Translate::instance()->setLanguage(std::make_unique<TranslateEn>());
     }
 };
 

@@ -153,6 +153,18 @@ private Q_SLOTS:
         QTRY_COMPARE(openPopups(*scene).size(), 0);
     }
 
+    // Switched while the dialog is shown: "Close" follows, the server's label stays as it is.
+    void aChangeOfLanguageReachesTheShownButtons()
+    {
+        show(notification(QStringLiteral("Maintenance tonight"), QStringLiteral("https://it.example/plan"),
+                          QStringLiteral("Read more")));
+        QTRY_VERIFY(only(scene->findByAccessibleName(QStringLiteral("Close"))));
+        Translate::instance()->setLanguage(std::make_unique<TranslateFr>());
+        QVERIFY(only(scene->findByAccessibleName(QStringLiteral("Fermer"))));
+        QVERIFY(scene->findByAccessibleName(QStringLiteral("Close")).isEmpty());
+        QVERIFY(only(scene->findByAccessibleName(QStringLiteral("Read more"))));
+    }
+
     void dialogWithoutALink_data()
     {
         QTest::addColumn<QString>("url");

@@ -39,7 +39,7 @@ Item {
     activeFocusOnTab: tabStop
     Accessible.role: Accessible.ListItem
     Accessible.name: itemState.title
-    Accessible.description: itemState.failureReason.length > 0 ? itemState.failureReason
+    Accessible.description: itemState.failed ? Translate.texts.wording(itemState.failureReason)
         : itemState.hasDescription ? itemState.plainDescription : Translate.noDescription
     Accessible.focusable: true
     Accessible.onPressAction: card.tapped()
@@ -162,8 +162,8 @@ Item {
                         size: 24
                         color: Theme.customColors.textDark
                         Accessible.role: Accessible.Graphic
-                        Accessible.name: itemState.restartTooltip
-                        TooltipWrapper { message: itemState.restartTooltip }
+                        Accessible.name: Translate.texts.wording(itemState.restartTooltip)
+                        TooltipWrapper { message: Translate.texts.wording(itemState.restartTooltip) }
                     }
                 }
                 Loader {
@@ -190,7 +190,7 @@ Item {
                         Accessible.role: Accessible.Graphic
                         Accessible.name: itemState.problemLabel
                         // Why the card's action cannot be pressed: shown for the keyboard too.
-                        TooltipWrapper { message: itemState.problemTooltip; focusTarget: card }
+                        TooltipWrapper { message: Translate.texts.wording(itemState.problemTooltip); focusTarget: card }
                     }
                 }
             }
@@ -206,7 +206,7 @@ Item {
                 showSplitActions: true
                 subject: itemState.title
                 keyboardReachable: card.tabStop
-                disabledReason: itemState.problemTooltip
+                disabledReason: Translate.texts.wording(itemState.problemTooltip)
                 onDeviceLocked: card.deviceLocked()
                 // The pressed button went disabled: the focus stays on this card.
                 onFocusDropped: card.forceActiveFocus(Qt.OtherFocusReason)
@@ -221,8 +221,8 @@ Item {
             width: parent.width
             height: Math.max(52, implicitHeight)
             // A failed request's reason stays here until the status changes.
-            readonly property bool failed: itemState.failureReason.length > 0
-            text: failed ? itemState.failureReason
+            readonly property bool failed: itemState.failed
+            text: failed ? Translate.texts.wording(itemState.failureReason)
                 : itemState.hasDescription ? itemState.plainDescription : Translate.noDescription
             font: Theme.bodyMedium
             color: failed ? Theme.colorScheme.error

@@ -11,15 +11,7 @@
 
 namespace kiosk {
 
-FilesetItemState::FilesetItemState(QObject *parent) : QObject(parent)
-{
-    connect(Translate::instance(), &Translate::languageChanged, this, [this] {
-        const FilesetModel *model = m_fileset.get();
-        m_failureReason =
-            model ? filesetFailureReason(*model, model->status(), *Translate::instance()).value_or(QString()) : QString();
-        Q_EMIT badgesChanged();
-    });
-}
+FilesetItemState::FilesetItemState(QObject *parent) : QObject(parent) {}
 
 void FilesetItemState::setFilesetVariant(const QVariant &fileset)
 {
@@ -47,13 +39,22 @@ void FilesetItemState::updateBadges()
 {
     const FilesetModel *model = m_fileset.get();
     const FilesetBadges badges = model ? filesetBadges(*model, model->status()) : FilesetBadges();
+    // The reason as the status and the daemon's message give it now, in whichever language
+    // shows it.
     const QString reason =
         model ? filesetFailureReason(*model, model->status(), *Translate::instance()).value_or(QString()) : QString();
-    if (badges == m_badges && reason == m_failureReason && model)
-        return;
+    const bool changed = !(badges == m_badges && reason == m_failureReason.toString() && model);
     m_badges = badges;
-    m_failureReason = reason;
-    Q_EMIT badgesChanged();
+    m_failed = !reason.isEmpty();
+    m_failureReason = Wording();
+    if (m_failed) {
+        m_failureReason = Wording::composed([fileset = m_fileset, status = model->status()](const TranslateTexts &texts) {
+            const FilesetModel *shown = fileset.get();
+            return shown ? filesetFailureReason(*shown, status, texts).value_or(QString()) : QString();
+        });
+    }
+    if (changed)
+        Q_EMIT badgesChanged();
 }
 
 QString FilesetItemState::iconSource() const
@@ -74,12 +75,12 @@ QString FilesetItemState::restartIcon() const
     return asset.isEmpty() ? asset : u"qrc:/" + asset;
 }
 
-QString FilesetItemState::restartTooltip() const
+Wording FilesetItemState::restartTooltip() const
 {
     switch (m_badges.restart) {
     case FilesetBadges::Restart::none: return {};
-    case FilesetBadges::Restart::soft: return Translate::instance()->rebootSoftNotice();
-    case FilesetBadges::Restart::hard: return Translate::instance()->rebootHardNotice();
+    case FilesetBadges::Restart::soft: return TextId::rebootSoftNotice;
+    case FilesetBadges::Restart::hard: return TextId::rebootHardNotice;
     }
     return {};
 }
@@ -90,14 +91,16 @@ QString FilesetItemState::problemIcon() const
     return asset.isEmpty() ? asset : u"qrc:/" + asset;
 }
 
-QString FilesetItemState::problemTooltip() const
+Wording FilesetItemState::problemTooltip() const
 {
     const FilesetModel *model = m_fileset.get();
     if (!model || m_badges.problem == FilesetBadges::Problem::none)
         return {};
     // The badge shows only for the statuses and dependencies that have a sentence.
-    return getInstallationErrorMessage(model->status(), model->installability, model->uninstallability,
-                                       *Translate::instance());
+    return Wording::composed([status = model->status(), installability = model->installability,
+                              uninstallability = model->uninstallability](const TranslateTexts &texts) {
+        return getInstallationErrorMessage(status, installability, uninstallability, texts);
+    });
 }
 
 } // namespace kiosk

@@ -5,6 +5,7 @@
 
 #include "catalog/fileset_badges.h"
 #include "fileset_requests/fileset_value.h"
+#include "l10n/wording.h"
 
 #include <QMetaObject>
 #include <QObject>
@@ -36,20 +37,22 @@ class FilesetItemState : public QObject {
     Q_PROPERTY(QString plainDescription READ plainDescription NOTIFY filesetChanged)
     Q_PROPERTY(bool hasDescription READ hasDescription NOTIFY filesetChanged)
 
-    // ---- Badges (notify through badgesChanged) ------------------------------------------
+    // ---- Badges (notify through badgesChanged; texts shown through Translate.texts.wording)
     // "qrc:/assets/icons/reboot--….svg", or empty without a restart badge.
     Q_PROPERTY(QString restartIcon READ restartIcon NOTIFY badgesChanged)
-    Q_PROPERTY(QString restartTooltip READ restartTooltip NOTIFY badgesChanged)
+    Q_PROPERTY(kiosk::Wording restartTooltip READ restartTooltip NOTIFY badgesChanged)
     Q_PROPERTY(bool showUpdateBadge READ showUpdateBadge NOTIFY badgesChanged)
     Q_PROPERTY(QString problemIcon READ problemIcon NOTIFY badgesChanged)
     // "information" or "error"; empty without a problem badge.
     Q_PROPERTY(QString problemLabel READ problemLabel NOTIFY badgesChanged)
     // True for the warning (drawn in the error colour), false for the information badge.
     Q_PROPERTY(bool problemIsError READ problemIsError NOTIFY badgesChanged)
-    Q_PROPERTY(QString problemTooltip READ problemTooltip NOTIFY badgesChanged)
+    Q_PROPERTY(kiosk::Wording problemTooltip READ problemTooltip NOTIFY badgesChanged)
     // Why the last request failed, while the status says so ("" otherwise): the card shows it
     // in place of its description until the status changes.
-    Q_PROPERTY(QString failureReason READ failureReason NOTIFY badgesChanged)
+    Q_PROPERTY(kiosk::Wording failureReason READ failureReason NOTIFY badgesChanged)
+    // There is such a reason.
+    Q_PROPERTY(bool failed READ failed NOTIFY badgesChanged)
     // The frame in the primary colour (an update not installed yet).
     Q_PROPERTY(bool primaryBorder READ primaryBorder NOTIFY badgesChanged)
 
@@ -71,13 +74,14 @@ public:
 
     const FilesetBadges &badges() const { return m_badges; }
     QString restartIcon() const;
-    QString restartTooltip() const;
+    Wording restartTooltip() const;
     bool showUpdateBadge() const { return m_badges.update; }
     QString problemIcon() const;
     QString problemLabel() const { return problemBadgeLabel(m_badges.problem); }
     bool problemIsError() const { return m_badges.problem == FilesetBadges::Problem::error; }
-    QString problemTooltip() const;
-    QString failureReason() const { return m_failureReason; }
+    Wording problemTooltip() const;
+    Wording failureReason() const { return m_failureReason; }
+    bool failed() const { return m_failed; }
     bool primaryBorder() const { return m_badges.update; }
 
 Q_SIGNALS:
@@ -91,7 +95,8 @@ private:
     QVariant m_filesetVariant;
     QString m_plainDescription;
     FilesetBadges m_badges;
-    QString m_failureReason;
+    Wording m_failureReason;
+    bool m_failed = false;
     QMetaObject::Connection m_trackerConnection;
 };
 

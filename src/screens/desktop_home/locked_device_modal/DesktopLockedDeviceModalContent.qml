@@ -22,8 +22,8 @@ FocusScope {
     implicitWidth: 432
     implicitHeight: column.implicitHeight
     Accessible.role: Accessible.Dialog
-    Accessible.name: noticeState.title
-    Accessible.description: noticeState.mainText
+    Accessible.name: Translate.texts.wording(noticeState.title)
+    Accessible.description: Translate.texts.wording(noticeState.mainText)
     width: Math.min(implicitWidth, parent ? parent.width : implicitWidth)
 
     // Escape does not close the notice (the dialog route is not dismissible either).
@@ -53,7 +53,7 @@ FocusScope {
             Text {
                 objectName: "lockedModalTitle"
                 Layout.fillWidth: true
-                text: noticeState.title
+                text: Translate.texts.wording(noticeState.title)
                 textFormat: Text.PlainText
                 font.family: Theme.fontFamily
                 font.pixelSize: Theme.titleLargeSize
@@ -69,7 +69,7 @@ FocusScope {
             objectName: "lockedModalText"
             Layout.fillWidth: true
             Layout.topMargin: 16
-            text: noticeState.mainText
+            text: Translate.texts.wording(noticeState.mainText)
             textFormat: Text.PlainText
             font: Theme.bodyMedium
             color: Theme.customColors.textDark
@@ -132,10 +132,10 @@ FocusScope {
 
         Text {
             objectName: "lockedModalFootnote"
-            visible: noticeState.footnote.length > 0
+            visible: text.length > 0
             Layout.fillWidth: true
             Layout.topMargin: 24
-            text: noticeState.footnote
+            text: Translate.texts.wording(noticeState.footnote)
             textFormat: Text.PlainText
             font: Theme.bodyMedium
             color: Theme.customColors.textDark

@@ -35,10 +35,7 @@ LockedDeviceNotice lockedDeviceNotice(bool isMissing, const OrganizationInformat
     return notice;
 }
 
-DesktopLockedDeviceModalState::DesktopLockedDeviceModalState(QObject *parent) : QObject(parent)
-{
-    connect(Translate::instance(), &Translate::languageChanged, this, &DesktopLockedDeviceModalState::contentChanged);
-}
+DesktopLockedDeviceModalState::DesktopLockedDeviceModalState(QObject *parent) : QObject(parent) {}
 
 DesktopLockedDeviceModalState::DesktopLockedDeviceModalState(ServerApi *api, bool isMissing, QObject *parent)
     : DesktopLockedDeviceModalState(parent)
@@ -61,6 +58,13 @@ void DesktopLockedDeviceModalState::setIsMissing(bool isMissing)
 LockedDeviceNotice DesktopLockedDeviceModalState::notice() const
 {
     return lockedDeviceNotice(m_isMissing, m_organization, *Translate::instance());
+}
+
+Wording DesktopLockedDeviceModalState::noticeText(QString LockedDeviceNotice::*text) const
+{
+    return Wording::composed([isMissing = m_isMissing, organization = m_organization, text](const TranslateTexts &texts) {
+        return lockedDeviceNotice(isMissing, organization, texts).*text;
+    });
 }
 
 void DesktopLockedDeviceModalState::componentComplete()

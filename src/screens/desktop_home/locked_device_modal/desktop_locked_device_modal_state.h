@@ -4,6 +4,7 @@
 #pragma once
 
 #include "data/organization_information_model.h"
+#include "l10n/wording.h"
 
 #include <QCoro/QCoroTask>
 #include <QObject>
@@ -47,10 +48,12 @@ class DesktopLockedDeviceModalState : public QObject, public QQmlParserStatus {
     // Set before start (the notice is made for one of the two cases).
     Q_PROPERTY(bool isMissing READ isMissing WRITE setIsMissing NOTIFY isMissingChanged)
     Q_PROPERTY(QString iconSource READ iconSource NOTIFY contentChanged)
-    Q_PROPERTY(QString title READ title NOTIFY contentChanged)
-    Q_PROPERTY(QString mainText READ mainText NOTIFY contentChanged)
+    // The texts, shown through Translate.texts.wording (the organization's own texts are
+    // shown as they are).
+    Q_PROPERTY(kiosk::Wording title READ title NOTIFY contentChanged)
+    Q_PROPERTY(kiosk::Wording mainText READ mainText NOTIFY contentChanged)
     Q_PROPERTY(QString phone READ phone NOTIFY contentChanged)
-    Q_PROPERTY(QString footnote READ footnote NOTIFY contentChanged)
+    Q_PROPERTY(kiosk::Wording footnote READ footnote NOTIFY contentChanged)
 
 public:
     // For QML: the shared daemon API, taken when the view is complete.
@@ -61,13 +64,14 @@ public:
     bool isMissing() const { return m_isMissing; }
     void setIsMissing(bool isMissing);
     const OrganizationInformationModel &organizationInformation() const { return m_organization; }
+    // The notice in the current language.
     LockedDeviceNotice notice() const;
 
     QString iconSource() const { return notice().iconSource; }
-    QString title() const { return notice().title; }
-    QString mainText() const { return notice().mainText; }
+    Wording title() const { return noticeText(&LockedDeviceNotice::title); }
+    Wording mainText() const { return noticeText(&LockedDeviceNotice::mainText); }
     QString phone() const { return notice().phone; }
-    QString footnote() const { return notice().footnote; }
+    Wording footnote() const { return noticeText(&LockedDeviceNotice::footnote); }
 
     // Starts the fetch for a missing device (once).
     void start();
@@ -83,6 +87,9 @@ Q_SIGNALS:
     void contentChanged();
 
 private:
+    // One text of the notice, in whichever language shows it.
+    Wording noticeText(QString LockedDeviceNotice::*text) const;
+
     QPointer<ServerApi> m_api;
     bool m_isMissing = false;
     bool m_started = false;
