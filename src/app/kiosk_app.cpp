@@ -118,6 +118,9 @@ void KioskApp::loadWindowInSlices()
     m_incubationController.reset(controller);
     m_engine->setIncubationController(controller);
     m_component = new QQmlComponent(m_engine.get(), mainWindowUrl, QQmlComponent::Asynchronous, this);
+    // The home page is made by run(), at once; its types are compiled on the loader thread
+    // meanwhile (the engine keeps them), so that only its objects are left to make then.
+    m_homePageTypes = new QQmlComponent(m_engine.get(), homePageUrl(), QQmlComponent::Asynchronous, this);
     if (m_component->isLoading())
         connect(m_component, &QQmlComponent::statusChanged, this, &KioskApp::componentStatusChanged);
     else
@@ -126,7 +129,7 @@ void KioskApp::loadWindowInSlices()
 
 void KioskApp::componentStatusChanged()
 {
-    if (m_component->isLoading())
+    if (m_component->isLoading() || m_incubator)
         return;
     if (!m_component->isReady()) {
         logger().e(u"The main window's QML could not be compiled: " + m_component->errorString());
@@ -196,6 +199,10 @@ void KioskApp::run()
                                    {{QStringLiteral("appState"), QVariant::fromValue(m_state.get())},
                                     {QStringLiteral("tray"), QVariant::fromValue(m_state->tray())},
                                     {QStringLiteral("windowManager"), QVariant::fromValue(m_windowManager.get())}});
+    if (m_homePageTypes) {
+        m_homePageTypes->deleteLater();
+        m_homePageTypes = nullptr;
+    }
 }
 
 bool KioskApp::eventFilter(QObject *watched, QEvent *event)

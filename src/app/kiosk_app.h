@@ -76,6 +76,7 @@ private:
     // Only when made in slices: the engine did not make the window, so it does not delete it.
     std::unique_ptr<QQuickWindow> m_ownedWindow;
     QQmlComponent *m_component = nullptr;
+    QQmlComponent *m_homePageTypes = nullptr;
     std::unique_ptr<QQmlIncubator> m_incubator;
     std::unique_ptr<QObject> m_incubationController;
     Completer<void> m_windowLoaded;
