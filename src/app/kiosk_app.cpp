@@ -32,7 +32,7 @@ const QUrl mainWindowUrl = routeUrl(RouteName::mainWindow);
 // that the turns of the event loop in between cost little.
 constexpr int incubationSliceMs = 4;
 
-// Makes the engine's objects in slices, one per turn of the event loop, while any wait.
+// Makes the engine's objects in slices, one per turn of the event loop, while any are waiting.
 class SlicedIncubationController : public QObject, public QQmlIncubationController {
 public:
     SlicedIncubationController()
@@ -107,6 +107,10 @@ KioskApp::~KioskApp()
     Navigator::instance()->clear();
     m_incubator.reset();
     m_ownedWindow.reset();
+    // Components still loading (or waiting to be deleted) hold the engine's type data.
+    qDeleteAll(findChildren<QQmlComponent *>(Qt::FindDirectChildrenOnly));
+    m_component = nullptr;
+    m_homePageTypes = nullptr;
     m_engine.reset();
 }
 
@@ -137,7 +141,8 @@ void KioskApp::componentStatusChanged()
         return;
     }
     m_incubator = std::make_unique<WindowIncubator>([this] {
-        // Not from inside the incubator's own call: it is deleted there.
+        // On the next turn: the incubator is deleted then, which it cannot be from inside
+        // its own statusChanged().
         QTimer::singleShot(0, this, &KioskApp::incubationFinished);
     });
     m_component->create(*m_incubator);
@@ -149,7 +154,9 @@ void KioskApp::incubationFinished()
     if (m_incubator->isReady()) {
         QObject *made = m_incubator->object();
         window = qobject_cast<QQuickWindow *>(made);
-        if (!window)
+        if (window)
+            QQmlEngine::setObjectOwnership(window, QQmlEngine::CppOwnership);
+        else
             delete made;
     } else {
         QString errors;

@@ -177,6 +177,14 @@ private Q_SLOTS:
         QTRY_VERIFY(loaded.isCompleted());
         QVERIFY(midway);
         QVERIFY_THROWS_EXCEPTION(CompleterAbandonedError, loaded.result());
+
+        // Gone while its QML is still being compiled.
+        app = std::make_unique<KioskApp>(std::make_unique<test::FakeTrayIconBackend>(&trayCalls),
+                                         KioskApp::WindowLoading::inSlices);
+        const Awaitable<void> compiling = app->windowLoaded();
+        app.reset();
+        QTRY_VERIFY(compiling.isCompleted());
+        QVERIFY(compiling.hasError());
         QTest::qWait(50);
     }
 
