@@ -37,7 +37,7 @@ InteractiveStartup::InteractiveStartup(NativeHostSocketLocation location, QObjec
     , m_appFactory([] {
         // Decided before the first window, and only by the instance that shows one.
         chooseSceneGraphBackend();
-        return std::make_unique<KioskApp>();
+        return std::make_unique<KioskApp>(KioskApp::WindowLoading::inSlices);
     })
     , m_services(std::make_unique<ServiceRegistry>())
     , m_deepLinks(std::make_unique<DeepLinkQueue>())
@@ -149,7 +149,9 @@ QCoro::Task<void> InteractiveStartup::start(AppConfigurationService &configurati
         co_return;
 
     // 3. The main window, prepared but not shown.
-    prepareWindow(settings);
+    co_await prepareWindow(settings);
+    if (!self || !configurationGuard || !apiGuard)
+        co_return;
 
     // 4. The native host channel's handler; calls that came in meanwhile are answered now.
     m_channel->setMethodCallHandler([this](const MethodCall &call) { return handleHostCall(call); });
@@ -175,10 +177,19 @@ QCoro::Task<void> InteractiveStartup::start(AppConfigurationService &configurati
     Q_EMIT started();
 }
 
-void InteractiveStartup::prepareWindow(const UiSettingsModel &settings)
+QCoro::Task<void> InteractiveStartup::prepareWindow(UiSettingsModel settings)
 {
+    const QPointer<InteractiveStartup> self(this);
     // Made hidden, with the frame's state and tray; the frame itself is built by run().
     m_app = m_appFactory();
+    const Awaitable<void> loaded = m_app->windowLoaded();
+    try {
+        co_await loaded;
+    } catch (const CompleterAbandonedError &) {
+        co_return; // the app went while its window was made: start-up is being torn down
+    }
+    if (!self)
+        co_return;
     if (QQuickWindow *window = m_app->window())
         prepareMainWindow(*window, getDefaultWindowOptions(settings));
 }

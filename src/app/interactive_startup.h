@@ -102,7 +102,7 @@ Q_SIGNALS:
     void quitRequested();
 
 private:
-    void prepareWindow(const UiSettingsModel &settings);
+    QCoro::Task<void> prepareWindow(UiSettingsModel settings);
     void registerServices(AppConfigurationService &configuration, ServerApi &api);
     void showMainWindow();
     void openLink(const QString &text);

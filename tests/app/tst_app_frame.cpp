@@ -18,7 +18,9 @@
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QQuickItem>
+#include <QQmlIncubationController>
 #include <QQuickWindow>
+#include <QTimer>
 #include <QtTest>
 
 using namespace kiosk;
@@ -77,9 +79,11 @@ class TestAppFrame : public QObject {
         QTRY_VERIFY(findItem(app->window(), "actionButton"));
     }
 
-    QQuickWindow *startFrame()
+    QQuickWindow *startFrame(KioskApp::WindowLoading loading = KioskApp::WindowLoading::atOnce)
     {
-        app = std::make_unique<KioskApp>(std::make_unique<test::FakeTrayIconBackend>(&trayCalls));
+        app = std::make_unique<KioskApp>(std::make_unique<test::FakeTrayIconBackend>(&trayCalls), loading);
+        if (!QTest::qWaitFor([this] { return app->windowLoaded().isCompleted(); }, 10000))
+            return nullptr;
         QQuickWindow *window = app->window();
         if (!window)
             return nullptr;
@@ -108,10 +112,20 @@ private Q_SLOTS:
         api.reset();
     }
 
+    void frameShowsTheFirstPage_data()
+    {
+        QTest::addColumn<KioskApp::WindowLoading>("loading");
+        QTest::newRow("made at once") << KioskApp::WindowLoading::atOnce;
+        QTest::newRow("made in slices") << KioskApp::WindowLoading::inSlices;
+    }
     void frameShowsTheFirstPage()
     {
-        QQuickWindow *window = startFrame();
+        QFETCH(KioskApp::WindowLoading, loading);
+        QQuickWindow *window = startFrame(loading);
         QVERIFY(window);
+        QCOMPARE(window->property("appState").value<KioskAppState *>(), &app->state());
+        // However the window was made, asynchronous objects are made between its frames after it.
+        QCOMPARE(app->engine().incubationController(), window->incubationController());
         QCOMPARE(window->objectName(), QStringLiteral("mainWindow"));
         QCOMPARE(window->title(), QStringLiteral("Tessaro Kiosk"));
         QTRY_VERIFY(window->isExposed());
@@ -127,6 +141,51 @@ private Q_SLOTS:
         api->sendUpdate(ServerUpdate::appList);
         QTRY_COMPARE(findItem(window, "itemsCount")->property("text").toString(), QStringLiteral("3"));
         QCOMPARE(home->property("tray").value<DesktopSystemTray *>(), app->state().tray());
+    }
+
+    void windowInSlicesLeavesTheEventLoopRunning()
+    {
+        app = std::make_unique<KioskApp>(std::make_unique<test::FakeTrayIconBackend>(&trayCalls),
+                                         KioskApp::WindowLoading::inSlices);
+        QVERIFY(!app->window());
+        // What the daemon sends meanwhile is read on these turns of the event loop.
+        int turns = 0;
+        QTimer turn;
+        turn.setInterval(0);
+        connect(&turn, &QTimer::timeout, [&turns] { ++turns; });
+        turn.start();
+        QTRY_VERIFY(app->windowLoaded().isCompleted());
+        QVERIFY(app->window());
+        QVERIFY2(turns > 2, qPrintable(QString::number(turns)));
+
+        // Gone while its window's objects are being made: nothing is left to finish later,
+        // and whoever waits for the window is told.
+        app = std::make_unique<KioskApp>(std::make_unique<test::FakeTrayIconBackend>(&trayCalls),
+                                         KioskApp::WindowLoading::inSlices);
+        const Awaitable<void> loaded = app->windowLoaded();
+        bool midway = false;
+        QTimer watch;
+        watch.setInterval(0);
+        connect(&watch, &QTimer::timeout, [&] {
+            QQmlIncubationController *controller = app ? app->engine().incubationController() : nullptr;
+            if (controller && controller->incubatingObjectCount() > 0) {
+                midway = true;
+                app.reset();
+            }
+        });
+        watch.start();
+        QTRY_VERIFY(loaded.isCompleted());
+        QVERIFY(midway);
+        QVERIFY_THROWS_EXCEPTION(CompleterAbandonedError, loaded.result());
+
+        // Gone while its QML is still being compiled.
+        app = std::make_unique<KioskApp>(std::make_unique<test::FakeTrayIconBackend>(&trayCalls),
+                                         KioskApp::WindowLoading::inSlices);
+        const Awaitable<void> compiling = app->windowLoaded();
+        app.reset();
+        QTRY_VERIFY(compiling.isCompleted());
+        QVERIFY(compiling.hasError());
+        QTest::qWait(50);
     }
 
     void homePageAppliesTheUiSettings()
