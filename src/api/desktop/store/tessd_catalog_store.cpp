@@ -234,30 +234,29 @@ QList<FilesetModel> TessdCatalogStore::filesetModels()
     models.reserve(m_filesets.size());
     // Updated in place: a list that differs from the last in one fileset makes one view model
     // and keeps the others where they are, instead of copying all of them into a new table.
-    const quint64 generation = ++m_modelsGeneration;
-    m_madeModels.reserve(m_filesets.size());
+    m_madeModels.beginPass(m_filesets.size());
     for (const auto &[id, fileset] : m_filesets) {
         const auto tracker = request(id);
         const quint64 fingerprint = m_fingerprints.value(id, 0);
-        const auto before = m_madeModels.find(id);
+        const MadeModel *before = m_madeModels.find(id);
         // What the view model takes from outside its record: its tracker, its category's
         // name and (through the profiles) its type.
-        if (fingerprint != 0 && before != m_madeModels.end() && before->fingerprint == fingerprint
+        if (fingerprint != 0 && before && before->fingerprint == fingerprint
             && before->model.statusModel == tracker
             && before->model.categoryName == filesetCategoryName(fileset, categoryNames)
             && before->model.type == getFilesetType(fileset, profileIds)) {
             // The same record as last time: the same view model.
             models.append(before->model);
-            before->generation = generation;
+            m_madeModels.keep(id);
             continue;
         }
         models.append(convertKeepingBadIcon<FilesetModel>(fileset, [&](const KioskFileset &record) {
             return kioskFilesetAndStatusToFilesetModel(record, tracker, profileIds, categoryNames);
         }));
         if (fingerprint != 0)
-            m_madeModels.insert(id, MadeModel{fingerprint, models.constLast(), generation});
+            m_madeModels.put(id, MadeModel{fingerprint, models.constLast()});
     }
-    m_madeModels.removeIf([generation](const auto &entry) { return entry.value().generation != generation; });
+    m_madeModels.endPass();
     m_modelsOfState = models;
     return models;
 }

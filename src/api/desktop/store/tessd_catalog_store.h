@@ -12,6 +12,7 @@
 #include "models/fileset_model.h"
 #include "utils/async/completer.h"
 #include "utils/insertion_ordered_map.h"
+#include "utils/pass_kept_hash.h"
 #include "utils/logging.h"
 
 #include <QCoro/QCoroTask>
@@ -98,15 +99,12 @@ private:
     FilesetRecordReuse m_reuse;
     // The fingerprint of the value each fileset's record in the map was read from, when known.
     QHash<qint64, quint64> m_fingerprints;
-    // The view models of the last catalog list, with the fingerprint of their records and
-    // the list that last had them.
+    // The view models of the last catalog list, with the fingerprint of their records.
     struct MadeModel {
         quint64 fingerprint = 0;
         FilesetModel model;
-        quint64 generation = 0;
     };
-    QHash<qint64, MadeModel> m_madeModels;
-    quint64 m_modelsGeneration = 0;
+    PassKeptHash<qint64, MadeModel> m_madeModels;
     // The list made for the current state, once asked for.
     std::optional<QList<FilesetModel>> m_modelsOfState;
 };

@@ -79,8 +79,7 @@ void FilesetRecordReuse::Fingerprinter::walk(const simdjson::dom::element &value
 
 const KioskFileset *FilesetRecordReuse::find(quint64 fingerprint) const
 {
-    const auto found = m_records.constFind(fingerprint);
-    return found == m_records.constEnd() ? nullptr : &found->record;
+    return m_records.find(fingerprint);
 }
 
 void FilesetRecordReuse::shareKnownIcon(KioskFileset &record) const
@@ -88,41 +87,33 @@ void FilesetRecordReuse::shareKnownIcon(KioskFileset &record) const
     std::optional<SharedBytes> &icon = record.kioskInfo.iconData;
     if (!icon)
         return;
-    const auto known = m_icons.constFind(record.filesetRevisionId);
-    if (known != m_icons.constEnd() && known->icon.view() == icon->view())
-        icon = known->icon;
+    const SharedBytes *known = m_icons.find(record.filesetRevisionId);
+    if (known && known->view() == icon->view())
+        icon = *known;
 }
 
 void FilesetRecordReuse::remember(const QList<KioskFileset> &filesets, const QList<quint64> &fingerprints)
 {
     // Updated in place: a state that changes one fileset adds one record and drops one,
-    // instead of copying every record into new tables. What this state did not mention
-    // (an older generation) goes at the end.
-    ++m_generation;
-    m_records.reserve(filesets.size());
-    m_icons.reserve(filesets.size());
+    // instead of copying every record into new tables.
+    m_records.beginPass(filesets.size());
+    m_icons.beginPass(filesets.size());
     for (qsizetype i = 0; i < filesets.size() && i < fingerprints.size(); ++i) {
         if (fingerprints.at(i) == 0)
             continue;
         const KioskFileset &record = filesets.at(i);
-        const auto found = m_records.find(fingerprints.at(i));
-        if (found == m_records.end())
-            m_records.insert(fingerprints.at(i), Kept{record, m_generation});
-        else
-            found->generation = m_generation;
+        if (!m_records.keep(fingerprints.at(i)))
+            m_records.put(fingerprints.at(i), record);
         if (!record.kioskInfo.iconData)
             continue;
-        const auto icon = m_icons.find(record.filesetRevisionId);
-        if (icon == m_icons.end())
-            m_icons.insert(record.filesetRevisionId, Icon{*record.kioskInfo.iconData, m_generation});
-        else {
-            if (icon->icon.constData() != record.kioskInfo.iconData->constData())
-                icon->icon = *record.kioskInfo.iconData;
-            icon->generation = m_generation;
-        }
+        SharedBytes *icon = m_icons.keep(record.filesetRevisionId);
+        if (!icon)
+            m_icons.put(record.filesetRevisionId, *record.kioskInfo.iconData);
+        else if (icon->constData() != record.kioskInfo.iconData->constData())
+            *icon = *record.kioskInfo.iconData;
     }
-    m_records.removeIf([this](const auto &entry) { return entry.value().generation != m_generation; });
-    m_icons.removeIf([this](const auto &entry) { return entry.value().generation != m_generation; });
+    m_records.endPass();
+    m_icons.endPass();
 }
 
 FilesetRecordReuse::Scope::Scope(const FilesetRecordReuse *reuse) : m_outer(innermost)

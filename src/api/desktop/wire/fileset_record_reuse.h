@@ -4,6 +4,7 @@
 #pragma once
 
 #include "api/fileset_records.h"
+#include "utils/pass_kept_hash.h"
 
 #include <QHash>
 #include <QList>
@@ -74,20 +75,9 @@ public:
     };
 
 private:
-    // Each entry notes the last state (its generation) that had it.
-    struct Kept {
-        KioskFileset record;
-        quint64 generation = 0;
-    };
-    struct Icon {
-        SharedBytes icon;
-        quint64 generation = 0;
-    };
-
-    QHash<quint64, Kept> m_records;
+    PassKeptHash<quint64, KioskFileset> m_records;
     // The icon texts of the remembered records, by revision id.
-    QHash<qint64, Icon> m_icons;
-    quint64 m_generation = 0;
+    PassKeptHash<qint64, SharedBytes> m_icons;
 };
 
 } // namespace kiosk
